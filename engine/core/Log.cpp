@@ -1,0 +1,113 @@
+#include "engine/core/Log.h"
+
+#include <cxxabi.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::pair<SubscriptionId, Log::Listener>> listeners;
+    SubscriptionId lastId = 0;
+    std::atomic<bool> console{true};
+    std::shared_ptr<spdlog::logger> logger;
+
+    LogState() {
+        logger = std::make_shared<spdlog::logger>("app", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        logger->set_pattern("%H:%M:%S.%e [%l] %v");
+        logger->set_level(spdlog::level::trace);
+    }
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+std::string Demangle(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    return status == 0 && out ? std::string(out.get()) : std::string(name);
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Exception: return "exception";
+    }
+    return "info";
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    auto& state = State();
+    if (state.console.load()) {
+        switch (level) {
+            case LogLevel::Info: state.logger->info("{}", text); break;
+            case LogLevel::Warning: state.logger->warn("{}", text); break;
+            case LogLevel::Error: state.logger->error("{}", text); break;
+            case LogLevel::Exception: state.logger->critical("{}", text); break;
+        }
+    }
+    std::vector<Listener> listeners;
+    {
+        std::lock_guard lock(state.mutex);
+        for (const auto& entry : state.listeners) listeners.push_back(entry.second);
+    }
+    const std::string line(text);
+    for (const auto& listener : listeners) listener(level, line);
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, Describe(error)); }
+void Log::Exception(std::exception_ptr error) { Write(LogLevel::Exception, Describe(error)); }
+
+void Log::UnobservedTaskError(std::exception_ptr error) {
+    Write(LogLevel::Exception, "Unobserved task exception: " + Describe(error));
+}
+
+std::string Log::Describe(const std::exception& error) {
+    return Demangle(typeid(error).name()) + ": " + error.what();
+}
+
+std::string Log::Describe(std::exception_ptr error) {
+    if (!error) return "no error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return Describe(e);
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+SubscriptionId Log::AddListener(Listener listener) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.listeners.push_back({++state.lastId, std::move(listener)});
+    return state.lastId;
+}
+
+void Log::RemoveListener(SubscriptionId id) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Worker threads for blocking work (database queries, file copies). Run(fn) calls fn on a worker;
+// the returned task completes on the main loop, so the code after co_await may touch widgets.
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+#include "engine/core/MainLoop.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+class TaskPool {
+public:
+    // Queues the action on a worker thread (no result, no main-loop resumption).
+    static void Enqueue(std::function<void()> action);
+    static int WorkerCount();
+
+    template <class F>
+    static auto Run(F fn) -> Task<std::invoke_result_t<F&>> {
+        using R = std::invoke_result_t<F&>;
+        if constexpr (std::is_void_v<R>) {
+            co_await PoolAwaiter<F, R>{std::move(fn)};
+        } else {
+            co_return co_await PoolAwaiter<F, R>{std::move(fn)};
+        }
+    }
+
+private:
+    template <class F, class R>
+    struct PoolAwaiter {
+        explicit PoolAwaiter(F f) : fn(std::move(f)) {}
+        F fn;
+        std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> result{};
+        std::exception_ptr error{};
+
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) {
+            MainLoop* loop = &MainLoop::Current();
+            loop->AddOutstandingWork();
+            Enqueue([this, handle, loop] {
+                try {
+                    if constexpr (std::is_void_v<R>) fn();
+                    else result.emplace(fn());
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                loop->Post([handle, loop] {
+                    loop->RemoveOutstandingWork();
+                    handle.resume();
+                });
+            });
+        }
+        R await_resume() {
+            if (error) std::rethrow_exception(error);
+            if constexpr (!std::is_void_v<R>) return std::move(*result);
+        }
+    };
+};
+
+}  // namespace engine
