@@ -1,0 +1,82 @@
+#include "engine/scene/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/core/Errors.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace detail {
+std::string DemangledName(const std::type_info& type) {
+    int status = 0;
+    char* out = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && out ? out : type.name();
+    std::free(out);
+    return name;
+}
+
+void ThrowMissingReference(const std::type_info& type) {
+    throw MissingReference("The object of type '" + DemangledName(type) +
+                           "' has been destroyed but you are still trying to access it.");
+}
+}  // namespace detail
+
+GameObject& Component::gameObject() const {
+    if (!_gameObject) throw MissingReference("The component is not attached to a game object.");
+    return *_gameObject;
+}
+
+RectTransform& Component::rectTransform() const { return gameObject().rectTransform(); }
+Scene& Component::scene() const { return gameObject().scene(); }
+
+std::string Component::TypeName() const { return detail::DemangledName(typeid(*this)); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (_gameObject) RefreshActivation();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return _enabled && !IsDestroyed() && _gameObject && _gameObject->activeInHierarchy();
+}
+
+void Component::RefreshActivation() {
+    if (IsDestroyed() || !_gameObject) return;
+    const bool objectActive = _gameObject->activeInHierarchy();
+    if (objectActive && !_awoken) {
+        _awoken = true;
+        Awake();
+    }
+    const bool shouldBeEnabled = objectActive && _enabled && !IsDestroyed();
+    if (shouldBeEnabled && !_enableCalled) {
+        _enableCalled = true;
+        OnEnable();
+    } else if (!shouldBeEnabled && _enableCalled) {
+        _enableCalled = false;
+        OnDisable();
+    }
+}
+
+void Component::RunStartIfNeeded() {
+    if (_started || !isActiveAndEnabled()) return;
+    _started = true;
+    Start();
+}
+
+void Component::Detach() {
+    if (_enableCalled) {
+        _enableCalled = false;
+        OnDisable();
+    }
+    if (_awoken) OnDestroy();
+    MarkDestroyed();
+}
+
+}  // namespace engine

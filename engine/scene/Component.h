@@ -1,0 +1,92 @@
+#pragma once
+// A behaviour attached to a GameObject. The engine calls its lifecycle in this order: Awake when its
+// object first becomes active, OnEnable/OnDisable as it becomes active-and-enabled or stops being so,
+// Start before its first Update, Update and LateUpdate each frame, OnDestroy at the end of the frame
+// in which it was destroyed.
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+class Scene;
+class IInjector;
+class ReferenceRemap;
+
+class Component : public SceneObject {
+public:
+    Component() = default;
+    // A copy belongs to no object until the scene attaches it; only the enabled flag is copied.
+    Component(const Component& other) : SceneObject(other), _enabled(other._enabled) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    GameObject& gameObject() const;
+    RectTransform& rectTransform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // A fresh copy of this component for Instantiate (ComponentT implements it).
+    virtual std::shared_ptr<Component> Clone() const = 0;
+    // Points handles that lead into the copied tree at their copies.
+    virtual void RemapReferences(const ReferenceRemap&) {}
+    // Field injection by the container, before the component's first frame.
+    virtual void Inject(IInjector&) {}
+
+    // Lifecycle.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Notifications.
+    virtual void OnTransformChildrenChanged() {}
+    virtual void OnTransformParentChanged() {}
+    virtual void OnRectTransformDimensionsChange() {}
+    virtual void OnCanvasGroupChanged() {}
+
+    // Readable name of the dynamic type, for errors and tree dumps.
+    std::string TypeName() const;
+
+protected:
+    // The owner, or null while the component is not attached yet.
+    GameObject* owner() const { return _gameObject; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    // Runs Awake/OnEnable/OnDisable so that the component's state matches its object's activity.
+    void RefreshActivation();
+    void RunStartIfNeeded();
+    void Detach();
+
+    GameObject* _gameObject = nullptr;  // the owner; it outlives its components
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enableCalled = false;
+    bool _started = false;
+};
+
+// Implements Clone through the derived class's copy constructor.
+template <class Derived, class Base = Component>
+class ComponentT : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<Component> Clone() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine
