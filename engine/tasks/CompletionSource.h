@@ -80,10 +80,12 @@ public:
 
 private:
     static Task<T> Wait(std::shared_ptr<detail::CompletionState<T>> state) {
+        // A named awaiter: g++ 12 destroys non-trivial temporary awaiters twice in some co_await forms.
+        detail::CompletionAwaiter<T> awaiter{std::move(state)};
         if constexpr (std::is_void_v<T>) {
-            co_await detail::CompletionAwaiter<T>{state};
+            co_await awaiter;
         } else {
-            co_return co_await detail::CompletionAwaiter<T>{state};
+            co_return co_await awaiter;
         }
     }
 

@@ -22,10 +22,12 @@ public:
     template <class F>
     static auto Run(F fn) -> Task<std::invoke_result_t<F&>> {
         using R = std::invoke_result_t<F&>;
+        // A named awaiter: g++ 12 destroys non-trivial temporary awaiters twice in some co_await forms.
+        PoolAwaiter<F, R> awaiter{std::move(fn)};
         if constexpr (std::is_void_v<R>) {
-            co_await PoolAwaiter<F, R>{std::move(fn)};
+            co_await awaiter;
         } else {
-            co_return co_await PoolAwaiter<F, R>{std::move(fn)};
+            co_return co_await awaiter;
         }
     }
 

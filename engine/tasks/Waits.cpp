@@ -62,7 +62,8 @@ struct DelayAwaiter {
 
 Task<void> Delay(double seconds, ClockKind clock, CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    co_await DelayAwaiter{MainLoop::Current(), seconds, clock, token};
+    DelayAwaiter awaiter{MainLoop::Current(), seconds, clock, token};  // named: see CompletionSource.h
+    co_await awaiter;
 }
 
 }  // namespace engine

@@ -166,14 +166,15 @@ TEST(TaskPool, RunsOnAWorkerAndResumesOnTheMainThread) {
     MainLoop loop;
     const auto mainThread = std::this_thread::get_id();
     std::thread::id worker;
-    auto work = [&]() -> Task<int> {
-        const int value = co_await TaskPool::Run([&] {
-            worker = std::this_thread::get_id();
+    // A coroutine lambda must not capture: its captures die when the call returns at the first suspension.
+    auto work = [](std::thread::id mainId, std::thread::id* workerId) -> Task<int> {
+        const int value = co_await TaskPool::Run([workerId] {
+            *workerId = std::this_thread::get_id();
             return 42;
         });
-        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        EXPECT_EQ(std::this_thread::get_id(), mainId);
         co_return value;
-    }();
+    }(mainThread, &worker);
     EXPECT_EQ(RunUntilComplete(loop, work), 42);
     EXPECT_NE(worker, mainThread);
 
