@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ void MainLoop::Step(double realSeconds) {
         auto it = _phaseHandlers.find(phase);
         if (it != _phaseHandlers.end()) it->second.Invoke();
     }
+    Input::EndFrame();  // a key press is seen in exactly one frame
     _phase = FramePhase::Input;
 }
 

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/MainLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/RunUntilComplete.h"
+#include "engine/tasks/Waits.h"
+#include "frame/core/ScreenViewModelBase.h"
+#include "frame/navigation/NativeInputSystem.h"
+#include "frame/navigation/ScreenStateMachine.h"
+#include "frame/navigation/ScreenTypeMapper.h"
+
+using namespace frame;
+using engine::Task;
+
+namespace {
+
+struct Trace {
+    std::vector<std::string> lines;
+    void Add(const std::string& line) { lines.push_back(line); }
+};
+
+// A screen that enters after one frame, leaves when asked, hides over two frames.
+class FakeScreen : public ScreenViewModelBase, public std::enable_shared_from_this<FakeScreen> {
+public:
+    FakeScreen(std::shared_ptr<IScreenStateMachine> machine, Trace& trace, std::string name, bool failEnter)
+        : ScreenViewModelBase(std::move(machine)), _trace(trace), _name(std::move(name)), _failEnter(failEnter) {}
+
+    Task<void> Enter(std::any param) override { return EnterAsync(shared_from_this(), std::move(param)); }
+    Task<void> Exit() override { return ExitAsync(shared_from_this()); }
+    void NativeExit() override {
+        _canExit = false;
+        _trace.Add(_name + ".NativeExit");
+    }
+    void Dispose() override {
+        _trace.Add(_name + ".Dispose");
+        disposed = true;
+    }
+    void Leave(ScreenViewModelMap next) { RunNewScreen(next); }
+
+    bool disposed = false;
+    std::any receivedParam;
+
+private:
+    static Task<void> EnterAsync(std::shared_ptr<FakeScreen> self, std::any param) {
+        self->receivedParam = std::move(param);
+        self->_trace.Add(self->_name + ".Enter");
+        co_await engine::YieldFrame();
+        if (self->_failEnter) throw engine::ArgumentError("enter failed");
+        self->_trace.Add(self->_name + ".Shown");
+        co_await self->WaitForLeave();
+    }
+    static Task<void> ExitAsync(std::shared_ptr<FakeScreen> self) {
+        self->_trace.Add(self->_name + ".Exit");
+        co_await engine::YieldFrame();
+        co_await engine::YieldFrame();
+        self->_trace.Add(self->_name + ".Hidden");
+    }
+
+    Trace& _trace;
+    std::string _name;
+    bool _failEnter;
+};
+
+class FakeMapper : public ScreenTypeMapper {
+public:
+    std::function<std::shared_ptr<IScreenViewModel>(ScreenViewModelMap)> make;
+    std::shared_ptr<IScreenViewModel> Resolve(ScreenViewModelMap screen) override { return make(screen); }
+};
+
+struct MachineFixture : ::testing::Test {
+    engine::MainLoop loop;
+    engine::Scene scene{&loop};
+    Trace trace;
+    std::shared_ptr<ScreenStateMachine> machinePtr;
+    engine::Handle<ScreenStateMachine> machine;
+    std::shared_ptr<FakeMapper> mapper = std::make_shared<FakeMapper>();
+    std::map<ScreenViewModelMap, int> made;
+    std::vector<std::shared_ptr<FakeScreen>> screens;
+    std::set<ScreenViewModelMap> failing;
+
+    MachineFixture() {
+        auto object = scene.CreateGameObject("Systems");
+        machine = object->AddComponent<ScreenStateMachine>();
+        // The state machine lives as long as the scene; the screens hold it as their navigator.
+        machinePtr = std::shared_ptr<ScreenStateMachine>(std::shared_ptr<void>(), machine.Get());
+        mapper->make = [this](ScreenViewModelMap screen) {
+            const std::string name = std::string(ToString(screen)) + std::to_string(++made[screen]);
+            trace.Add("resolve " + name);
+            auto vm = std::make_shared<FakeScreen>(machinePtr, trace, name, failing.count(screen) > 0);
+            screens.push_back(vm);
+            return vm;
+        };
+        machine->SetScreenTypeMapper(mapper);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.Step(0.02);
+    }
+    std::shared_ptr<FakeScreen> Current() { return std::dynamic_pointer_cast<FakeScreen>(machine->CurrentViewModel()); }
+};
+
+}  // namespace
+
+TEST_F(MachineFixture, StartsWithBootstrapAndTheNextScreenWaitsForTheWholeLifeOfTheCurrentOne) {
+    EXPECT_FALSE(machine->CurrentMapScreen().has_value());
+    Frames(3);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::Bootstrap);
+    auto bootstrap = Current();
+    ASSERT_TRUE(bootstrap);
+    EXPECT_FALSE(bootstrap->receivedParam.has_value());
+
+    bootstrap->Leave(ScreenViewModelMap::MainMenu);
+    Frames(10);
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"resolve Bootstrap1", "Bootstrap1.Enter", "Bootstrap1.Shown",
+                                                     "Bootstrap1.Exit", "Bootstrap1.Hidden", "Bootstrap1.Dispose",
+                                                     "resolve MainMenu1", "MainMenu1.Enter", "MainMenu1.Shown"}));
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::MainMenu);
+}
+
+TEST_F(MachineFixture, QueuedRequestsAreServedInOrderAndTheCurrentScreenTwiceIsRefusedOnce) {
+    engine::LogCapture log;
+    Frames(3);
+    machine->RunScreen(ScreenViewModelMap::Bootstrap, {});  // waits for the gate, then finds Bootstrap current
+    Current()->Leave(ScreenViewModelMap::Settings);
+    machine->RunScreen(ScreenViewModelMap::AddonList, std::string("param"));
+    Frames(12);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "This screen has already been entered."), 1);
+    EXPECT_EQ(made[ScreenViewModelMap::Bootstrap], 1);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::Settings);
+    EXPECT_EQ(made[ScreenViewModelMap::AddonList], 0);  // still waiting behind Settings
+
+    Current()->Leave(ScreenViewModelMap::MainMenu);
+    Frames(12);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::AddonList);
+    EXPECT_EQ(std::any_cast<std::string>(Current()->receivedParam), "param");
+    Frames(12);
+    EXPECT_EQ(made[ScreenViewModelMap::MainMenu], 0);  // Settings' own request waits behind AddonList's
+    Current()->Leave(ScreenViewModelMap::Instructions);
+    Frames(12);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::MainMenu);
+}
+
+TEST_F(MachineFixture, ASecondLeaveOfTheSameScreenDoesNothing) {
+    Frames(3);
+    auto bootstrap = Current();
+    bootstrap->Leave(ScreenViewModelMap::MainMenu);
+    bootstrap->Leave(ScreenViewModelMap::Settings);  // a double tap
+    EXPECT_FALSE(bootstrap->CanExit());
+    Frames(12);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::MainMenu);
+    EXPECT_EQ(made[ScreenViewModelMap::Settings], 0);
+    Frames(12);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::MainMenu);
+}
+
+TEST_F(MachineFixture, TheBackKeyReachesOnlyAScreenThatAcceptsIt) {
+    auto inputObject = scene.CreateGameObject("Input");
+    auto input = inputObject->AddComponent<NativeInputSystem>();
+    input->SetScreenStateMachine(machinePtr);
+
+    engine::Input::ReportKeyDown(engine::Key::Escape);  // before any screen: nothing to call
+    Frames(3);
+    auto bootstrap = Current();
+    engine::Input::ReportKeyDown(engine::Key::Escape);
+    Frames(1);
+    engine::Input::ReportKeyDown(engine::Key::Escape);  // CanExit is now false
+    Frames(1);
+    EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), "Bootstrap1.NativeExit"), 1);
+
+    bootstrap->Leave(ScreenViewModelMap::MainMenu);
+    Frames(12);
+    EXPECT_TRUE(bootstrap->disposed);
+    EXPECT_NE(Current(), bootstrap);  // a disposed screen is never current
+    engine::Input::ReportKeyDown(engine::Key::Escape);
+    Frames(1);
+    EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), "MainMenu1.NativeExit"), 1);
+}
+
+TEST_F(MachineFixture, AScreenWhoseEnterFailedIsDisposedWhenTheNextRequestPassesTheGate) {
+    engine::LogCapture log;
+    failing.insert(ScreenViewModelMap::Bootstrap);
+    Frames(3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "enter failed"));
+    auto failed = screens.front();
+    EXPECT_FALSE(failed->disposed);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::Bootstrap);
+
+    machine->RunScreen(ScreenViewModelMap::MainMenu, {});
+    Frames(3);
+    EXPECT_TRUE(failed->disposed);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::MainMenu);
+    EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), "Bootstrap1.Exit"), 0);
+}
