@@ -1,0 +1,163 @@
+#include "engine/assets/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/assets/SdlLibraries.h"
+#include "engine/core/Errors.h"
+
+namespace engine {
+
+void GpuTextureSlot::Reset() {
+    if (texture && !device.expired()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
+    texture = nullptr;
+    device.reset();
+    version = 0;
+}
+
+std::uint32_t PackArgb(Color c) {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255.f)); };
+    return byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+Color UnpackArgb(std::uint32_t p) {
+    return Color::FromRgba8((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff, p >> 24);
+}
+
+Texture2D::Texture2D(int width, int height) : _width(width), _height(height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        throw ArgumentError("A texture needs a size between 1 and 16384 pixels on each side.");
+    _pixels.assign(static_cast<std::size_t>(width) * height, 0u);
+}
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+bool LooksLikeSvg(std::span<const std::uint8_t> bytes) {
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 512);
+    const std::string head(reinterpret_cast<const char*>(bytes.data()), n);
+    return head.find("<svg") != std::string::npos;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> bytes, float svgScale) {
+    SdlLibraries::EnsureImageAndFonts();
+    if (bytes.empty()) throw IOError("Cannot decode an image from no data.");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) throw IOError(std::string("Cannot read image data: ") + SDL_GetError());
+    SurfacePtr decoded;
+    if (LooksLikeSvg(bytes)) {
+        // Rasterize at the wanted density: first learn the natural size, then draw at the scaled one.
+        SurfacePtr natural(IMG_LoadSVG_RW(rw));
+        if (natural && svgScale != 1.f) {
+            SDL_RWseek(rw, 0, RW_SEEK_SET);
+            const int w = std::max(1, static_cast<int>(std::lround(natural->w * svgScale)));
+            const int h = std::max(1, static_cast<int>(std::lround(natural->h * svgScale)));
+            decoded.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+        } else {
+            decoded = std::move(natural);
+        }
+    } else {
+        decoded.reset(IMG_Load_RW(rw, 0));
+    }
+    SDL_RWclose(rw);
+    if (!decoded) throw IOError(std::string("Cannot decode image: ") + IMG_GetError());
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) throw IOError(std::string("Cannot convert image: ") + SDL_GetError());
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * argb->h);
+    SDL_LockSurface(argb.get());
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        std::copy(row, row + argb->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+    }
+    SDL_UnlockSurface(argb.get());
+    return FromTopDownArgb(argb->w, argb->h, std::move(pixels));
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path, float svgScale) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw FileNotFound("Image file not found: " + path.string());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return FromBytes(bytes, svgScale);
+    } catch (const IOError& e) {
+        throw IOError(path.string() + ": " + e.what());
+    }
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromTopDownArgb(int width, int height,
+                                                      std::vector<std::uint32_t> pixels) {
+    auto texture = std::make_shared<Texture2D>(width, height);
+    if (pixels.size() != texture->_pixels.size()) throw ArgumentError("Pixel count does not match the size.");
+    texture->_pixels = std::move(pixels);
+    return texture;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, _width - 1);
+    y = std::clamp(y, 0, _height - 1);
+    return UnpackArgb(_pixels[static_cast<std::size_t>(_height - 1 - y) * _width + x]);
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    _pixels[static_cast<std::size_t>(_height - 1 - y) * _width + x] = PackArgb(color);
+}
+
+void Texture2D::Fill(Color color) {
+    std::fill(_pixels.begin(), _pixels.end(), PackArgb(color));
+}
+
+std::shared_ptr<Texture2D> Texture2D::Clone() const {
+    return FromTopDownArgb(_width, _height, _pixels);
+}
+
+std::shared_ptr<Texture2D> Texture2D::Resampled(int width, int height) const {
+    auto out = std::make_shared<Texture2D>(width, height);
+    const float sx = static_cast<float>(_width) / width;
+    const float sy = static_cast<float>(_height) / height;
+    // Averages the source pixels under each target pixel (premultiplied, so edges keep their colour).
+    for (int y = 0; y < height; ++y) {
+        const int y0 = static_cast<int>(y * sy);
+        const int y1 = std::max(y0 + 1, std::min(_height, static_cast<int>(std::ceil((y + 1) * sy))));
+        for (int x = 0; x < width; ++x) {
+            const int x0 = static_cast<int>(x * sx);
+            const int x1 = std::max(x0 + 1, std::min(_width, static_cast<int>(std::ceil((x + 1) * sx))));
+            double r = 0, g = 0, b = 0, a = 0;
+            int n = 0;
+            for (int yy = y0; yy < y1; ++yy) {
+                for (int xx = x0; xx < x1; ++xx) {
+                    const std::uint32_t p = _pixels[static_cast<std::size_t>(yy) * _width + xx];
+                    const double pa = (p >> 24) / 255.0;
+                    a += pa;
+                    r += ((p >> 16) & 0xff) * pa;
+                    g += ((p >> 8) & 0xff) * pa;
+                    b += (p & 0xff) * pa;
+                    ++n;
+                }
+            }
+            std::uint32_t packed = 0;
+            if (a > 0) {
+                const auto ch = [](double v) {
+                    return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+                };
+                packed = ch(a / n * 255.0) << 24 | ch(r / a) << 16 | ch(g / a) << 8 | ch(b / a);
+            }
+            out->_pixels[static_cast<std::size_t>(y) * width + x] = packed;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// What the platform reports to the interface: pointers (mouse and touch alike), the wheel, the
+// back key, window changes. Positions are world pixels (origin bottom-left, y up).
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Math.h"
+
+namespace engine {
+
+enum class PlatformEventType {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Wheel,
+    BackKey,
+    Key,
+    Resized,
+    FocusGained,
+    FocusLost,
+    Quit
+};
+
+struct PlatformEvent {
+    PlatformEventType type = PlatformEventType::PointerMove;
+    // -1 is the mouse; touches count from 0.
+    std::int64_t pointerId = -1;
+    Vec2 position;
+    Vec2 wheel;  // wheel steps, y positive away from the user
+    int width = 0;
+    int height = 0;   // new window size for Resized
+    std::string key;  // key name for Key
+};
+
+}  // namespace engine

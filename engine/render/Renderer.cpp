@@ -1,0 +1,216 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/assets/SdlLibraries.h"
+#include "engine/core/Errors.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f));
+}
+
+bool SameOwner(const std::weak_ptr<void>& a, const std::shared_ptr<int>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+Renderer::Renderer(int width, int height) : _width(width), _height(height) {
+    if (width <= 0 || height <= 0) throw ArgumentError("The picture needs a positive size.");
+    _scratch.reserve(256);
+    Create();
+}
+
+Renderer::~Renderer() {
+    Destroy();
+}
+
+void Renderer::Create() {
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!_surface) throw IOError(std::string("Cannot make the picture: ") + SDL_GetError());
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer) {
+        SDL_FreeSurface(_surface);
+        _surface = nullptr;
+        throw IOError(std::string("Cannot make the renderer: ") + SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _lifetime = std::make_shared<int>(0);
+}
+
+void Renderer::Destroy() {
+    _lifetime.reset();  // textures of this renderer go with it
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    _renderer = nullptr;
+    _surface = nullptr;
+}
+
+void Renderer::Resize(int width, int height) {
+    if (width <= 0 || height <= 0 || (width == _width && height == _height)) return;
+    Destroy();
+    _width = width;
+    _height = height;
+    Create();
+    _clip.reset();
+}
+
+void Renderer::Clear(Color color) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clip.reset();
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+    SDL_RenderClear(_renderer);
+    _drawCalls = 0;
+}
+
+void Renderer::SetClip(std::optional<Rect> world) {
+    _clip = world;
+    if (!world) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(world->xMin()));
+    const int x1 = static_cast<int>(std::ceil(world->xMax()));
+    const int y0 = static_cast<int>(std::floor(static_cast<float>(_height) - world->yMax()));
+    const int y1 = static_cast<int>(std::ceil(static_cast<float>(_height) - world->yMin()));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void Renderer::FillRect(const Rect& world, Color color) {
+    if (color.a <= 0.f) return;
+    const int x0 = static_cast<int>(std::lround(world.xMin()));
+    const int x1 = static_cast<int>(std::lround(world.xMax()));
+    const int y0 = static_cast<int>(std::lround(static_cast<float>(_height) - world.yMax()));
+    const int y1 = static_cast<int>(std::lround(static_cast<float>(_height) - world.yMin()));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderFillRect(_renderer, &r);
+    ++_drawCalls;
+}
+
+SDL_Texture* Renderer::Bind(const Texture2D& texture, Color tint) {
+    GpuTextureSlot& slot = texture.gpu();
+    const bool ours = slot.texture && SameOwner(slot.device, _lifetime);
+    if (!ours || slot.width != texture.width() || slot.height != texture.height()) {
+        slot.Reset();
+        SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              texture.width(), texture.height());
+        if (!made) return nullptr;
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        slot.texture = made;
+        slot.device = _lifetime;
+        slot.width = texture.width();
+        slot.height = texture.height();
+        slot.version = 0;
+    }
+    auto* sdl = static_cast<SDL_Texture*>(slot.texture);
+    if (slot.version != texture.version()) {
+        SDL_UpdateTexture(sdl, nullptr, texture.TopDownArgb().data(), texture.width() * 4);
+        slot.version = texture.version();
+    }
+    SDL_SetTextureColorMod(sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(sdl, ToByte(tint.a));
+    return sdl;
+}
+
+void Renderer::DrawTexture(const Texture2D& texture, const Rect& source, const Rect& dest, Color tint) {
+    if (tint.a <= 0.f || source.width <= 0.f || source.height <= 0.f) return;
+    const int x0 = static_cast<int>(std::lround(dest.xMin()));
+    const int x1 = static_cast<int>(std::lround(dest.xMax()));
+    const int y0 = static_cast<int>(std::lround(static_cast<float>(_height) - dest.yMax()));
+    const int y1 = static_cast<int>(std::lround(static_cast<float>(_height) - dest.yMin()));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Texture* sdl = Bind(texture, tint);
+    if (!sdl) return;
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)),
+                       static_cast<int>(std::lround(static_cast<float>(texture.height()) - source.yMax())),
+                       static_cast<int>(std::lround(source.width)),
+                       static_cast<int>(std::lround(source.height))};
+    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(_renderer, sdl, &src, &dst);
+    ++_drawCalls;
+}
+
+void Renderer::DrawTextureQuad(const Texture2D& texture, const Rect& source, const std::array<Vec2, 4>& c,
+                               Color tint) {
+    // Axis-aligned quads take the blit path, which is faster and pixel-exact.
+    const bool axisAligned = std::fabs(c[0].x - c[1].x) < 0.01f && std::fabs(c[0].y - c[3].y) < 0.01f &&
+                             c[2].x > c[0].x && c[2].y > c[0].y;
+    if (axisAligned) {
+        DrawTexture(texture, source, Rect::MinMax(c[0], c[2]), tint);
+        return;
+    }
+    const float tw = static_cast<float>(texture.width());
+    const float th = static_cast<float>(texture.height());
+    const float u0 = source.xMin() / tw, u1 = source.xMax() / tw;
+    const float v0 = source.yMin() / th, v1 = source.yMax() / th;
+    const RenderVertex v[4] = {
+        {c[0], tint, {u0, v0}}, {c[1], tint, {u0, v1}}, {c[2], tint, {u1, v1}}, {c[3], tint, {u1, v0}}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    DrawGeometry(&texture, v, kQuad);
+}
+
+void Renderer::DrawGeometry(const Texture2D* texture, std::span<const RenderVertex> vertices,
+                            std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_Texture* sdl = texture ? Bind(*texture, Color::White()) : nullptr;
+    if (texture && !sdl) return;
+    _scratch.clear();
+    const float h = static_cast<float>(_height);
+    for (const auto& v : vertices) {
+        SDL_Vertex out;
+        out.position = {v.position.x, h - v.position.y};
+        out.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        out.tex_coord = {v.uv.x, 1.f - v.uv.y};
+        _scratch.push_back(out);
+    }
+    SDL_RenderGeometry(_renderer, sdl, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++_drawCalls;
+}
+
+void Renderer::Flush() {
+    SDL_RenderFlush(_renderer);
+}
+
+std::shared_ptr<Texture2D> Renderer::Capture() {
+    Flush();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(_width) * _height);
+    SDL_LockSurface(_surface);
+    for (int y = 0; y < _height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(_surface->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        for (int x = 0; x < _width; ++x)
+            pixels[static_cast<std::size_t>(y) * _width + x] = row[x] | 0xff000000u;
+    }
+    SDL_UnlockSurface(_surface);
+    return Texture2D::FromTopDownArgb(_width, _height, std::move(pixels));
+}
+
+void Renderer::SavePng(const std::filesystem::path& path) {
+    Flush();
+    SdlLibraries::EnsureImageAndFonts();
+    if (path.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+    }
+    // The picture is opaque; write it without an alpha channel so viewers show what the screen shows.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGB24, 0);
+    if (!rgb) throw IOError(std::string("Cannot convert the screenshot: ") + SDL_GetError());
+    const int rc = IMG_SavePNG(rgb, path.string().c_str());
+    SDL_FreeSurface(rgb);
+    if (rc != 0) throw IOError("Cannot write the screenshot " + path.string() + ": " + IMG_GetError());
+}
+
+}  // namespace engine
