@@ -1,24 +1,84 @@
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "engine/core/AppLifecycle.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+
+void ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return;
+    width = std::stoi(text.substr(0, x));
+    height = std::stoi(text.substr(x + 1));
+}
+
+// Turns the platform's events into the engine's input, lifecycle and quit requests.
+void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop& loop, engine::Renderer& renderer,
+              engine::Scene& scene) {
+    for (const auto& e : events) {
+        switch (e.type) {
+            case engine::PlatformEventType::BackKey: engine::Input::ReportKeyDown(engine::Key::Escape); break;
+            case engine::PlatformEventType::FocusGained: engine::AppLifecycle::ReportFocus(true); break;
+            case engine::PlatformEventType::FocusLost: engine::AppLifecycle::ReportFocus(false); break;
+            case engine::PlatformEventType::Quit: loop.RequestQuit(0); break;
+            case engine::PlatformEventType::Resized:
+                if (e.width > 0 && e.height > 0) {
+                    renderer.Resize(e.width, e.height);
+                    scene.SetScreenSize({static_cast<float>(e.width), static_cast<float>(e.height)});
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
 
+    int width = kDefaultWidth, height = kDefaultHeight;
+    try {
+        ParseSize(options.size, width, height);
+    } catch (const std::exception&) {
+        engine::Log::Error("--size must look like 540x960.");
+        return 2;
+    }
+
     engine::MainLoop loop;
-    engine::Scene scene(&loop);
+    engine::Window window("Add-on catalogue", width, height,
+                          options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed);
+    engine::Renderer renderer(width, height);
+    engine::Scene scene(&loop, {static_cast<float>(width), static_cast<float>(height)});
+
+    loop.AddPhaseHandler(engine::FramePhase::Render, [&] {
+        renderer.Clear(engine::Color::FromRgba8(0xF4, 0xF6, 0xFB));
+        renderer.Flush();
+        window.Present(renderer);
+    });
 
     using Clock = std::chrono::steady_clock;
     // Without a fixed step, frames are paced at 60 per second as a display's refresh would.
     const auto framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto last = Clock::now();
+    std::vector<engine::PlatformEvent> events;
     while (!loop.QuitRequested()) {
+        events.clear();
+        window.PollEvents(events);
+        Dispatch(events, loop, renderer, scene);
+
         double step = 0.0;
         if (options.fixedStep) {
             step = *options.fixedStep;
@@ -32,5 +92,14 @@ int main(int argc, char** argv) {
         if (options.quitAfter && loop.GameClock().Time() >= *options.quitAfter) loop.RequestQuit(0);
     }
     engine::AppLifecycle::ReportQuit();
+
+    if (!options.screenshot.empty()) {
+        try {
+            renderer.SavePng(options.screenshot);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("Could not write the screenshot: ") + e.what());
+            return 1;
+        }
+    }
     return loop.ExitCode();
 }
