@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AppPaths.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Preferences.h"
+#include "support/FileFaults.h"
+
+using engine::Preferences;
+using testsupport::TempFolder;
+
+TEST(Preferences, ValuesOfEachTypeSurviveAReopenAndMismatchedTypesGiveTheFallback) {
+    TempFolder folder;
+    const auto file = folder / "nested" / "prefs.json";
+    {
+        Preferences prefs(file);
+        prefs.SetInt("UserRatedUs", 1);
+        prefs.SetFloat("volume", 0.25f);
+        prefs.SetString("locale", "ru");
+        prefs.SetString("gone", "x");
+        prefs.DeleteKey("gone");
+    }
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("UserRatedUs"), 1);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(prefs.GetString("locale"), "ru");
+    EXPECT_FALSE(prefs.HasKey("gone"));
+    EXPECT_EQ(prefs.GetInt("missing", 7), 7);
+    EXPECT_EQ(prefs.GetInt("locale", -1), -1);
+    EXPECT_EQ(prefs.GetString("UserRatedUs", "none"), "none");
+    EXPECT_FLOAT_EQ(prefs.GetFloat("UserRatedUs"), 1.f);
+
+    const auto json = nlohmann::json::parse(testsupport::ReadFile(file));
+    EXPECT_EQ(json, (nlohmann::json{{"UserRatedUs", 1}, {"volume", 0.25}, {"locale", "ru"}}));
+    // Nothing but the file itself is left in the folder (the temporary was renamed into place).
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+
+    prefs.DeleteAll();
+    EXPECT_FALSE(Preferences(file).HasKey("locale"));
+}
+
+TEST(Preferences, ADamagedFileIsLoggedAndStartsEmpty) {
+    TempFolder folder;
+    for (const std::string damaged : {"{\"a\": 1", "[1, 2]", "\xff\xfe"}) {
+        testsupport::WriteFile(folder / "prefs.json", damaged);
+        engine::LogCapture log;
+        Preferences prefs(folder / "prefs.json");
+        EXPECT_FALSE(prefs.HasKey("a"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "could not be read"), 1) << damaged;
+        prefs.SetInt("a", 2);
+        EXPECT_EQ(Preferences(folder / "prefs.json").GetInt("a"), 2);
+    }
+}
+
+TEST(Preferences, AWriteThatFailsKeepsTheValueInMemoryAndTheOldFile) {
+    TempFolder folder;
+    const auto file = folder / "ro" / "prefs.json";
+    Preferences prefs(file);
+    prefs.SetInt("kept", 1);
+    testsupport::MakeReadOnly(file.parent_path());
+    engine::LogCapture log;
+    {
+        testsupport::Unprivileged user;
+        prefs.SetInt("kept", 2);
+    }
+    EXPECT_EQ(prefs.GetInt("kept"), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "could not be written"), 1);
+    EXPECT_EQ(Preferences(file).GetInt("kept"), 1);
+}
+
+TEST(Preferences, SharedFollowsTheDataFolder) {
+    TempFolder a, b;
+    engine::AppPaths::SetDataFolder(a.path());
+    Preferences::Shared()->SetString("where", "a");
+    engine::AppPaths::SetDataFolder(b.path());
+    EXPECT_FALSE(Preferences::Shared()->HasKey("where"));
+    engine::AppPaths::SetDataFolder(a.path());
+    EXPECT_EQ(Preferences::Shared()->GetString("where"), "a");
+    EXPECT_TRUE(std::filesystem::exists(a / Preferences::FileName));
+    engine::AppPaths::SetDataFolder({});
+}
