@@ -1,0 +1,34 @@
+#pragma once
+// Collects the body of a request and decodes it (PNG, JPEG, SVG) into a texture on the worker thread.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/web/DownloadHandler.h"
+
+namespace engine {
+
+class Texture2D;
+
+class DownloadHandlerTexture : public DownloadHandler {
+public:
+    DownloadHandlerTexture();
+    ~DownloadHandlerTexture() override;
+
+    // The decoded texture once the request is done; null before, or when the data did not decode.
+    std::shared_ptr<Texture2D> Texture() const;
+
+    void Open(std::int64_t expectedSize) override;
+    void Write(const std::uint8_t* data, std::size_t size) override;
+    void Finish() override;
+    void Fail() override;
+
+private:
+    std::vector<std::uint8_t> _bytes;
+    mutable std::mutex _mutex;
+    std::shared_ptr<Texture2D> _texture;
+};
+
+}  // namespace engine
