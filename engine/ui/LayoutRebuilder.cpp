@@ -1,0 +1,139 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Handle<RectTransform>>& Pending() {
+    static std::vector<Handle<RectTransform>> pending;
+    return pending;
+}
+std::vector<Handle<RectTransform>>& Scratch() {
+    static std::vector<Handle<RectTransform>> scratch;
+    return scratch;
+}
+
+template <class T>
+bool HasEnabled(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<const T*>(c.get())) return true;
+    return false;
+}
+
+bool IsLayoutGroup(const GameObject* object) { return object && object->activeInHierarchy() && HasEnabled<ILayoutGroup>(*object); }
+
+template <class F>
+void Calculate(GameObject& object, F&& action) {
+    if (!object.activeInHierarchy()) return;
+    const bool hasElements = HasEnabled<ILayoutElement>(object);
+    if (!hasElements && !HasEnabled<ILayoutGroup>(object)) return;
+    for (const auto& child : object.children()) Calculate(*child, action);
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+        if (auto* element = dynamic_cast<ILayoutElement*>(c)) action(*element);
+    }
+}
+
+template <class F>
+void Control(GameObject& object, F&& action) {
+    if (!object.activeInHierarchy()) return;
+    bool any = false;
+    const auto& components = object.components();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+            auto* controller = dynamic_cast<ILayoutController*>(c);
+            if (!controller) continue;
+            any = true;
+            const bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+            if ((pass == 0) == self) action(*controller);
+        }
+    }
+    if (!any) return;
+    for (const auto& child : object.children()) Control(*child, action);
+}
+
+void Rebuild(GameObject& root) {
+    Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+    Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+    Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+    Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+}
+
+void MarkRoots(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (HasEnabled<ILayoutController>(object) && !IsLayoutGroup(object.parent()))
+        LayoutRebuilder::MarkLayoutForRebuild(object.rectTransform());
+    for (const auto& child : object.children()) MarkRoots(*child);
+}
+
+}  // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+    GameObject* root = &rect.gameObject();
+    while (IsLayoutGroup(root->parent())) root = root->parent();
+    if (root == &rect.gameObject() && !HasEnabled<ILayoutController>(*root)) return;
+    auto& pending = Pending();
+    const SceneObject* owner = &root->rectTransform();
+    for (const auto& h : pending)
+        if (h.Owner() == owner && h) return;
+    pending.emplace_back(&root->rectTransform());
+}
+
+bool LayoutRebuilder::HasDirty(const Scene& scene) {
+    for (const auto& h : Pending())
+        if (auto* r = h.TryGet(); r && &r->gameObject().scene() == &scene) return true;
+    return false;
+}
+
+int LayoutRebuilder::RebuildDirty(Scene& scene) {
+    auto& pending = Pending();
+    if (pending.empty()) return 0;
+    auto& work = Scratch();
+    work.clear();
+    // Take this scene's entries; others (and destroyed ones) stay or go.
+    for (auto it = pending.begin(); it != pending.end();) {
+        RectTransform* r = it->TryGet();
+        if (!r) {
+            it = pending.erase(it);
+        } else if (&r->gameObject().scene() == &scene) {
+            work.push_back(*it);
+            it = pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    int rebuilt = 0;
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        RectTransform* r = work[i].TryGet();
+        if (!r) continue;
+        // A root inside another marked root is laid out with it.
+        bool nested = false;
+        for (std::size_t j = 0; j < work.size() && !nested; ++j) {
+            RectTransform* other = work[j].TryGet();
+            if (j != i && other && r->gameObject().IsChildOf(other->gameObject())) nested = true;
+        }
+        if (nested) continue;
+        Rebuild(r->gameObject());
+        ++rebuilt;
+    }
+    work.clear();
+    return rebuilt;
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { Rebuild(rect.gameObject()); }
+
+void LayoutRebuilder::MarkAll(Scene& scene) {
+    for (const auto& root : scene.Roots()) MarkRoots(*root);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/ui/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ExecuteEvents.h"
+
+namespace engine {
+
+Rect BoxCollider::WorldBounds() const {
+    const Affine2 m = rectTransform().localToWorld();
+    const Vec2 h{_size.x * 0.5f, _size.y * 0.5f};
+    const Vec2 pts[4] = {m.Apply(_center + Vec2{-h.x, -h.y}), m.Apply(_center + Vec2{-h.x, h.y}),
+                         m.Apply(_center + Vec2{h.x, h.y}), m.Apply(_center + Vec2{h.x, -h.y})};
+    Vec2 mn = pts[0], mx = pts[0];
+    for (const Vec2& p : pts) {
+        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+    }
+    return Rect::MinMax(mn, mx);
+}
+
+void PhysicsWorld::Collect(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components())
+        if (auto* collider = dynamic_cast<BoxCollider*>(c.get()); collider && !c->IsDestroyed() && c->isActiveAndEnabled())
+            _colliders.push_back(collider);
+    for (const auto& child : object.children()) Collect(*child);
+}
+
+namespace {
+bool HasBody(const BoxCollider& c) { return static_cast<bool>(c.gameObject().GetComponent<Rigidbody>()); }
+
+bool MayCollide(const BoxCollider& a, const BoxCollider& b) {
+    return (a.layerMask() & (1u << b.layer())) && (b.layerMask() & (1u << a.layer())) && (HasBody(a) || HasBody(b));
+}
+
+template <class F>
+void Notify(BoxCollider& self, BoxCollider& other, F&& fn) {
+    ExecuteEvents::Execute<ICollisionHandler>(&self.gameObject(), [&](ICollisionHandler& h) { fn(h, other); });
+}
+}  // namespace
+
+void PhysicsWorld::Step(Scene& scene) {
+    _colliders.clear();
+    for (const auto& root : scene.Roots()) Collect(*root);
+    for (auto& contact : _contacts) contact.seen = false;
+
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        for (std::size_t j = i + 1; j < _colliders.size(); ++j) {
+            BoxCollider& a = *_colliders[i];
+            BoxCollider& b = *_colliders[j];
+            if (&a.gameObject() == &b.gameObject() || !MayCollide(a, b)) continue;
+            if (!a.WorldBounds().Overlaps(b.WorldBounds())) continue;
+            auto it = std::find_if(_contacts.begin(), _contacts.end(), [&](const Contact& c) {
+                return (c.a.TryGet() == &a && c.b.TryGet() == &b) || (c.a.TryGet() == &b && c.b.TryGet() == &a);
+            });
+            if (it != _contacts.end()) {
+                it->seen = true;
+                continue;
+            }
+            _contacts.push_back({Handle<BoxCollider>(&a), Handle<BoxCollider>(&b), true});
+            Handle<BoxCollider> ha(&a), hb(&b);
+            Notify(a, b, [](ICollisionHandler& h, BoxCollider& o) { h.OnCollisionEnter(o); });
+            if (ha && hb) Notify(b, a, [](ICollisionHandler& h, BoxCollider& o) { h.OnCollisionEnter(o); });
+        }
+    }
+    // Overlaps that ended (also by a collider being disabled or destroyed).
+    for (std::size_t k = 0; k < _contacts.size();) {
+        if (_contacts[k].seen) {
+            ++k;
+            continue;
+        }
+        Contact ended = _contacts[k];
+        _contacts.erase(_contacts.begin() + static_cast<std::ptrdiff_t>(k));
+        BoxCollider* a = ended.a.TryGet();
+        BoxCollider* b = ended.b.TryGet();
+        if (a && b) {
+            Notify(*a, *b, [](ICollisionHandler& h, BoxCollider& o) { h.OnCollisionExit(o); });
+            if (ended.a && ended.b) Notify(*b, *a, [](ICollisionHandler& h, BoxCollider& o) { h.OnCollisionExit(o); });
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Finds overlapping box colliders once per frame and reports when an overlap starts or ends to the
+// collision handlers on both objects. A pair counts when both colliders are active and enabled, at
+// least one object has a Rigidbody, and each collider's mask holds the other's layer.
+
+#include <vector>
+
+#include "engine/scene/Handle.h"
+#include "engine/ui/BoxCollider.h"
+
+namespace engine {
+
+class Scene;
+
+class PhysicsWorld {
+public:
+    void Step(Scene& scene);
+    std::size_t ContactCount() const { return _contacts.size(); }
+
+private:
+    struct Contact {
+        Handle<BoxCollider> a;
+        Handle<BoxCollider> b;
+        bool seen = false;
+    };
+    void Collect(GameObject& object);
+
+    std::vector<BoxCollider*> _colliders;  // reused each frame
+    std::vector<Contact> _contacts;
+};
+
+}  // namespace engine

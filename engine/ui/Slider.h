@@ -1,0 +1,59 @@
+#pragma once
+// A value between a minimum and a maximum, shown by a fill rectangle and a handle, set by pressing
+// or dragging along the slider (left to right).
+
+#include "engine/scene/Handle.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class Slider : public ComponentT<Slider, Selectable>,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
+public:
+    Slider() = default;
+    Slider(const Slider& other);
+
+    float value() const { return _value; }
+    void SetValue(float value);
+    void SetValueWithoutNotify(float value);
+    float minValue() const { return _min; }
+    float maxValue() const { return _max; }
+    void SetMinValue(float v);
+    void SetMaxValue(float v);
+    bool wholeNumbers() const { return _wholeNumbers; }
+    void SetWholeNumbers(bool value);
+    float normalizedValue() const;
+    void SetNormalizedValue(float value);
+    UiEvent<float>& onValueChanged() { return _onValueChanged; }
+
+    const Handle<RectTransform>& fillRect() const { return _fillRect; }
+    void SetFillRect(Handle<RectTransform> rect);
+    const Handle<RectTransform>& handleRect() const { return _handleRect; }
+    void SetHandleRect(Handle<RectTransform> rect);
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnEnable() override;
+    void RemapReferences(const ReferenceRemap& remap) override;
+
+private:
+    void Set(float value, bool notify);
+    void UpdateVisuals();
+    void UpdateFromPointer(const PointerEventData& eventData);
+    float ClampValue(float v) const;
+
+    float _value = 0.f;
+    float _min = 0.f;
+    float _max = 1.f;
+    bool _wholeNumbers = false;
+    Handle<RectTransform> _fillRect;
+    Handle<RectTransform> _handleRect;
+    UiEvent<float> _onValueChanged;
+};
+
+}  // namespace engine
