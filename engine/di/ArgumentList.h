@@ -5,10 +5,26 @@
 
 #include <any>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+
 namespace engine::detail {
+
+// An extra argument as it is kept: a scene object (a template, say) is kept as a Handle to it, never
+// copied; anything else by value.
+template <class Arg>
+std::any StoreArgument(Arg&& arg) {
+    using V = std::decay_t<Arg>;
+    if constexpr (std::is_base_of_v<SceneObject, V>)
+        return std::any(Handle<V>(const_cast<V*>(&arg)));
+    else
+        return std::any(V(std::forward<Arg>(arg)));
+}
 
 class ArgumentList {
 public:

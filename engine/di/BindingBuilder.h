@@ -154,13 +154,14 @@ public:
         return *this;
     }
 
-    // Extra constructor arguments, each serving the parameter of exactly its type.
+    // Extra constructor arguments, each serving the parameter of exactly its type (a scene object given
+    // by reference serves a Handle to it).
     template <class... Args>
     BindingBuilder& WithArguments(Args&&... args) {
         if (!_binding.byConstructor)
             throw InvalidOperation("WithArguments for '" + FirstName() +
                                    "' needs a binding made through a constructor.");
-        _binding.arguments = {std::any(std::decay_t<Args>(std::forward<Args>(args)))...};
+        _binding.arguments = {detail::StoreArgument(std::forward<Args>(args))...};
         if constexpr (detail::Constructible<Concrete>)
             detail::ArgumentList(_binding.arguments)
                 .CheckFits(Container::ParameterTypes<Concrete>(), typeid(Concrete));

@@ -206,6 +206,12 @@ void Container::InjectGameObject(GameObject& root) {
         if (component) Inject(*component);
 }
 
+void Container::InjectScene(const Scene& scene) {
+    auto roots = scene.Roots();  // a copy: injection may add objects
+    for (auto& root : roots)
+        if (!root->IsDestroyed()) InjectGameObject(*root);
+}
+
 Handle<GameObject> Container::InstantiateTemplate(const GameObject& original, GameObject* parent) {
     GameObject* made = nullptr;
     try {

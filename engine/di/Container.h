@@ -8,6 +8,9 @@
 //     container.Bind<MainMenuScreenView>().FromComponentInNewPrefab(*viewTemplate).UnderTransform(saveZone);
 //     container.Build();
 //
+// Build() first injects the bound scene components, then makes the non-lazy bindings, both in binding
+// order; a bound component that another one needs while being injected is injected first.
+//
 // Constructor parameters are declared with `using Inject = engine::Dependencies<...>` (see
 // Dependencies.h); scene components receive theirs through Component::Inject(IInjector&), which the
 // container calls once per component before its first frame (bound components at Build, every
@@ -139,7 +142,7 @@ public:
     // A new T through its constructor, with the extra arguments served first (as WithArguments).
     template <class T, class... Args>
     std::shared_ptr<T> Instantiate(Args&&... extra) {
-        detail::ArgumentList args({std::any(std::decay_t<Args>(std::forward<Args>(extra)))...});
+        detail::ArgumentList args({detail::StoreArgument(std::forward<Args>(extra))...});
         ResolveFrame frame(*this, typeid(T));
         return Construct<T>(args);
     }
@@ -163,6 +166,8 @@ public:
     void Inject(Component& component);
     // Every component of the object and its descendants, in hierarchy order.
     void InjectGameObject(GameObject& root);
+    // Every component of the scene's root objects (stored templates are left alone).
+    void InjectScene(const Scene& scene);
 
 private:
     template <class Concrete, class... Contracts>

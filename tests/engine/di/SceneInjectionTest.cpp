@@ -89,6 +89,18 @@ struct MenuViewModel {
     std::shared_ptr<IStateMachine> stateMachine;
 };
 
+// A popup factory is given its popup template by the binding.
+struct PopupFactory {
+    using Inject = Dependencies<Handle<MenuView>, Container&>;
+    PopupFactory(Handle<MenuView> popupTemplate, Container& container)
+        : popupTemplate(std::move(popupTemplate)), container(container) {}
+    Handle<MenuView> Open(GameObject& parent) {
+        return container.InstantiateTemplate(*popupTemplate, &parent);
+    }
+    Handle<MenuView> popupTemplate;
+    Container& container;
+};
+
 class Broken : public ComponentT<Broken> {
 public:
     void Inject(IInjector& injector) override { injector.Resolve<MenuViewModel>(); }
@@ -289,4 +301,23 @@ TEST_F(DiSceneInjection, ResolvingASceneObjectByKeyChecksTheCast) {
               "Unable to cast object of type 'scene_di_test::StateMachine' to type 'scene_di_test::Label'.");
     EXPECT_THROW(container.ResolveHandle<Component>(typeid(Mapper)), InvalidCast);
     EXPECT_THROW(container.ResolveHandle<Preferences>(typeid(Preferences)), InvalidOperation);
+}
+
+TEST_F(DiSceneInjection, TemplatesGivenAsArgumentsArriveAsHandlesAndSceneComponentsCanAllBeInjected) {
+    auto popupTemplate = scene.CreateTemplate("LoadingErrorPopup");
+    auto popup = popupTemplate->AddComponent<MenuView>();
+    auto canvas = scene.CreateGameObject("RootCanvas");
+    auto label = scene.CreateGameObject("title", canvas.Get())->AddComponent<Label>();
+    container.Bind<Counter>().AsSingle();
+    container.Bind<PopupFactory>().AsTransient().WithArguments(*popup).NonLazy();
+    container.Build();
+    container.InjectScene(scene);
+    EXPECT_TRUE(label->counter) << "an unbound scene component";
+    EXPECT_EQ(popup->counter, nullptr) << "stored templates are left alone";
+
+    auto factory = container.Resolve<PopupFactory>();
+    EXPECT_EQ(factory->popupTemplate, popup);
+    Handle<MenuView> opened = factory->Open(*canvas);
+    EXPECT_EQ(opened->gameObject().parent(), canvas.Get());
+    EXPECT_EQ(container.Resolve<Counter>()->value, 1);
 }
