@@ -23,9 +23,11 @@
 // IInjector interface does) is allowed for app-wide scene systems that live as long as the scene
 // (the state machine, the popup hub). Such a pointer keeps only the component's own memory alive:
 // once the object is destroyed, nothing that reaches into the scene (gameObject(), rectTransform())
-// may be used through it, and a Handle would have said so. Prefer Handle; a shared_ptr to a scene
-// object that is still held, after the object was destroyed, when the container goes is reported in
-// the log.
+// may be used through it, and a Handle would have said so. Prefer Handle (a constructor may take
+// Handle<IInterface> of a component's interface too); a shared_ptr to a scene object that is still
+// held, after the object was destroyed, when the container goes is reported in the log. Beware of
+// cycles: a component that keeps (say, as its current view-model) an object that keeps a shared_ptr
+// back to the component is never freed; give that object a Handle, or clear the field in OnDestroy.
 //
 // Objects made by the container must not outlive it; the app owns the container for its whole life.
 // The container is used from the main thread only.
