@@ -1,0 +1,133 @@
+#include "tools/fill_converter/FillConverter.h"
+
+#include <exception>
+
+#include "catalogue/DataBaseCommandExecutor.h"
+#include "catalogue/addon_categories/AddonCategory.h"
+#include "catalogue/addon_categories/CreateAddonCategoryCommand.h"
+#include "catalogue/addon_files/AddonFile.h"
+#include "catalogue/addon_files/CreateAddonFilesCommand.h"
+#include "catalogue/addon_images/AddonImage.h"
+#include "catalogue/addon_images/CreateAddonImageCommand.h"
+#include "catalogue/addons/Addon.h"
+#include "catalogue/addons/CreateAddonCommand.h"
+#include "catalogue/categories/Category.h"
+#include "catalogue/categories/CreateCategoryCommand.h"
+#include "catalogue/general_commands/DropTableCommand.h"
+#include "catalogue/general_commands/StringCommand.h"
+#include "catalogue/localizations/CreateLocalizationCommand.h"
+#include "catalogue/localizations/Localization.h"
+#include "engine/core/Log.h"
+#include "tools/fill_converter/AvailableLocalizationsGetter.h"
+#include "tools/fill_converter/ConversionProgress.h"
+#include "tools/fill_converter/addons/AddonsConverter.h"
+#include "tools/fill_converter/categories/CategoriesConverter.h"
+#include "tools/fill_converter/files/FileOperations.h"
+
+namespace fill_converter {
+namespace fs = std::filesystem;
+using catalogue::FillFileNames;
+
+namespace {
+
+int CountSubFolders(const fs::path& folder) {
+    std::error_code error;
+    int count = 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_directory(error)) ++count;
+    return count;
+}
+
+}  // namespace
+
+FillConverter::FillConverter(fs::path fillFolderPath, fs::path convertedFillFolderPath,
+                             std::string availableLocalesFilePath,
+                             std::shared_ptr<ConversionProgress> progress)
+    : _fillFolderPath(std::move(fillFolderPath)),
+      _convertedFillFolderPath(std::move(convertedFillFolderPath)),
+      _commandExecutor(std::make_shared<catalogue::DataBaseCommandExecutor>(
+          (_convertedFillFolderPath / FillFileNames::ObjectsListDataBaseFileName).string())),
+      _availableLocalesFilePath(std::move(availableLocalesFilePath)),
+      _progress(progress ? std::move(progress) : std::make_shared<ConversionProgress>()) {}
+
+engine::Task<void> FillConverter::Convert() {
+    auto self = shared_from_this();
+    _progress->SetTotalFolders(
+        CountSubFolders(_fillFolderPath / FillFileNames::SourceCategoriesDirectoryName) +
+        CountSubFolders(_fillFolderPath / FillFileNames::SourceAddonsDirectoryName));
+    std::exception_ptr failure;
+    try {
+        auto create = CreateDatabase();
+        co_await std::move(create);
+        auto convert = ConvertFill();
+        co_await std::move(convert);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const bool opened = _commandExecutor->IsOpen();
+    _commandExecutor->Dispose();
+    if (opened) {
+        // Statements ran without syncs (see CreateDatabase); one sync now makes the file durable.
+        try {
+            FileOperations::SyncFile(_commandExecutor->PathToDatabase());
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+engine::Task<void> FillConverter::CreateDatabase() {
+    auto self = shared_from_this();
+    auto open = _commandExecutor->OpenConnectionAsync();
+    co_await std::move(open);
+
+    // The catalogue is rebuilt from the fill whenever needed, so a crash mid-way costs nothing: each
+    // statement still commits on its own, but without a sync or a journal file per statement.
+    for (const char* pragma : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY"}) {
+        auto run = _commandExecutor->ExecuteNonQueryAsync(std::make_shared<catalogue::StringCommand>(pragma));
+        co_await std::move(run);
+    }
+
+    for (const char* table :
+         {"AddonFile", "AddonImage", "AddonCategory", "Addon", "Category", "Localization"}) {
+        auto drop =
+            _commandExecutor->ExecuteNonQueryAsync(std::make_shared<catalogue::DropTableCommand>(table));
+        co_await std::move(drop);
+    }
+
+    std::vector<std::shared_ptr<const catalogue::ICommand>> creates;
+    creates.push_back(
+        GetCreateLocalizationTableCommand());  // reads the locale list only now, after the drops
+    creates.push_back(catalogue::Category::CreateTableCommand());
+    creates.push_back(catalogue::Addon::CreateTableCommand());
+    creates.push_back(catalogue::AddonCategory::CreateTableCommand());
+    creates.push_back(catalogue::AddonImage::CreateTableCommand());
+    creates.push_back(catalogue::AddonFile::CreateTableCommand());
+    for (const auto& create : creates) {
+        auto run = _commandExecutor->ExecuteNonQueryAsync(create);
+        co_await std::move(run);
+    }
+}
+
+std::shared_ptr<catalogue::CreateLocalizationCommand> FillConverter::GetCreateLocalizationTableCommand()
+    const {
+    auto command = catalogue::Localization::CreateTableCommand();
+    command->Locales = AvailableLocalizationsGetter(_availableLocalesFilePath).GetAvailableLocales();
+    return command;
+}
+
+engine::Task<void> FillConverter::ConvertFill() {
+    auto self = shared_from_this();
+    auto categoryFolders = std::make_shared<categories::CategoriesConverter>(
+        _fillFolderPath, _convertedFillFolderPath, _commandExecutor, _progress);
+    auto convertCategories = categoryFolders->Convert();
+    co_await std::move(convertCategories);
+
+    auto addonFolders = std::make_shared<addons::AddonsConverter>(_fillFolderPath, _convertedFillFolderPath,
+                                                                  _commandExecutor, _progress);
+    auto convertAddons = addonFolders->Convert();
+    co_await std::move(convertAddons);
+}
+
+}  // namespace fill_converter

@@ -1,0 +1,45 @@
+#pragma once
+// Converts a fill into the converted content root: rebuilds "objectsList.db" and writes the "categories"
+// and "addons" folders. The output folder must exist and should be empty. Make it with std::make_shared:
+// its task keeps it alive.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "catalogue/FillFileNames.h"
+#include "engine/tasks/Task.h"
+
+namespace catalogue {
+class CreateLocalizationCommand;
+class DataBaseCommandExecutor;
+}  // namespace catalogue
+
+namespace fill_converter {
+
+class ConversionProgress;
+
+class FillConverter : public std::enable_shared_from_this<FillConverter> {
+public:
+    // The locale list is looked up from the process's working folder unless the path is absolute.
+    FillConverter(std::filesystem::path fillFolderPath, std::filesystem::path convertedFillFolderPath,
+                  std::string availableLocalesFilePath = catalogue::FillFileNames::AvailableLocalesFileName,
+                  std::shared_ptr<ConversionProgress> progress = nullptr);
+
+    // The whole conversion. The executor is disposed and the database synced on every path; what was
+    // written before a failure stays.
+    engine::Task<void> Convert();
+    engine::Task<void> CreateDatabase();
+    std::shared_ptr<catalogue::CreateLocalizationCommand> GetCreateLocalizationTableCommand() const;
+    // The categories first, so that their rows exist before an add-on names them.
+    engine::Task<void> ConvertFill();
+
+private:
+    std::filesystem::path _fillFolderPath;
+    std::filesystem::path _convertedFillFolderPath;
+    std::shared_ptr<catalogue::DataBaseCommandExecutor> _commandExecutor;
+    std::string _availableLocalesFilePath;
+    std::shared_ptr<ConversionProgress> _progress;
+};
+
+}  // namespace fill_converter

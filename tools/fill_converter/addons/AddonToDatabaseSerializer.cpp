@@ -1,0 +1,93 @@
+#include "tools/fill_converter/addons/AddonToDatabaseSerializer.h"
+
+#include "catalogue/DataBaseCommandExecutor.h"
+#include "catalogue/addon_categories/AddonCategory.h"
+#include "catalogue/addon_categories/InsertAddonsCategoriesCommand.h"
+#include "catalogue/addon_files/AddonFile.h"
+#include "catalogue/addon_files/InsertAddonFilesCommand.h"
+#include "catalogue/addon_images/AddonImage.h"
+#include "catalogue/addon_images/InsertAddonImageCommand.h"
+#include "catalogue/addons/Addon.h"
+#include "catalogue/addons/InsertAddonCommand.h"
+#include "catalogue/general_commands/LastInsertRowIdCommand.h"
+#include "catalogue/general_commands/SeveralCommand.h"
+#include "tools/fill_converter/LocalizationTableController.h"
+#include "tools/fill_converter/addons/AddonFilesConverter.h"
+
+namespace fill_converter::addons {
+
+// Tasks and commands are named locals before they are awaited: g++ 12 mishandles temporaries with
+// destructors inside a co_await expression.
+
+AddonToDatabaseSerializer::AddonToDatabaseSerializer(
+    std::shared_ptr<catalogue::DataBaseCommandExecutor> commandExecutor)
+    : _commandExecutor(std::move(commandExecutor)) {}
+
+engine::Task<void> AddonToDatabaseSerializer::WriteToDatabase(const AddonFilesConverter& filesСonverter) {
+    auto self = shared_from_this();
+    auto addToAddons = AddToAddonsTable(filesСonverter);
+    const int addonId = co_await std::move(addToAddons);
+    auto images = AddDataToAddonsImagesTable(filesСonverter, addonId);
+    co_await std::move(images);
+    auto files = AddDataToAddonFilesTable(filesСonverter, addonId);
+    co_await std::move(files);
+    auto categories = AddDataToAddonsCategoriesTable(filesСonverter, addonId);
+    co_await std::move(categories);
+}
+
+engine::Task<int> AddonToDatabaseSerializer::AddToAddonsTable(const AddonFilesConverter& converter) {
+    auto self = shared_from_this();
+    auto addName = LocalizationTableController::AddLocalization(_commandExecutor, converter.AddonName);
+    const int nameId = co_await std::move(addName);
+    auto addDescription =
+        LocalizationTableController::AddLocalization(_commandExecutor, converter.Description);
+    const int descriptionId = co_await std::move(addDescription);
+
+    auto insert = catalogue::Addon::InsertCommand();
+    insert->Value.AddonNameLocalizationId = nameId;
+    insert->Value.PreviewImageFileKey = converter.PreviewImageFileKey();
+    insert->Value.DescrtiptionLocalizationId = descriptionId;
+    insert->Value.Versions = converter.Versions;
+    auto insertAndGetId = std::make_shared<catalogue::SeveralCommand>();
+    insertAndGetId->Commands = {insert, std::make_shared<catalogue::LastInsertRowIdCommand>()};
+    auto run = _commandExecutor->ExecuteScalarAsync(insertAndGetId);
+    const catalogue::SqlValue id = co_await std::move(run);
+    co_return id.ToInt32();
+}
+
+engine::Task<void> AddonToDatabaseSerializer::AddDataToAddonsImagesTable(const AddonFilesConverter& converter,
+                                                                         int addonId) {
+    auto self = shared_from_this();
+    for (const auto& key : converter.ImageFileKeys()) {
+        auto insert = catalogue::AddonImage::InsertCommand();
+        insert->Value.AddonId = addonId;
+        insert->Value.ImageFileKey = key;
+        auto run = _commandExecutor->ExecuteNonQueryAsync(insert);
+        co_await std::move(run);
+    }
+}
+
+engine::Task<void> AddonToDatabaseSerializer::AddDataToAddonFilesTable(const AddonFilesConverter& converter,
+                                                                       int addonId) {
+    auto self = shared_from_this();
+    auto insert = catalogue::AddonFile::InsertCommand();
+    insert->Value.AddonId = addonId;
+    insert->Value.FileKey = converter.AddonFileKey();
+    auto run = _commandExecutor->ExecuteNonQueryAsync(insert);
+    co_await std::move(run);
+}
+
+engine::Task<void> AddonToDatabaseSerializer::AddDataToAddonsCategoriesTable(
+    const AddonFilesConverter& converter, int addonId) {
+    auto self = shared_from_this();
+    if (!converter.AddonCategories) co_return;
+    for (int categoryId : *converter.AddonCategories) {
+        auto insert = catalogue::AddonCategory::InsertCommand();
+        insert->Value.AddonId = addonId;
+        insert->Value.CategoryId = categoryId;
+        auto run = _commandExecutor->ExecuteNonQueryAsync(insert);
+        co_await std::move(run);
+    }
+}
+
+}  // namespace fill_converter::addons

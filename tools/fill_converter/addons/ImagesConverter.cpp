@@ -1,0 +1,54 @@
+#include "tools/fill_converter/addons/ImagesConverter.h"
+
+#include <string>
+
+#include "catalogue/FillFileNames.h"
+#include "engine/core/Errors.h"
+#include "tools/fill_converter/ElementsSorterByNaturalName.h"
+#include "tools/fill_converter/files/FileOperations.h"
+
+namespace fill_converter::addons {
+namespace fs = std::filesystem;
+
+std::vector<fs::path> ImagesConverter::RemoveInvalidImages(const std::vector<fs::path>& screens) {
+    std::vector<fs::path> kept;
+    for (const auto& screen : screens) {
+        const std::string name = screen.filename().string();
+        if (!name.ends_with(".gif") && !name.ends_with(".webp")) kept.push_back(screen);
+    }
+    return kept;
+}
+
+std::vector<fs::path> ImagesConverter::GetImages(const fs::path& pathToAddonFillFolder) {
+    const fs::path screens = pathToAddonFillFolder / catalogue::FillFileNames::SourceScreenDirectoryName;
+    std::error_code error;
+    if (!fs::is_directory(screens, error))
+        throw engine::FileNotFound("Папки " + screens.string() + " не существует");
+    const auto files = FileOperations::ListFiles(screens);
+    if (files.empty()) throw engine::FileNotFound("В папке " + screens.string() + " нет скринов");
+    const auto kept = RemoveInvalidImages(files);
+    if (kept.empty())
+        throw engine::FileNotFound("В папке " + screens.string() +
+                                   " нет скринов, кроме анимаций .gif и .webp");
+    std::vector<std::string> paths;
+    for (const auto& file : kept) paths.push_back(file.string());
+    std::vector<fs::path> sorted;
+    for (auto& path : ElementsSorterByNaturalName::SortByNaturalNumber(paths))
+        sorted.emplace_back(std::move(path));
+    return sorted;
+}
+
+std::vector<fs::path> ImagesConverter::ConvertImages(const fs::path& pathToAddonFillFolder,
+                                                     const fs::path& pathToConvertedAddonFolder) {
+    const auto images = GetImages(pathToAddonFillFolder);
+    const fs::path target = pathToConvertedAddonFolder / catalogue::FillFileNames::ResultScreenDirectoryName;
+    FileOperations::CreateFolder(target);
+    std::vector<fs::path> copies;
+    for (const auto& image : images) {
+        copies.push_back(target / image.filename());
+        FileOperations::CopyNew(image, copies.back());
+    }
+    return copies;
+}
+
+}  // namespace fill_converter::addons

@@ -1,0 +1,22 @@
+#pragma once
+// An add-on's screenshots: the files of its "СКР" folder except .gif and .webp ones, in natural order,
+// copied under their own names into the converted folder's "scr".
+
+#include <filesystem>
+#include <vector>
+
+namespace fill_converter::addons {
+
+class ImagesConverter {
+public:
+    // The copies' paths, in order.
+    static std::vector<std::filesystem::path> ConvertImages(
+        const std::filesystem::path& pathToAddonFillFolder,
+        const std::filesystem::path& pathToConvertedAddonFolder);
+    static std::vector<std::filesystem::path> GetImages(const std::filesystem::path& pathToAddonFillFolder);
+    // Drops animations (".gif", ".webp"; the test is case-sensitive).
+    static std::vector<std::filesystem::path> RemoveInvalidImages(
+        const std::vector<std::filesystem::path>& screens);
+};
+
+}  // namespace fill_converter::addons

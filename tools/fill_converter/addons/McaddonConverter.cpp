@@ -1,0 +1,59 @@
+#include "tools/fill_converter/addons/McaddonConverter.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "tools/fill_converter/files/FileOperations.h"
+#include "tools/fill_converter/files/RandomFileName.h"
+#include "tools/fill_converter/files/TemporaryFolder.h"
+#include "tools/fill_converter/files/ZipArchiveWriter.h"
+
+namespace fill_converter::addons {
+namespace fs = std::filesystem;
+
+bool McaddonConverter::IsExtensionIsMineAddon(const std::string& extension) {
+    return extension == ".mcpack" || extension == ".mcaddon" || extension == ".mcworld";
+}
+
+void McaddonConverter::RemoveZipExtensionInAddons(const fs::path& pathToFolderWithAddons) {
+    for (const auto& file : FileOperations::ListFiles(pathToFolderWithAddons)) {
+        if (file.extension() != ".zip") continue;
+        const fs::path withoutZip = file.parent_path() / file.stem();
+        if (!IsExtensionIsMineAddon(withoutZip.extension().string())) continue;
+        engine::Log::Info("file with zip - " + file.string() + " path to file without zip - " +
+                          withoutZip.string());
+        FileOperations::MoveNew(file, withoutZip);
+    }
+}
+
+std::vector<fs::path> McaddonConverter::GetAddonsPathes(const fs::path& pathToAddonFillFolder) {
+    std::vector<fs::path> packages;
+    for (const auto& file : FileOperations::ListFiles(pathToAddonFillFolder))
+        if (IsExtensionIsMineAddon(file.extension().string())) packages.push_back(file);
+    return packages;
+}
+
+fs::path McaddonConverter::UniteAddonsInOneAddon(const fs::path& pathToAddonFillFolder,
+                                                 const fs::path& pathToConvertedAddonFolder) {
+    RemoveZipExtensionInAddons(pathToAddonFillFolder);
+    const auto packages = GetAddonsPathes(pathToAddonFillFolder);
+    if (packages.empty())
+        throw engine::FileNotFound("В папке " + pathToAddonFillFolder.string() + " нет ни одного аддона");
+    const fs::path result = pathToConvertedAddonFolder / (RandomFileName::Next() + ".mcaddon");
+    CompressToOneFile(packages, result);
+    return result;
+}
+
+void McaddonConverter::CompressToOneFile(const std::vector<fs::path>& addonPathesToCompress,
+                                         const fs::path& resultAddonPath) {
+    TemporaryFolder folder("fill_converter-");
+    std::vector<fs::path> copies;
+    for (const auto& package : addonPathesToCompress) {
+        copies.push_back(folder.Path() / package.filename());
+        FileOperations::CopyNew(package, copies.back());
+    }
+    ZipArchiveWriter archive(resultAddonPath);
+    for (const auto& copy : copies) archive.AddStoredFile(copy.filename().string(), copy);
+    archive.Close();
+}
+
+}  // namespace fill_converter::addons

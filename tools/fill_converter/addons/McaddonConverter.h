@@ -1,0 +1,30 @@
+#pragma once
+// Packs an add-on's package files (.mcpack, .mcaddon, .mcworld) into one .mcaddon archive with a random
+// name in the converted folder; the entries sit at the archive's root, stored without compression.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fill_converter::addons {
+
+class McaddonConverter {
+public:
+    // The archive's path. Throws engine::FileNotFound when the folder holds no package.
+    static std::filesystem::path UniteAddonsInOneAddon(
+        const std::filesystem::path& pathToAddonFillFolder,
+        const std::filesystem::path& pathToConvertedAddonFolder);
+    // Copies the packages into a private temporary folder and archives them from there; the folder is
+    // removed on every path.
+    static void CompressToOneFile(const std::vector<std::filesystem::path>& addonPathesToCompress,
+                                  const std::filesystem::path& resultAddonPath);
+    // The packages directly in the folder, by name.
+    static std::vector<std::filesystem::path> GetAddonsPathes(
+        const std::filesystem::path& pathToAddonFillFolder);
+    // Renames x.mcpack.zip (and the like) in place to x.mcpack, logging each rename.
+    static void RemoveZipExtensionInAddons(const std::filesystem::path& pathToFolderWithAddons);
+    // ".mcpack", ".mcaddon" or ".mcworld", compared with case.
+    static bool IsExtensionIsMineAddon(const std::string& extension);
+};
+
+}  // namespace fill_converter::addons

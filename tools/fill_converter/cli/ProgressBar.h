@@ -1,0 +1,41 @@
+#pragma once
+// A one-line progress bar on a terminal: folders done of the total and the folder at work. Log lines are
+// printed above it without tearing it.
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace fill_converter {
+
+class ConversionProgress;
+
+class ProgressBar {
+public:
+    ProgressBar(std::FILE* terminal, std::shared_ptr<ConversionProgress> progress);
+    ~ProgressBar();
+    ProgressBar(const ProgressBar&) = delete;
+    ProgressBar& operator=(const ProgressBar&) = delete;
+
+    // Prints a line above the bar.
+    void PrintLine(const std::string& line);
+    // Removes the bar from the screen.
+    void Clear();
+
+    // The bar's text for a width in columns, without control characters.
+    static std::string Render(const ConversionProgress& progress, int columns);
+
+private:
+    void Draw(bool force);
+
+    std::FILE* _terminal;
+    std::shared_ptr<ConversionProgress> _progress;
+    engine::SubscriptionId _subscription = 0;
+    std::chrono::steady_clock::time_point _lastDraw{};
+    bool _shown = false;
+};
+
+}  // namespace fill_converter

@@ -1,0 +1,110 @@
+#include "tools/fill_converter/files/FileOperations.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "engine/core/Errors.h"
+
+namespace fill_converter {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> List(const fs::path& folder, bool folders) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        throw engine::FileNotFound("Папка " + folder.string() + " не найдена");
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        const bool matches = folders ? it->is_directory(typeError) : it->is_regular_file(typeError);
+        if (matches) entries.push_back(it->path());
+    }
+    if (error) FileOperations::ThrowError(error, "Не удалось прочитать папку " + folder.string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+}  // namespace
+
+void FileOperations::ThrowError(const std::error_code& error, const std::string& message) {
+    const std::string text = message + ": " + error.message();
+    const auto condition = error.default_error_condition();
+    if (condition == std::errc::no_such_file_or_directory || condition == std::errc::not_a_directory)
+        throw engine::FileNotFound(text);
+    if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted ||
+        condition == std::errc::read_only_file_system)
+        throw engine::UnauthorizedAccess(text);
+    if (condition == std::errc::no_space_on_device) throw engine::DiskFull(text);
+    throw engine::IOError(text);
+}
+
+std::vector<fs::path> FileOperations::ListSubFolders(const fs::path& folder) {
+    return List(folder, true);
+}
+
+std::vector<fs::path> FileOperations::ListFiles(const fs::path& folder) {
+    return List(folder, false);
+}
+
+std::optional<fs::path> FileOperations::FindFileByStem(const fs::path& folder, const std::string& stem) {
+    for (const auto& file : ListFiles(folder))
+        if (file.stem() == stem) return file;
+    return std::nullopt;
+}
+
+void FileOperations::CreateFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) ThrowError(error, "Не удалось создать папку " + folder.string());
+}
+
+void FileOperations::CopyNew(const fs::path& source, const fs::path& target) {
+    std::error_code error;
+    fs::copy_file(source, target, fs::copy_options::none, error);
+    if (error) {
+        if (error == std::errc::file_exists)
+            throw engine::IOError("Не удалось скопировать " + source.string() + ": файл " + target.string() +
+                                  " уже существует");
+        ThrowError(error, "Не удалось скопировать " + source.string() + " в " + target.string());
+    }
+}
+
+void FileOperations::MoveNew(const fs::path& source, const fs::path& target) {
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return;
+    int code = errno;
+    if (code == EINVAL || code == ENOSYS) {
+        // A file system without no-replace renames: a hard link fails on an existing target just the same.
+        if (::link(source.c_str(), target.c_str()) == 0) {
+            ::unlink(source.c_str());
+            return;
+        }
+        code = errno;
+    }
+    if (code == EEXIST)
+        throw engine::IOError("Не удалось переименовать " + source.string() + ": файл " + target.string() +
+                              " уже существует");
+    ThrowError(std::error_code(code, std::generic_category()),
+               "Не удалось переименовать " + source.string() + " в " + target.string());
+}
+
+void FileOperations::SyncFile(const fs::path& file) {
+    for (const fs::path& path : {file, file.parent_path().empty() ? fs::path(".") : file.parent_path()}) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            ThrowError(std::error_code(errno, std::generic_category()),
+                       "Не удалось открыть " + path.string());
+        const int result = ::fsync(descriptor);
+        const int code = errno;
+        ::close(descriptor);
+        if (result != 0)
+            ThrowError(std::error_code(code, std::generic_category()),
+                       "Не удалось записать на диск " + path.string());
+    }
+}
+
+}  // namespace fill_converter

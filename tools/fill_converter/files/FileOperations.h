@@ -1,0 +1,34 @@
+#pragma once
+// File work of the conversion with errors an author can read: listings in a fixed (name) order, copies
+// and moves that never overwrite, and a final sync.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fill_converter {
+
+class FileOperations {
+public:
+    // The sub-folders (or regular files) directly in a folder, sorted by name; throws engine::FileNotFound
+    // when the folder does not exist.
+    static std::vector<std::filesystem::path> ListSubFolders(const std::filesystem::path& folder);
+    static std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
+    // The first file of the sorted listing whose name without extension equals the stem.
+    static std::optional<std::filesystem::path> FindFileByStem(const std::filesystem::path& folder,
+                                                               const std::string& stem);
+
+    static void CreateFolder(const std::filesystem::path& folder);
+    // Fails when the target exists.
+    static void CopyNew(const std::filesystem::path& source, const std::filesystem::path& target);
+    static void MoveNew(const std::filesystem::path& source, const std::filesystem::path& target);
+    // Writes the file's data and its folder entry to the disk.
+    static void SyncFile(const std::filesystem::path& file);
+
+    // Throws the engine error kind that matches the system error, with the message in front.
+    [[noreturn]] static void ThrowError(const std::error_code& error, const std::string& message);
+};
+
+}  // namespace fill_converter

@@ -1,0 +1,100 @@
+// fill_converter FILL_DIR OUT_DIR: converts an authored fill into the catalogue the app ships.
+// Exit status: 0 done, 1 the conversion failed (the error chain is on standard error), 2 usage error.
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "catalogue/FillFileNames.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/tasks/RunUntilComplete.h"
+#include "tools/fill_converter/ConversionProgress.h"
+#include "tools/fill_converter/FillConverter.h"
+#include "tools/fill_converter/cli/ErrorChain.h"
+#include "tools/fill_converter/cli/ProgressBar.h"
+
+namespace {
+
+std::string Megabytes(std::uintmax_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f МБ", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "Преобразует наполнение (папки АДДОНЫ и КАТЕГОРИИ) в содержимое приложения: "
+        "objectsList.db, addons/ и categories/."};
+    std::string fillFolder;
+    std::string outputFolder;
+    std::string localesFile = catalogue::FillFileNames::AvailableLocalesFileName;
+    bool quiet = false;
+    app.add_option("FILL_DIR", fillFolder, "Папка наполнения")->required();
+    app.add_option("OUT_DIR", outputFolder, "Папка результата; должна существовать и быть пустой")
+        ->required();
+    app.add_option("--locales", localesFile,
+                   "Список языков через запятую (по умолчанию AvailableLocales.txt в рабочей папке)");
+    app.add_flag("-q,--quiet", quiet, "Не показывать ход работы");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 2;
+    }
+
+    auto progress = std::make_shared<fill_converter::ConversionProgress>();
+    std::unique_ptr<fill_converter::ProgressBar> bar;
+    if (!quiet && ::isatty(STDERR_FILENO))
+        bar = std::make_unique<fill_converter::ProgressBar>(stderr, progress);
+
+    std::mutex printing;
+    engine::Log::SetConsoleEnabled(false);
+    const auto listener = engine::Log::AddListener([&](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Info && quiet) return;
+        const std::string line =
+            level == engine::LogLevel::Info ? text : std::string(engine::LogLevelName(level)) + ": " + text;
+        std::lock_guard lock(printing);
+        if (bar) {
+            bar->PrintLine(line);
+        } else {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+    });
+
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    {
+        engine::MainLoop loop;
+        auto converter =
+            std::make_shared<fill_converter::FillConverter>(fillFolder, outputFolder, localesFile, progress);
+        auto conversion = converter->Convert();
+        try {
+            engine::RunUntil(
+                loop, [&] { return conversion.IsCompleted(); }, 1.0 / 60.0, LONG_MAX);
+            conversion.Result();
+        } catch (...) {
+            const auto lines = fill_converter::ErrorChain::Lines(std::current_exception());
+            std::lock_guard lock(printing);
+            bar.reset();
+            for (const auto& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+            status = 1;
+        }
+    }
+    engine::Log::RemoveListener(listener);
+    bar.reset();
+    if (status != 0) return status;
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("Готово за %.2f с: категорий %d, аддонов %d, скринов %d, упаковано %s\n", seconds,
+                progress->Categories(), progress->Addons(), progress->Screenshots(),
+                Megabytes(progress->PackedBytes()).c_str());
+    return 0;
+}
