@@ -77,6 +77,7 @@ void Component::Detach() {
     }
     if (_awoken) OnDestroy();
     MarkDestroyed();
+    _gameObject = nullptr;  // a component kept alive past its object must not reach it
 }
 
 }  // namespace engine

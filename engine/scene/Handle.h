@@ -26,12 +26,13 @@ public:
         const SceneObject* owner = dynamic_cast<const SceneObject*>(object);
         if (!owner) return;
         _owner = const_cast<SceneObject*>(owner)->weak_from_this();
+        _ownerRaw = owner;
         _raw = object;
     }
     Handle(T& object) : Handle(&object) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : _owner(other._owner), _raw(other._raw) {}
+    Handle(const Handle<U>& other) : _owner(other._owner), _ownerRaw(other._ownerRaw), _raw(other._raw) {}
 
     // False when empty or destroyed.
     explicit operator bool() const noexcept { return TryGet() != nullptr; }
@@ -61,17 +62,19 @@ public:
         return Handle<U>(dynamic_cast<U*>(object));
     }
 
-    // The owning scene object, for identity comparisons and remapping.
-    const SceneObject* Owner() const noexcept { return _raw ? dynamic_cast<const SceneObject*>(_raw) : nullptr; }
+    // The owning scene object, for identity comparisons and remapping (never dereferenced here, so
+    // it is safe to ask after the object was freed).
+    const SceneObject* Owner() const noexcept { return _ownerRaw; }
 
     template <class U>
     bool operator==(const Handle<U>& other) const noexcept {
-        return static_cast<const void*>(Owner()) == static_cast<const void*>(other.Owner()) && _raw && other._raw;
+        return Owner() == other.Owner() && _raw && other._raw;
     }
     bool operator==(std::nullptr_t) const noexcept { return !IsAlive(); }
 
     void Reset() {
         _owner.reset();
+        _ownerRaw = nullptr;
         _raw = nullptr;
     }
 
@@ -79,6 +82,7 @@ private:
     template <class U>
     friend class Handle;
     std::weak_ptr<SceneObject> _owner;
+    const SceneObject* _ownerRaw = nullptr;
     T* _raw = nullptr;
 };
 

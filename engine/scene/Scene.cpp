@@ -142,6 +142,7 @@ void Scene::DestroyNow(GameObject& object) {
 void Scene::DestroyNow(Component& component) {
     auto keep = component.shared_from_this();
     GameObject& owner = component.gameObject();
+    auto keepOwner = owner.shared_from_this();
     component.Detach();
     std::erase_if(owner._components, [&component](const auto& c) { return c.get() == &component; });
 }
