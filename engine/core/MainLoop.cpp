@@ -1,6 +1,7 @@
 #include "engine/core/MainLoop.h"
 
 #include <atomic>
+#include <limits>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
@@ -116,6 +117,17 @@ bool MainLoop::HasPendingWork() {
     if (!_nextFrame.empty() || HasPendingTimers() || _outstanding.load() > 0) return true;
     std::lock_guard lock(_postMutex);
     return !_postQueue.empty();
+}
+
+bool MainLoop::HasFrameWork() {
+    if (!_nextFrame.empty() || _outstanding.load() > 0) return true;
+    std::lock_guard lock(_postMutex);
+    return !_postQueue.empty();
+}
+
+double MainLoop::NextTimerDue(ClockKind clock) const {
+    const TimerMap& timers = clock == ClockKind::Game ? _gameTimers : _realTimers;
+    return timers.empty() ? std::numeric_limits<double>::infinity() : timers.begin()->first.first;
 }
 
 void MainLoop::RequestQuit(int exitCode) {

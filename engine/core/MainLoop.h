@@ -71,6 +71,10 @@ public:
 
     // Any frame-pending work: awaited frames, timers, posted actions or outstanding worker tasks.
     bool HasPendingWork();
+    // The same without timers (automation's idle test: a periodic poll must not count as busy).
+    bool HasFrameWork();
+    // The due time of the clock's earliest timer; infinity when it has none.
+    double NextTimerDue(ClockKind clock) const;
 
     void RequestQuit(int exitCode = 0);
     bool QuitRequested() const { return _quitRequested; }

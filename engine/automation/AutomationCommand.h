@@ -1,0 +1,62 @@
+#pragma once
+// One parsed line of an automation script.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Input.h"
+
+namespace engine {
+
+enum class AutomationCommandKind {
+    Tap,
+    TapAt,
+    Drag,
+    ScrollTo,
+    Back,
+    Key,
+    Wait,
+    WaitFor,
+    WaitIdle,
+    Expect,
+    Screenshot,
+    DumpTree,
+    Pause,
+    Resume,
+    Focus,
+    Blur,
+    Quit,
+};
+
+enum class AutomationWaitState { Visible, Gone };
+
+// What a command selects: an object by name or path suffix, or one whose visible text equals a text.
+struct AutomationSelector {
+    std::string target;               // empty when selecting by text
+    std::optional<std::string> text;  // set when selecting by text
+
+    bool empty() const { return target.empty() && !text; }
+    // "target \"x\"" or "text \"y\"", for messages.
+    std::string Describe() const;
+};
+
+struct AutomationCommand {
+    int line = 0;
+    std::string source;  // the line as written, for messages
+    AutomationCommandKind kind = AutomationCommandKind::Quit;
+    std::string name;  // the "cmd" value
+
+    AutomationSelector selector;
+    float x = 0.f, y = 0.f;    // tap_at, window pixels (origin top-left)
+    float dx = 0.f, dy = 0.f;  // drag, window pixels
+    double seconds = 0.0;      // wait (game time), drag duration (real time)
+    double timeout = 10.0;     // wait_for, wait_idle (wall-clock seconds)
+    AutomationWaitState state = AutomationWaitState::Visible;
+    Key key = Key::Escape;
+    std::optional<std::string> expectText;
+    std::optional<bool> expectIsOn;
+    std::optional<bool> expectActive;
+    std::string file;
+};
+
+}  // namespace engine

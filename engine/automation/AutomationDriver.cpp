@@ -1,0 +1,396 @@
+#include "engine/automation/AutomationDriver.h"
+
+#include <chrono>
+#include <cmath>
+#include <sstream>
+
+#include "engine/automation/AutomationFinder.h"
+#include "engine/automation/EventLog.h"
+#include "engine/automation/IAutomationUi.h"
+#include "engine/automation/SceneTreeDump.h"
+#include "engine/core/AppLifecycle.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// A command that cannot go on; the driver reports it with its line.
+class CommandFailed : public Error {
+public:
+    using Error::Error;
+};
+
+[[noreturn]] void Fail(const std::string& reason) {
+    throw CommandFailed(reason);
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Format(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Point(Vec2 p) {
+    return "(" + Format(std::round(p.x)) + ", " + Format(std::round(p.y)) + ")";
+}
+
+Vec2 Centre(const GameObject& object) {
+    const auto corners = object.rectTransform().GetWorldCorners();
+    return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+}
+
+// Scroll steps and timing of scroll_to: slow drags that end with a hold, so that little inertia is left.
+constexpr double kScrollDragSeconds = 0.25;
+constexpr int kScrollHoldFrames = 12;
+constexpr int kScrollSettleFrames = 3;
+constexpr int kScrollSettleMaxFrames = 240;
+constexpr int kScrollMaxDrags = 40;
+constexpr float kScrollMinStep = 24.f;  // beyond the event system's drag threshold
+// wait_idle: a timer due later than this does not make the app busy (periodic polls).
+constexpr double kIdleTimerHorizon = 0.25;
+constexpr int kIdleFrames = 3;
+
+// Whether the rectangle shows within the viewport along one axis.
+bool AxisInView(float min, float max, float viewMin, float viewMax) {
+    constexpr float tolerance = 1.f;
+    if (max - min <= viewMax - viewMin) return min >= viewMin - tolerance && max <= viewMax + tolerance;
+    return min <= viewMin + tolerance && max >= viewMax - tolerance;
+}
+
+bool InView(const Rect& r, const Rect& view) {
+    return AxisInView(r.xMin(), r.xMax(), view.xMin(), view.xMax()) &&
+           AxisInView(r.yMin(), r.yMax(), view.yMin(), view.yMax());
+}
+
+float ScrollStep(float wanted, float viewportSize) {
+    if (wanted == 0.f) return 0.f;
+    const float limit = viewportSize * 0.8f;
+    float step = std::clamp(wanted, -limit, limit);
+    if (std::fabs(step) < kScrollMinStep) step = step < 0.f ? -kScrollMinStep : kScrollMinStep;
+    return step;
+}
+
+}  // namespace
+
+AutomationDriver::AutomationDriver(std::vector<AutomationCommand> commands, IAutomationUi* ui,
+                                   WallClock wallClock)
+    : _commands(std::move(commands)),
+      _ui(ui),
+      _wallClock(wallClock ? std::move(wallClock) : WallClock(SteadySeconds)) {}
+
+std::optional<int> AutomationDriver::Tick(MainLoop& loop, Scene& scene, Renderer* renderer) {
+    if (_exitCode) return _exitCode;
+    if (_index >= _commands.size()) {
+        Log::Info("Automation script finished.");
+        return Finish(loop, 0);
+    }
+    const AutomationCommand& command = _commands[_index];
+    Context context{loop, scene, renderer};
+    try {
+        if (Run(command, context)) {
+            if (command.kind == AutomationCommandKind::Quit) return Finish(loop, 0);
+            ++_index;
+            ResetStep();
+        }
+    } catch (const std::exception& e) {
+        _failure = AutomationFailure{command.line, command.source, e.what()};
+        Log::Error("Automation failed at line " + std::to_string(command.line) + ": " + command.source +
+                   ": " + e.what());
+        return Finish(loop, kFailureExitCode);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> AutomationDriver::Finish(MainLoop& loop, int exitCode) {
+    _exitCode = exitCode;
+    loop.RequestQuit(exitCode);
+    return _exitCode;
+}
+
+void AutomationDriver::ResetStep() {
+    _step = 0;
+    _counter = 0;
+    _attempts = 0;
+    _lastCentre.reset();
+}
+
+bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
+    switch (command.kind) {
+        case AutomationCommandKind::Tap:
+        case AutomationCommandKind::TapAt:
+            return RunPointerTap(command, context);
+        case AutomationCommandKind::Drag:
+            return RunDrag(command, context);
+        case AutomationCommandKind::ScrollTo:
+            return RunScrollTo(command, context);
+        case AutomationCommandKind::Back:
+            Input::ReportKeyDown(Key::Escape);
+            return true;
+        case AutomationCommandKind::Key:
+            Input::ReportKeyDown(command.key);
+            return true;
+        case AutomationCommandKind::Wait:
+            if (_step == 0) {
+                _startGame = context.loop.GameClock().Time();
+                _step = 1;
+            }
+            return context.loop.GameClock().Time() - _startGame >= command.seconds - 1e-9;
+        case AutomationCommandKind::WaitFor:
+            return RunWaitFor(command, context);
+        case AutomationCommandKind::WaitIdle:
+            return RunWaitIdle(command, context);
+        case AutomationCommandKind::Expect:
+            RunExpect(command, context);
+            return true;
+        case AutomationCommandKind::Screenshot: {
+            if (!context.renderer) Fail("there is no renderer to take a screenshot with");
+            context.renderer->SavePng(command.file);
+            return true;
+        }
+        case AutomationCommandKind::DumpTree:
+            SceneTreeDump::Write(context.scene, _ui, command.file);
+            return true;
+        case AutomationCommandKind::Pause:
+            AppLifecycle::ReportPause(true);
+            return true;
+        case AutomationCommandKind::Resume:
+            AppLifecycle::ReportPause(false);
+            return true;
+        case AutomationCommandKind::Focus:
+            AppLifecycle::ReportFocus(true);
+            return true;
+        case AutomationCommandKind::Blur:
+            AppLifecycle::ReportFocus(false);
+            return true;
+        case AutomationCommandKind::Quit:
+            return true;
+    }
+    return true;
+}
+
+IAutomationUi& AutomationDriver::Ui(const AutomationCommand& command) {
+    if (!_ui) Fail("\"" + command.name + "\" needs the interface's event system, and there is none");
+    return *_ui;
+}
+
+GameObject& AutomationDriver::Require(const AutomationCommand& command, Context& context) {
+    if (command.selector.text) Ui(command);
+    GameObject* object = AutomationFinder(context.scene, _ui).Find(command.selector);
+    if (!object) Fail("no active object matches " + command.selector.Describe());
+    return *object;
+}
+
+Vec2 AutomationDriver::TapPoint(GameObject& object, const AutomationCommand& command, Context& context) {
+    const Vec2 centre = Centre(object);
+    const Vec2 screen = context.scene.ScreenSize();
+    if (!Rect{0.f, 0.f, screen.x, screen.y}.Contains(centre))
+        Fail(command.selector.Describe() + " is off screen at " + Point(centre));
+    if (auto view = Ui(command).EnclosingScrollView(object); view && !view->viewport.Contains(centre))
+        Fail(command.selector.Describe() + " is outside its scroll view (scroll_to it first)");
+    return centre;
+}
+
+void AutomationDriver::Pointer(PlatformEventType type, Vec2 position) {
+    PlatformEvent event;
+    event.type = type;
+    event.pointerId = 0;  // a touch, as on the phone
+    event.position = position;
+    _ui->InjectPointer(event);
+}
+
+bool AutomationDriver::RunPointerTap(const AutomationCommand& command, Context& context) {
+    IAutomationUi& ui = Ui(command);
+    switch (_step) {
+        case 0: {
+            if (command.kind == AutomationCommandKind::Tap) {
+                _from = TapPoint(Require(command, context), command, context);
+            } else {
+                const Vec2 screen = context.scene.ScreenSize();
+                _from = {command.x, screen.y - command.y};  // window pixels count from the top
+                if (!Rect{0.f, 0.f, screen.x, screen.y}.Contains(_from))
+                    Fail("the point " + Point({command.x, command.y}) + " is outside the window");
+            }
+            ui.TakeClickReceiver();
+            Pointer(PlatformEventType::PointerDown, _from);
+            _step = 1;
+            return false;
+        }
+        case 1:
+            Pointer(PlatformEventType::PointerUp, _from);
+            _step = 2;
+            return false;
+        default: {
+            GameObject* receiver = ui.TakeClickReceiver();
+            EventLog::Write("tap",
+                            {{"target", receiver ? EventValue(receiver->Path()) : EventValue(nullptr)}});
+            return true;
+        }
+    }
+}
+
+bool AutomationDriver::RunDrag(const AutomationCommand& command, Context& context) {
+    IAutomationUi& ui = Ui(command);
+    switch (_step) {
+        case 0:
+            _from = TapPoint(Require(command, context), command, context);
+            _to = _from + Vec2{command.dx, -command.dy};  // window y grows downwards
+            ui.TakeDragReceiver();
+            Pointer(PlatformEventType::PointerDown, _from);
+            _startReal = context.loop.RealClock().Time();
+            _step = 1;
+            return false;
+        case 1: {
+            const double elapsed = context.loop.RealClock().Time() - _startReal;
+            const float f =
+                command.seconds > 0.0 ? static_cast<float>(std::min(1.0, elapsed / command.seconds)) : 1.f;
+            Pointer(PlatformEventType::PointerMove, Lerp(_from, _to, f));
+            if (f >= 1.f) _step = 2;
+            return false;
+        }
+        case 2:
+            Pointer(PlatformEventType::PointerUp, _to);
+            _step = 3;
+            return false;
+        default: {
+            GameObject* receiver = ui.TakeDragReceiver();
+            EventLog::Write("drag",
+                            {{"target", receiver ? EventValue(receiver->Path()) : EventValue(nullptr)},
+                             {"dx", command.dx},
+                             {"dy", command.dy}});
+            return true;
+        }
+    }
+}
+
+bool AutomationDriver::RunScrollTo(const AutomationCommand& command, Context& context) {
+    IAutomationUi& ui = Ui(command);
+    switch (_step) {
+        case 0: {
+            GameObject& target = Require(command, context);
+            const Rect rect = target.rectTransform().WorldRect();
+            const auto view = ui.EnclosingScrollView(target);
+            const Vec2 screen = context.scene.ScreenSize();
+            if (!view) {
+                if (InView(rect, {0.f, 0.f, screen.x, screen.y})) return true;
+                Fail(command.selector.Describe() + " is off screen and not inside a scroll view");
+            }
+            if (InView(rect, view->viewport)) return true;
+            const Vec2 centre = rect.center();
+            if (_lastCentre && (centre - *_lastCentre).Length() < 0.5f)
+                Fail("the scroll view does not move " + command.selector.Describe() +
+                     " any further into view");
+            if (++_attempts > kScrollMaxDrags)
+                Fail(command.selector.Describe() + " did not come into view after " +
+                     std::to_string(kScrollMaxDrags) + " drags");
+            _lastCentre = centre;
+            const Vec2 wanted = view->viewport.center() - centre;
+            const Vec2 step{view->horizontal ? ScrollStep(wanted.x, view->viewport.width) : 0.f,
+                            view->vertical ? ScrollStep(wanted.y, view->viewport.height) : 0.f};
+            if (step == Vec2{})
+                Fail("the scroll view around " + command.selector.Describe() + " does not scroll");
+            _from = view->viewport.center() - step * 0.5f;
+            _to = _from + step;
+            Pointer(PlatformEventType::PointerDown, _from);
+            _startReal = context.loop.RealClock().Time();
+            _step = 1;
+            return false;
+        }
+        case 1: {
+            const double elapsed = context.loop.RealClock().Time() - _startReal;
+            const float f = static_cast<float>(std::min(1.0, elapsed / kScrollDragSeconds));
+            Pointer(PlatformEventType::PointerMove, Lerp(_from, _to, f));
+            if (f >= 1.f) {
+                _step = 2;
+                _counter = 0;
+            }
+            return false;
+        }
+        case 2:
+            // Holding still lets the scroll view's velocity die down before the release.
+            if (++_counter < kScrollHoldFrames) return false;
+            Pointer(PlatformEventType::PointerUp, _to);
+            _step = 3;
+            _counter = 0;
+            _settled = 0;
+            _settlePrevious = Centre(Require(command, context));
+            return false;
+        default: {
+            const Vec2 centre = Centre(Require(command, context));
+            _settled = (centre - _settlePrevious).Length() < 0.5f ? _settled + 1 : 0;
+            _settlePrevious = centre;
+            if (_settled >= kScrollSettleFrames || ++_counter >= kScrollSettleMaxFrames) _step = 0;
+            return false;
+        }
+    }
+}
+
+bool AutomationDriver::RunWaitFor(const AutomationCommand& command, Context& context) {
+    if (_step == 0) {
+        _startWall = _wallClock();
+        _step = 1;
+    }
+    if (command.selector.text) Ui(command);
+    const bool found = AutomationFinder(context.scene, _ui).Find(command.selector) != nullptr;
+    if (found == (command.state == AutomationWaitState::Visible)) return true;
+    if (_wallClock() - _startWall >= command.timeout)
+        Fail("timed out after " + Format(command.timeout) + " s waiting for " + command.selector.Describe() +
+             (command.state == AutomationWaitState::Visible ? " to be visible" : " to be gone"));
+    return false;
+}
+
+bool AutomationDriver::IsIdle(MainLoop& loop) {
+    if (loop.HasFrameWork()) return false;
+    if (loop.NextTimerDue(ClockKind::Game) - loop.GameClock().Time() < kIdleTimerHorizon &&
+        loop.TimeScale() > 0.0)
+        return false;
+    if (loop.NextTimerDue(ClockKind::Real) - loop.RealClock().Time() < kIdleTimerHorizon) return false;
+    for (const auto& busy : _busyProbes)
+        if (busy()) return false;
+    return true;
+}
+
+bool AutomationDriver::RunWaitIdle(const AutomationCommand& command, Context& context) {
+    if (_step == 0) {
+        _startWall = _wallClock();
+        _step = 1;
+    }
+    _counter = IsIdle(context.loop) ? _counter + 1 : 0;
+    if (_counter >= kIdleFrames) return true;
+    if (_wallClock() - _startWall >= command.timeout)
+        Fail("the app did not become idle within " + Format(command.timeout) + " s");
+    return false;
+}
+
+void AutomationDriver::RunExpect(const AutomationCommand& command, Context& context) {
+    if (command.selector.text || command.expectText || command.expectIsOn) Ui(command);
+    AutomationFinder finder(context.scene, _ui);
+    GameObject* object = finder.Find(command.selector, command.expectActive.has_value());
+    if (!object) Fail("no object matches " + command.selector.Describe());
+    if (command.expectActive && object->activeInHierarchy() != *command.expectActive)
+        Fail(command.selector.Describe() + (*command.expectActive ? " is not active" : " is active"));
+    if (command.expectText) {
+        const auto text = finder.TextOf(*object);
+        if (!text) Fail(command.selector.Describe() + " shows no text");
+        if (*text != *command.expectText)
+            Fail(command.selector.Describe() + " shows \"" + *text + "\", expected \"" + *command.expectText +
+                 "\"");
+    }
+    if (command.expectIsOn) {
+        const auto on = finder.ToggleOf(*object);
+        if (!on) Fail(command.selector.Describe() + " has no toggle");
+        if (*on != *command.expectIsOn)
+            Fail(command.selector.Describe() + (*on ? " is on, expected off" : " is off, expected on"));
+    }
+}
+
+}  // namespace engine

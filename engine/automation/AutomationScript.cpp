@@ -1,0 +1,255 @@
+#include "engine/automation/AutomationScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+
+using nlohmann::json;
+
+std::string AutomationSelector::Describe() const {
+    if (text) return "text \"" + *text + "\"";
+    return "target \"" + target + "\"";
+}
+
+AutomationScriptError::AutomationScriptError(int line, const std::string& source, const std::string& reason)
+    : Error("line " + std::to_string(line) + ": " + source + ": " + reason), _line(line), _reason(reason) {}
+
+namespace {
+
+struct Spec {
+    const char* name;
+    AutomationCommandKind kind;
+    std::initializer_list<const char*> fields;
+};
+
+const Spec kSpecs[] = {
+    {"tap", AutomationCommandKind::Tap, {"target", "text"}},
+    {"tap_at", AutomationCommandKind::TapAt, {"x", "y"}},
+    {"drag", AutomationCommandKind::Drag, {"target", "text", "dx", "dy", "seconds"}},
+    {"scroll_to", AutomationCommandKind::ScrollTo, {"target", "text"}},
+    {"back", AutomationCommandKind::Back, {}},
+    {"key", AutomationCommandKind::Key, {"key"}},
+    {"wait", AutomationCommandKind::Wait, {"seconds"}},
+    {"wait_for", AutomationCommandKind::WaitFor, {"target", "text", "state", "timeout"}},
+    {"wait_idle", AutomationCommandKind::WaitIdle, {"timeout"}},
+    {"expect", AutomationCommandKind::Expect, {"target", "text", "is_on", "active"}},
+    {"screenshot", AutomationCommandKind::Screenshot, {"file"}},
+    {"dump_tree", AutomationCommandKind::DumpTree, {"file"}},
+    {"pause", AutomationCommandKind::Pause, {}},
+    {"resume", AutomationCommandKind::Resume, {}},
+    {"focus", AutomationCommandKind::Focus, {}},
+    {"blur", AutomationCommandKind::Blur, {}},
+    {"quit", AutomationCommandKind::Quit, {}},
+};
+
+const std::pair<const char*, Key> kKeys[] = {
+    {"Escape", Key::Escape}, {"Back", Key::Escape}, {"Enter", Key::Enter},         {"Return", Key::Enter},
+    {"Space", Key::Space},   {"Tab", Key::Tab},     {"Backspace", Key::Backspace}, {"Up", Key::Up},
+    {"Down", Key::Down},     {"Left", Key::Left},   {"Right", Key::Right},
+};
+
+bool EqualsIgnoreCase(const std::string& a, const char* b) {
+    const std::string bs(b);
+    return a.size() == bs.size() && std::equal(a.begin(), a.end(), bs.begin(), [](char l, char r) {
+               return std::tolower(static_cast<unsigned char>(l)) ==
+                      std::tolower(static_cast<unsigned char>(r));
+           });
+}
+
+class LineParser {
+public:
+    LineParser(int line, const std::string& source) : _line(line), _source(source) {}
+
+    [[noreturn]] void Fail(const std::string& reason) const {
+        throw AutomationScriptError(_line, _source, reason);
+    }
+
+    AutomationCommand Parse() {
+        json object = json::parse(_source, nullptr, false);
+        if (object.is_discarded()) Fail("not valid JSON");
+        if (!object.is_object()) Fail("a command must be a JSON object");
+        _object = &object;
+
+        AutomationCommand command;
+        command.line = _line;
+        command.source = _source;
+        if (!object.contains("cmd")) Fail("missing \"cmd\"");
+        if (!object["cmd"].is_string()) Fail("\"cmd\" must be a string");
+        command.name = object["cmd"].get<std::string>();
+
+        const Spec* spec = nullptr;
+        for (const auto& s : kSpecs)
+            if (command.name == s.name) spec = &s;
+        if (!spec) Fail("unknown command \"" + command.name + "\"");
+        command.kind = spec->kind;
+
+        for (const auto& [key, value] : object.items()) {
+            (void)value;
+            if (key == "cmd" || key == "comment") continue;
+            const bool known = std::any_of(spec->fields.begin(), spec->fields.end(),
+                                           [&](const char* field) { return key == field; });
+            if (!known) Fail("\"" + command.name + "\" takes no field \"" + key + "\"");
+        }
+
+        switch (command.kind) {
+            case AutomationCommandKind::Tap:
+            case AutomationCommandKind::ScrollTo:
+                command.selector = Selector(true);
+                break;
+            case AutomationCommandKind::TapAt:
+                command.x = static_cast<float>(Number("x", true, 0.0));
+                command.y = static_cast<float>(Number("y", true, 0.0));
+                break;
+            case AutomationCommandKind::Drag:
+                command.selector = Selector(true);
+                if (!object.contains("dx") && !object.contains("dy")) Fail("\"drag\" needs \"dx\" or \"dy\"");
+                command.dx = static_cast<float>(Number("dx", false, 0.0));
+                command.dy = static_cast<float>(Number("dy", false, 0.0));
+                command.seconds = NonNegative("seconds", false, 0.3);
+                break;
+            case AutomationCommandKind::Key:
+                command.key = KeyField();
+                break;
+            case AutomationCommandKind::Wait:
+                command.seconds = NonNegative("seconds", true, 0.0);
+                break;
+            case AutomationCommandKind::WaitFor: {
+                command.selector = Selector(true);
+                const std::string state = String("state", false, "visible");
+                if (state == "visible")
+                    command.state = AutomationWaitState::Visible;
+                else if (state == "gone")
+                    command.state = AutomationWaitState::Gone;
+                else
+                    Fail("\"state\" must be \"visible\" or \"gone\"");
+                command.timeout = Positive("timeout", 10.0);
+                break;
+            }
+            case AutomationCommandKind::WaitIdle:
+                command.timeout = Positive("timeout", 10.0);
+                break;
+            case AutomationCommandKind::Expect: {
+                const bool byTarget = object.contains("target");
+                command.selector = Selector(true);
+                if (byTarget && object.contains("text")) command.expectText = String("text", true, "");
+                if (object.contains("is_on")) command.expectIsOn = Bool("is_on");
+                if (object.contains("active")) command.expectActive = Bool("active");
+                if (byTarget && !command.expectText && !command.expectIsOn && !command.expectActive)
+                    Fail("\"expect\" needs \"text\", \"is_on\" or \"active\"");
+                break;
+            }
+            case AutomationCommandKind::Screenshot:
+            case AutomationCommandKind::DumpTree:
+                command.file = String("file", true, "");
+                if (command.file.empty()) Fail("\"file\" must not be empty");
+                break;
+            default:
+                break;
+        }
+        return command;
+    }
+
+private:
+    const json& Field(const char* name) const { return (*_object)[name]; }
+
+    AutomationSelector Selector(bool required) const {
+        AutomationSelector selector;
+        if (_object->contains("target")) {
+            if (!Field("target").is_string() || Field("target").get<std::string>().empty())
+                Fail("\"target\" must be a non-empty string");
+            selector.target = Field("target").get<std::string>();
+        } else if (_object->contains("text")) {
+            if (!Field("text").is_string()) Fail("\"text\" must be a string");
+            selector.text = Field("text").get<std::string>();
+        } else if (required) {
+            Fail("needs \"target\" or \"text\"");
+        }
+        return selector;
+    }
+
+    double Number(const char* name, bool required, double fallback) const {
+        if (!_object->contains(name)) {
+            if (required) Fail(std::string("missing \"") + name + "\"");
+            return fallback;
+        }
+        if (!Field(name).is_number()) Fail(std::string("\"") + name + "\" must be a number");
+        return Field(name).get<double>();
+    }
+
+    double NonNegative(const char* name, bool required, double fallback) const {
+        const double value = Number(name, required, fallback);
+        if (value < 0.0) Fail(std::string("\"") + name + "\" must not be negative");
+        return value;
+    }
+
+    double Positive(const char* name, double fallback) const {
+        const double value = Number(name, false, fallback);
+        if (value <= 0.0) Fail(std::string("\"") + name + "\" must be greater than 0");
+        return value;
+    }
+
+    std::string String(const char* name, bool required, const std::string& fallback) const {
+        if (!_object->contains(name)) {
+            if (required) Fail(std::string("missing \"") + name + "\"");
+            return fallback;
+        }
+        if (!Field(name).is_string()) Fail(std::string("\"") + name + "\" must be a string");
+        return Field(name).get<std::string>();
+    }
+
+    bool Bool(const char* name) const {
+        if (!Field(name).is_boolean()) Fail(std::string("\"") + name + "\" must be true or false");
+        return Field(name).get<bool>();
+    }
+
+    Key KeyField() const {
+        const std::string name = String("key", true, "");
+        for (const auto& [keyName, key] : kKeys)
+            if (EqualsIgnoreCase(name, keyName)) return key;
+        Fail("unknown key \"" + name +
+             "\" (known: Escape, Back, Enter, Space, Tab, Backspace, Up, Down, Left, Right)");
+    }
+
+    int _line;
+    const std::string& _source;
+    const json* _object = nullptr;
+};
+
+bool Blank(const std::string& line) {
+    return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+}  // namespace
+
+std::vector<AutomationCommand> AutomationScript::Parse(const std::string& text) {
+    std::vector<AutomationCommand> commands;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a byte-order mark
+        if (Blank(line)) continue;
+        commands.push_back(LineParser(number, line).Parse());
+    }
+    return commands;
+}
+
+std::vector<AutomationCommand> AutomationScript::Load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw FileNotFound("The automation script \"" + file.string() + "\" does not exist.");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw IOError("The automation script \"" + file.string() + "\" cannot be read.");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str());
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/automation/AutomationScript.h"
+#include "support/FileFaults.h"
+
+using namespace engine;
+
+TEST(AutomationScriptTest, ParsesEveryCommandWithItsFieldsAndDefaults) {
+    const std::string script =
+        "{\"cmd\":\"tap\",\"target\":\"continueButton\"}\n"
+        "\n"
+        "{\"cmd\":\"tap_at\",\"x\":270,\"y\":480}\r\n"
+        "{\"cmd\":\"drag\",\"target\":\"List\",\"dy\":-600}\n"
+        "{\"cmd\":\"scroll_to\",\"text\":\"Item 7\"}\n"
+        "{\"cmd\":\"key\",\"key\":\"escape\"}\n"
+        "{\"cmd\":\"wait\",\"seconds\":1.5}\n"
+        "{\"cmd\":\"wait_for\",\"target\":\"Root/popup\",\"state\":\"gone\",\"timeout\":3}\n"
+        "{\"cmd\":\"wait_idle\"}\n"
+        "{\"cmd\":\"expect\",\"target\":\"label\",\"text\":\"Hi\",\"is_on\":false,\"active\":true}\n"
+        "{\"cmd\":\"expect\",\"text\":\"Hi\",\"comment\":\"selects by text\"}\n"
+        "{\"cmd\":\"screenshot\",\"file\":\"out.png\"}\n";
+    const auto commands = AutomationScript::Parse(script);
+    ASSERT_EQ(commands.size(), 11u);
+
+    EXPECT_EQ(commands[0].kind, AutomationCommandKind::Tap);
+    EXPECT_EQ(commands[0].selector.target, "continueButton");
+    EXPECT_EQ(commands[0].line, 1);
+    EXPECT_EQ(commands[1].kind, AutomationCommandKind::TapAt);
+    EXPECT_EQ(commands[1].line, 3);  // blank lines count
+    EXPECT_EQ(commands[1].source, "{\"cmd\":\"tap_at\",\"x\":270,\"y\":480}");
+    EXPECT_FLOAT_EQ(commands[1].y, 480.f);
+    EXPECT_FLOAT_EQ(commands[2].dx, 0.f);
+    EXPECT_FLOAT_EQ(commands[2].dy, -600.f);
+    EXPECT_DOUBLE_EQ(commands[2].seconds, 0.3);
+    EXPECT_EQ(commands[3].selector.text, std::optional<std::string>("Item 7"));
+    EXPECT_TRUE(commands[3].selector.target.empty());
+    EXPECT_EQ(commands[4].key, Key::Escape);
+    EXPECT_DOUBLE_EQ(commands[5].seconds, 1.5);
+    EXPECT_EQ(commands[6].state, AutomationWaitState::Gone);
+    EXPECT_DOUBLE_EQ(commands[6].timeout, 3.0);
+    EXPECT_DOUBLE_EQ(commands[7].timeout, 10.0);
+    EXPECT_EQ(commands[8].selector.target, "label");
+    EXPECT_EQ(commands[8].expectText, std::optional<std::string>("Hi"));
+    EXPECT_EQ(commands[8].expectIsOn, std::optional<bool>(false));
+    EXPECT_EQ(commands[8].expectActive, std::optional<bool>(true));
+    EXPECT_EQ(commands[9].selector.text, std::optional<std::string>("Hi"));
+    EXPECT_FALSE(commands[9].expectText);
+    EXPECT_EQ(commands[10].file, "out.png");
+}
+
+TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
+    struct Case {
+        std::string line;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"{\"cmd\":\"tap\"", "not valid JSON"},
+        {"[1,2]", "a command must be a JSON object"},
+        {"{\"target\":\"x\"}", "missing \"cmd\""},
+        {"{\"cmd\":\"fly\"}", "unknown command \"fly\""},
+        {"{\"cmd\":\"tap\"}", "needs \"target\" or \"text\""},
+        {"{\"cmd\":\"tap\",\"target\":\"\"}", "\"target\" must be a non-empty string"},
+        {"{\"cmd\":\"tap\",\"target\":\"x\",\"timeot\":3}", "\"tap\" takes no field \"timeot\""},
+        {"{\"cmd\":\"tap_at\",\"x\":1}", "missing \"y\""},
+        {"{\"cmd\":\"tap_at\",\"x\":\"1\",\"y\":2}", "\"x\" must be a number"},
+        {"{\"cmd\":\"drag\",\"target\":\"x\"}", "\"drag\" needs \"dx\" or \"dy\""},
+        {"{\"cmd\":\"wait\",\"seconds\":-1}", "\"seconds\" must not be negative"},
+        {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"state\":\"hidden\"}",
+         "\"state\" must be \"visible\" or \"gone\""},
+        {"{\"cmd\":\"wait_idle\",\"timeout\":0}", "\"timeout\" must be greater than 0"},
+        {"{\"cmd\":\"expect\",\"target\":\"x\"}", "\"expect\" needs \"text\", \"is_on\" or \"active\""},
+        {"{\"cmd\":\"expect\",\"target\":\"x\",\"is_on\":1}", "\"is_on\" must be true or false"},
+        {"{\"cmd\":\"key\",\"key\":\"F13\"}", "unknown key \"F13\""},
+        {"{\"cmd\":\"screenshot\",\"file\":\"\"}", "\"file\" must not be empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string script = "{\"cmd\":\"back\"}\n\n" + c.line + "\n{\"cmd\":\"quit\"}\n";
+        try {
+            AutomationScript::Parse(script);
+            ADD_FAILURE() << "no error";
+        } catch (const AutomationScriptError& e) {
+            EXPECT_EQ(e.line(), 3);
+            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("line 3: " + c.line + ": ", 0), 0u) << what;
+        }
+    }
+}
+
+TEST(AutomationScriptTest, LoadingAMissingScriptSaysSo) {
+    testsupport::TempFolder folder;
+    EXPECT_THROW(AutomationScript::Load(folder / "none.jsonl"), FileNotFound);
+    testsupport::WriteFile(folder / "s.jsonl", "\xEF\xBB\xBF{\"cmd\":\"quit\"}\n");
+    const auto commands = AutomationScript::Load(folder / "s.jsonl");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, AutomationCommandKind::Quit);
+}
