@@ -16,7 +16,9 @@ void AudioSource::SetMute(bool mute) {
     if (isPlaying()) AudioMixer::SetVolume(_channel, _mute ? 0.f : _volume);
 }
 
-bool AudioSource::isPlaying() const { return _channel >= 0 && AudioMixer::IsPlaying(_channel); }
+bool AudioSource::isPlaying() const {
+    return _channel >= 0 && AudioMixer::IsPlaying(_channel);
+}
 
 void AudioSource::Play() {
     if (!_clip || !isActiveAndEnabled()) return;

@@ -45,8 +45,9 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
 
 void Canvas::FitToScreen(float screenWidth, float screenHeight) {
     auto scaler = gameObject().GetComponent<CanvasScaler>();
-    const float scale =
-        scaler && scaler->isActiveAndEnabled() ? scaler->ComputeScaleFactor({screenWidth, screenHeight}) : 1.f;
+    const float scale = scaler && scaler->isActiveAndEnabled()
+                            ? scaler->ComputeScaleFactor({screenWidth, screenHeight})
+                            : 1.f;
     RectTransform& rt = rectTransform();
     rt.SetAnchorMin(Vec2::Zero());
     rt.SetAnchorMax(Vec2::Zero());

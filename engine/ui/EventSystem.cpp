@@ -100,7 +100,8 @@ void EventSystem::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
     _enterChain.clear();
     for (GameObject* o = newEnter; o && o != common; o = o->parent()) _enterChain.push_back(o);
     for (auto it = _enterChain.rbegin(); it != _enterChain.rend(); ++it)
-        ExecuteEvents::Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(*it,
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
     _enterChain.clear();
 }
 
@@ -118,8 +119,8 @@ void EventSystem::Down(PointerEventData& p, Vec2 position) {
     HandleEnterExit(p, hit);
     _onPress.Invoke(hit);
 
-    GameObject* press =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
     if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     p.pointerPress = Handle<GameObject>(press);
     p.rawPointerPress = Handle<GameObject>(hit);
@@ -172,7 +173,8 @@ void EventSystem::Up(PointerEventData& p, Vec2 position, bool touch) {
     if (press && press == clickHandler && p.eligibleForClick) {
         ++p.clickCount;
         Handle<GameObject> keep(press);
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
+        ExecuteEvents::Execute<IPointerClickHandler>(press,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
         if (GameObject* clicked = keep.TryGet()) _onClick.Invoke(*clicked);
     }
     if (GameObject* drag = p.pointerDrag.TryGet(); drag && p.dragging)

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void Graphic::SetColor(Color color) { _color = color; }
+void Graphic::SetColor(Color color) {
+    _color = color;
+}
 
 bool Graphic::Raycast(Vec2 screenPoint) const {
     return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, nullptr);

@@ -43,21 +43,28 @@ void Image::SetNativeSize() {
     rectTransform().SetSizeWithCurrentAnchors(Axis::Vertical, size.y);
 }
 
-float Image::preferredWidth() const { return _sprite ? _sprite->size().x : 0.f; }
-float Image::preferredHeight() const { return _sprite ? _sprite->size().y : 0.f; }
+float Image::preferredWidth() const {
+    return _sprite ? _sprite->size().x : 0.f;
+}
+float Image::preferredHeight() const {
+    return _sprite ? _sprite->size().y : 0.f;
+}
 
 void Image::Draw(UiDrawContext& context) {
     const Color tint = DrawColor(context);
     if (tint.a <= 0.f) return;
     const RectTransform& rt = rectTransform();
     const auto corners = rt.GetWorldCorners();
-    const bool axisAligned = std::fabs(corners[0].x - corners[1].x) < 0.01f && std::fabs(corners[0].y - corners[3].y) < 0.01f;
+    const bool axisAligned =
+        std::fabs(corners[0].x - corners[1].x) < 0.01f && std::fabs(corners[0].y - corners[3].y) < 0.01f;
     Renderer& r = *context.renderer;
     if (!_sprite) {
         if (axisAligned) {
             r.FillRect(Rect::MinMax(corners[0], corners[2]), tint);
         } else {
-            const RenderVertex v[4] = {{corners[0], tint, {}}, {corners[1], tint, {}}, {corners[2], tint, {}},
+            const RenderVertex v[4] = {{corners[0], tint, {}},
+                                       {corners[1], tint, {}},
+                                       {corners[2], tint, {}},
                                        {corners[3], tint, {}}};
             static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
             r.DrawGeometry(nullptr, v, kQuad);
@@ -127,8 +134,10 @@ void Image::DrawSliced(UiDrawContext& context, const Rect& world, Color tint, fl
     const float sx[4] = {s.xMin(), s.xMin() + b.left, s.xMax() - b.right, s.xMax()};
     const float sy[4] = {s.yMin(), s.yMin() + b.bottom, s.yMax() - b.top, s.yMax()};
     // Snap the inner edges to pixels so that neighbouring pieces meet without seams.
-    const float dx[4] = {world.xMin(), std::round(world.xMin() + l), std::round(world.xMax() - r), world.xMax()};
-    const float dy[4] = {world.yMin(), std::round(world.yMin() + bo), std::round(world.yMax() - t), world.yMax()};
+    const float dx[4] = {world.xMin(), std::round(world.xMin() + l), std::round(world.xMax() - r),
+                         world.xMax()};
+    const float dy[4] = {world.yMin(), std::round(world.yMin() + bo), std::round(world.yMax() - t),
+                         world.yMax()};
     Renderer& renderer = *context.renderer;
     const Texture2D& texture = *_sprite->texture();
     for (int y = 0; y < 3; ++y) {
@@ -150,6 +159,22 @@ void Image::DrawFilled(UiDrawContext& context, const Rect& world, Color tint) {
     }
     Rect src = _sprite->rect();
     Rect dst = world;
+    if (!_sprite->border().IsZero()) {
+        // A rounded bar keeps its rounded ends: the sliced sprite shrinks with the fill.
+        const float unit = 100.f / _sprite->pixelsPerUnit() / _ppuMultiplier * WorldScale();
+        const SpriteBorder& b = _sprite->border();
+        if (_fillMethod == FillMethod::Horizontal) {
+            const float w = std::max((b.left + b.right) * unit, world.width * _fillAmount);
+            if (_fillOrigin == static_cast<int>(OriginHorizontal::Right)) dst.x = world.xMax() - w;
+            dst.width = w;
+        } else {
+            const float h = std::max((b.bottom + b.top) * unit, world.height * _fillAmount);
+            if (_fillOrigin == static_cast<int>(OriginVertical::Top)) dst.y = world.yMax() - h;
+            dst.height = h;
+        }
+        DrawSliced(context, dst, tint, WorldScale());
+        return;
+    }
     if (_fillMethod == FillMethod::Horizontal) {
         const float keep = _fillAmount;
         if (_fillOrigin == static_cast<int>(OriginHorizontal::Right)) {
@@ -188,7 +213,8 @@ void Image::DrawRadial(UiDrawContext& context, const Rect&, Color tint) {
     const int steps = std::max(2, static_cast<int>(std::ceil(_fillAmount * 64.f)));
     for (int i = 0; i <= steps; ++i) angles.push_back(static_cast<float>(i) / steps);
     // Corner directions, as fractions of the sweep.
-    const float cornerAngles[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)};
+    const float cornerAngles[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw),
+                                   std::atan2(-hh, hw)};
     for (float a : cornerAngles) {
         float rel = (a - start) / sweep;
         for (int k = -2; k <= 2; ++k) {

@@ -33,7 +33,8 @@ void ContentSizeFitter::Fit(int axis) {
     if (mode == FitMode::Unconstrained) return;
     RectTransform& rt = rectTransform();
     const Axis a = axis == 0 ? Axis::Horizontal : Axis::Vertical;
-    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, a) : LayoutUtility::GetPreferredSize(rt, a);
+    const float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, a) : LayoutUtility::GetPreferredSize(rt, a);
     const Rect r = rt.rect();
     if ((axis == 0 ? r.width : r.height) != size) rt.SetSizeWithCurrentAnchors(a, size);
 }
@@ -65,7 +66,8 @@ void AspectRatioFitter::UpdateRect() {
             const Rect parent = rt.ParentRect();
             Vec2 size{parent.height * _ratio, parent.height};
             const bool widerThanParent = size.x > parent.width;
-            if ((_mode == AspectMode::FitInParent) == widerThanParent) size = {parent.width, parent.width / _ratio};
+            if ((_mode == AspectMode::FitInParent) == widerThanParent)
+                size = {parent.width, parent.width / _ratio};
             rt.SetAnchorMin(Vec2::Zero());
             rt.SetAnchorMax(Vec2::One());
             rt.SetAnchoredPosition(Vec2::Zero());

@@ -26,7 +26,9 @@ bool HasEnabled(const GameObject& object) {
     return false;
 }
 
-bool IsLayoutGroup(const GameObject* object) { return object && object->activeInHierarchy() && HasEnabled<ILayoutGroup>(*object); }
+bool IsLayoutGroup(const GameObject* object) {
+    return object && object->activeInHierarchy() && HasEnabled<ILayoutGroup>(*object);
+}
 
 template <class F>
 void Calculate(GameObject& object, F&& action) {
@@ -112,17 +114,21 @@ int LayoutRebuilder::RebuildDirty(Scene& scene) {
             ++it;
         }
     }
+    // Outer layouts first: an inner root's size comes from the layout around it. A root is never
+    // reached by its parent's pass (its parent is no group), so each one is laid out itself.
+    auto depth = [](const Handle<RectTransform>& h) {
+        int d = 0;
+        if (RectTransform* r = h.TryGet())
+            for (const GameObject* o = r->gameObject().parent(); o; o = o->parent()) ++d;
+        return d;
+    };
+    for (std::size_t i = 1; i < work.size(); ++i)
+        for (std::size_t j = i; j > 0 && depth(work[j - 1]) > depth(work[j]); --j)
+            std::swap(work[j - 1], work[j]);
     int rebuilt = 0;
-    for (std::size_t i = 0; i < work.size(); ++i) {
-        RectTransform* r = work[i].TryGet();
-        if (!r) continue;
-        // A root inside another marked root is laid out with it.
-        bool nested = false;
-        for (std::size_t j = 0; j < work.size() && !nested; ++j) {
-            RectTransform* other = work[j].TryGet();
-            if (j != i && other && r->gameObject().IsChildOf(other->gameObject())) nested = true;
-        }
-        if (nested) continue;
+    for (auto& h : work) {
+        RectTransform* r = h.TryGet();
+        if (!r || !r->gameObject().activeInHierarchy()) continue;
         Rebuild(r->gameObject());
         ++rebuilt;
     }
@@ -130,7 +136,9 @@ int LayoutRebuilder::RebuildDirty(Scene& scene) {
     return rebuilt;
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { Rebuild(rect.gameObject()); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+    Rebuild(rect.gameObject());
+}
 
 void LayoutRebuilder::MarkAll(Scene& scene) {
     for (const auto& root : scene.Roots()) MarkRoots(*root);

@@ -33,26 +33,30 @@ float Resolve(const RectTransform& rect, float fallback, Getter get) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
-    return axis == Axis::Horizontal ? Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.minWidth(); })
-                                    : Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.minHeight(); });
+    return axis == Axis::Horizontal
+               ? Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.minWidth(); })
+               : Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.minHeight(); });
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
     const float preferred =
-        axis == Axis::Horizontal ? Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.preferredWidth(); })
-                                 : Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.preferredHeight(); });
+        axis == Axis::Horizontal
+            ? Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.preferredWidth(); })
+            : Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.preferredHeight(); });
     return std::max(GetMinSize(rect, axis), preferred);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
-    return axis == Axis::Horizontal ? Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.flexibleWidth(); })
-                                    : Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.flexibleHeight(); });
+    return axis == Axis::Horizontal
+               ? Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.flexibleWidth(); })
+               : Resolve(rect, 0.f, [](const ILayoutElement& e) { return e.flexibleHeight(); });
 }
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
     for (const auto& c : object.components()) {
         if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c.get()); ignorer && ignorer->ignoreLayout())
+        if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c.get());
+            ignorer && ignorer->ignoreLayout())
             return true;
     }
     return false;

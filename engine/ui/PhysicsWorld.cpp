@@ -25,21 +25,26 @@ Rect BoxCollider::WorldBounds() const {
 void PhysicsWorld::Collect(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     for (const auto& c : object.components())
-        if (auto* collider = dynamic_cast<BoxCollider*>(c.get()); collider && !c->IsDestroyed() && c->isActiveAndEnabled())
+        if (auto* collider = dynamic_cast<BoxCollider*>(c.get());
+            collider && !c->IsDestroyed() && c->isActiveAndEnabled())
             _colliders.push_back(collider);
     for (const auto& child : object.children()) Collect(*child);
 }
 
 namespace {
-bool HasBody(const BoxCollider& c) { return static_cast<bool>(c.gameObject().GetComponent<Rigidbody>()); }
+bool HasBody(const BoxCollider& c) {
+    return static_cast<bool>(c.gameObject().GetComponent<Rigidbody>());
+}
 
 bool MayCollide(const BoxCollider& a, const BoxCollider& b) {
-    return (a.layerMask() & (1u << b.layer())) && (b.layerMask() & (1u << a.layer())) && (HasBody(a) || HasBody(b));
+    return (a.layerMask() & (1u << b.layer())) && (b.layerMask() & (1u << a.layer())) &&
+           (HasBody(a) || HasBody(b));
 }
 
 template <class F>
 void Notify(BoxCollider& self, BoxCollider& other, F&& fn) {
-    ExecuteEvents::Execute<ICollisionHandler>(&self.gameObject(), [&](ICollisionHandler& h) { fn(h, other); });
+    ExecuteEvents::Execute<ICollisionHandler>(&self.gameObject(),
+                                              [&](ICollisionHandler& h) { fn(h, other); });
 }
 }  // namespace
 
@@ -55,7 +60,8 @@ void PhysicsWorld::Step(Scene& scene) {
             if (&a.gameObject() == &b.gameObject() || !MayCollide(a, b)) continue;
             if (!a.WorldBounds().Overlaps(b.WorldBounds())) continue;
             auto it = std::find_if(_contacts.begin(), _contacts.end(), [&](const Contact& c) {
-                return (c.a.TryGet() == &a && c.b.TryGet() == &b) || (c.a.TryGet() == &b && c.b.TryGet() == &a);
+                return (c.a.TryGet() == &a && c.b.TryGet() == &b) ||
+                       (c.a.TryGet() == &b && c.b.TryGet() == &a);
             });
             if (it != _contacts.end()) {
                 it->seen = true;
@@ -79,7 +85,8 @@ void PhysicsWorld::Step(Scene& scene) {
         BoxCollider* b = ended.b.TryGet();
         if (a && b) {
             Notify(*a, *b, [](ICollisionHandler& h, BoxCollider& o) { h.OnCollisionExit(o); });
-            if (ended.a && ended.b) Notify(*b, *a, [](ICollisionHandler& h, BoxCollider& o) { h.OnCollisionExit(o); });
+            if (ended.a && ended.b)
+                Notify(*b, *a, [](ICollisionHandler& h, BoxCollider& o) { h.OnCollisionExit(o); });
         }
     }
 }

@@ -24,10 +24,10 @@ public:
     bool useDragThreshold = true;
     int clickCount = 0;
 
-    Handle<GameObject> pointerEnter;       // the object under the pointer that got enter
-    Handle<GameObject> pointerPress;       // the object that handles the press
-    Handle<GameObject> rawPointerPress;    // the object hit by the press
-    Handle<GameObject> pointerDrag;        // the object that handles dragging
+    Handle<GameObject> pointerEnter;           // the object under the pointer that got enter
+    Handle<GameObject> pointerPress;           // the object that handles the press
+    Handle<GameObject> rawPointerPress;        // the object hit by the press
+    Handle<GameObject> pointerDrag;            // the object that handles dragging
     Handle<GameObject> pointerCurrentRaycast;  // the object under the pointer now
 
     const Camera* pressEventCamera = nullptr;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-std::optional<Vec2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
+std::optional<Vec2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                                             Vec2 screen,
                                                                              const Camera* camera) {
     const Vec2 world = camera ? camera->ScreenToWorldPoint(screen) : screen;
     const Affine2 m = rect.localToWorld();
@@ -14,7 +15,8 @@ std::optional<Vec2> RectTransformUtility::ScreenPointToLocalPointInRectangle(con
     return m.Inverse().Apply(world);
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen,
+                                                        const Camera* camera) {
     const auto local = ScreenPointToLocalPointInRectangle(rect, screen, camera);
     if (!local) return false;
     const Rect r = rect.rect();

@@ -11,9 +11,15 @@ SafeAreaInsets g_insets{};
 float g_dpi = 160.f;
 }  // namespace
 
-int Screen::width() { return g_width; }
-int Screen::height() { return g_height; }
-float Screen::dpi() { return g_dpi; }
+int Screen::width() {
+    return g_width;
+}
+int Screen::height() {
+    return g_height;
+}
+float Screen::dpi() {
+    return g_dpi;
+}
 
 Rect Screen::safeArea() {
     const float w = static_cast<float>(g_width), h = static_cast<float>(g_height);
@@ -26,7 +32,11 @@ void Screen::SetSize(int width, int height) {
     g_width = std::max(1, width);
     g_height = std::max(1, height);
 }
-void Screen::SetSafeAreaInsets(SafeAreaInsets insets) { g_insets = insets; }
-void Screen::SetDpi(float dpi) { g_dpi = dpi > 0.f ? dpi : 160.f; }
+void Screen::SetSafeAreaInsets(SafeAreaInsets insets) {
+    g_insets = insets;
+}
+void Screen::SetDpi(float dpi) {
+    g_dpi = dpi > 0.f ? dpi : 160.f;
+}
 
 }  // namespace engine

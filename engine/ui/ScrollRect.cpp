@@ -30,8 +30,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-float Get(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void Set(Vec2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Get(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void Set(Vec2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 double FrameDelta() {
     MainLoop* loop = MainLoop::TryCurrent();
@@ -67,7 +71,9 @@ const RectTransform& ScrollRect::viewRect() const {
     return rectTransform();
 }
 
-void ScrollRect::OnEnable() { _hasPrev = false; }
+void ScrollRect::OnEnable() {
+    _hasPrev = false;
+}
 
 void ScrollRect::OnDisable() {
     _dragging = false;
@@ -118,16 +124,20 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
         mx.x += delta.x;
         const float maxOffset = _viewBounds.xMax() - mx.x;
         const float minOffset = _viewBounds.xMin() - mn.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (_vertical) {
         mn.y += delta.y;
         mx.y += delta.y;
         const float maxOffset = _viewBounds.yMax() - mx.y;
         const float minOffset = _viewBounds.yMin() - mn.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -148,13 +158,15 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
     }
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    _velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!isActiveAndEnabled() || !_content) return;
     UpdateBounds();
-    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
-                                                                               eventData.pressEventCamera);
+    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        viewRect(), eventData.position, eventData.pressEventCamera);
     _pointerStartLocalCursor = local.value_or(Vec2{});
     _contentStartPosition = _content->anchoredPosition();
     _dragging = true;
@@ -162,8 +174,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!_dragging || !isActiveAndEnabled() || !_content) return;
-    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
-                                                                               eventData.pressEventCamera);
+    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        viewRect(), eventData.position, eventData.pressEventCamera);
     if (!local) return;
     UpdateBounds();
     const Vec2 pointerDelta = *local - _pointerStartLocalCursor;
@@ -177,7 +189,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
     if (!isActiveAndEnabled() || !_content) return;
@@ -194,7 +208,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0;
     }
     Vec2 position = _content->anchoredPosition() + delta * _scrollSensitivity;
-    if (_movementType == MovementType::Clamped) position += CalculateOffset(position - _content->anchoredPosition());
+    if (_movementType == MovementType::Clamped)
+        position += CalculateOffset(position - _content->anchoredPosition());
     _scrolling = true;
     SetContentAnchoredPosition(position);
     _velocity = {};
@@ -215,7 +230,8 @@ void ScrollRect::LateUpdate() {
                 if (_scrolling) smoothTime *= 3.f;
                 Set(position, axis,
                     SmoothDamp(Get(content->anchoredPosition(), axis),
-                               Get(content->anchoredPosition(), axis) + Get(offset, axis), speed, smoothTime, dt));
+                               Get(content->anchoredPosition(), axis) + Get(offset, axis), speed, smoothTime,
+                               dt));
                 if (std::fabs(speed) < 1.f) speed = 0.f;
                 Set(_velocity, axis, speed);
             } else if (_inertia) {
@@ -282,7 +298,8 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
     const float viewMin = axis == 0 ? _viewBounds.xMin() : _viewBounds.yMin();
     const float hidden = contentSize - viewSize;
     const float contentBoundsMinPosition = viewMin - value * hidden;
-    const float newAnchoredPosition = Get(content->anchoredPosition(), axis) + contentBoundsMinPosition - contentMin;
+    const float newAnchoredPosition =
+        Get(content->anchoredPosition(), axis) + contentBoundsMinPosition - contentMin;
     Vec2 position = content->anchoredPosition();
     if (std::fabs(Get(position, axis) - newAnchoredPosition) > 0.01f) {
         Set(position, axis, newAnchoredPosition);

@@ -17,13 +17,17 @@ Selectable::Selectable(const Selectable& other)
       _transition(other._transition),
       _colors(other._colors) {}
 
-void Selectable::RemapReferences(const ReferenceRemap& remap) { remap(_targetGraphic); }
+void Selectable::RemapReferences(const ReferenceRemap& remap) {
+    remap(_targetGraphic);
+}
 
 void Selectable::Awake() {
     if (!_targetGraphic) _targetGraphic = gameObject().GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyTransition(); }
+void Selectable::OnEnable() {
+    ApplyTransition();
+}
 
 void Selectable::OnDisable() {
     _pointerDown = false;
@@ -38,7 +42,9 @@ void Selectable::SetInteractable(bool value) {
     ApplyTransition();
 }
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::EffectiveInteractable(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return _interactable && CanvasGroup::EffectiveInteractable(gameObject());
+}
 
 void Selectable::SetTargetGraphic(Handle<Graphic> graphic) {
     _targetGraphic = std::move(graphic);

@@ -32,8 +32,12 @@ float Slider::ClampValue(float v) const {
     return _wholeNumbers ? std::round(v) : v;
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void Slider::Set(float value, bool notify) {
     value = ClampValue(value);
@@ -59,8 +63,12 @@ void Slider::SetWholeNumbers(bool value) {
     Set(_value, true);
 }
 
-float Slider::normalizedValue() const { return _max == _min ? 0.f : (_value - _min) / (_max - _min); }
-void Slider::SetNormalizedValue(float value) { SetValue(Lerp(_min, _max, Clamp01(value))); }
+float Slider::normalizedValue() const {
+    return _max == _min ? 0.f : (_value - _min) / (_max - _min);
+}
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Lerp(_min, _max, Clamp01(value)));
+}
 
 void Slider::SetFillRect(Handle<RectTransform> rect) {
     _fillRect = std::move(rect);
@@ -93,8 +101,8 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData) {
     const RectTransform* area = &rectTransform();
     if (RectTransform* fill = _fillRect.TryGet(); fill && fill->gameObject().parent())
         area = &fill->gameObject().parent()->rectTransform();
-    const auto local =
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, eventData.pressEventCamera);
+    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position,
+                                                                                eventData.pressEventCamera);
     if (!local) return;
     const Rect r = area->rect();
     if (r.width <= 0.f) return;
@@ -110,6 +118,8 @@ void Slider::OnDrag(PointerEventData& eventData) {
     if (IsInteractable()) UpdateFromPointer(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 }  // namespace engine

@@ -18,10 +18,16 @@ std::shared_ptr<Font>& DefaultFontSlot() {
 }
 }  // namespace
 
-void Text::SetDefaultFont(std::shared_ptr<Font> font) { DefaultFontSlot() = std::move(font); }
-const std::shared_ptr<Font>& Text::DefaultFont() { return DefaultFontSlot(); }
+void Text::SetDefaultFont(std::shared_ptr<Font> font) {
+    DefaultFontSlot() = std::move(font);
+}
+const std::shared_ptr<Font>& Text::DefaultFont() {
+    return DefaultFontSlot();
+}
 
-Text::Text() : _font(DefaultFont()) { SetColor(Color::Black()); }
+Text::Text() : _font(DefaultFont()) {
+    SetColor(Color::Black());
+}
 
 // Copies keep the settings but not the caches (a copy may be placed at another size).
 Text::Text(const Text& other)
@@ -135,8 +141,10 @@ int Text::FitPixelSize(float scale, float widthPx, float heightPx) const {
     if (fits(hi)) return hi;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        if (fits(mid)) lo = mid;
-        else hi = mid - 1;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return lo;
 }
@@ -145,10 +153,10 @@ const TextLayout* Text::CurrentLayout(float scale) const {
     if (!_font) return nullptr;
     const Rect r = rectTransform().rect();
     const float widthPx = r.width * scale, heightPx = r.height * scale;
-    const Key key{_version, scale,
-                  _horizontal == HorizontalWrapMode::Wrap ? static_cast<int>(std::lround(widthPx)) : 0,
-                  _vertical == VerticalWrapMode::Truncate || _bestFit ? static_cast<int>(std::lround(heightPx)) : -1,
-                  PackArgb(color().WithAlpha(1.f))};
+    const Key key{
+        _version, scale, _horizontal == HorizontalWrapMode::Wrap ? static_cast<int>(std::lround(widthPx)) : 0,
+        _vertical == VerticalWrapMode::Truncate || _bestFit ? static_cast<int>(std::lround(heightPx)) : -1,
+        PackArgb(color().WithAlpha(1.f))};
     if (_layout && _layoutKey == key) return &*_layout;
     const int px = _bestFit ? FitPixelSize(scale, widthPx, heightPx)
                             : std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
@@ -182,14 +190,19 @@ Vec2 Text::GetPreferredValues(const std::string& text, float width) const {
     return size;
 }
 
-float Text::preferredWidth() const { return GetPreferredValues(_text, 0.f).x; }
-float Text::preferredHeight() const { return GetPreferredValues(_text, rectTransform().rect().width).y; }
+float Text::preferredWidth() const {
+    return GetPreferredValues(_text, 0.f).x;
+}
+float Text::preferredHeight() const {
+    return GetPreferredValues(_text, rectTransform().rect().width).y;
+}
 
 std::optional<std::string> Text::FindLinkAt(Vec2 screenPoint, const Camera* camera) const {
     const float scale = WorldScale();
     const TextLayout* layout = CurrentLayout(scale);
     if (!layout || layout->parsed().linkIds.empty()) return std::nullopt;
-    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, camera);
+    const auto local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, camera);
     if (!local) return std::nullopt;
     const Rect r = rectTransform().rect();
     // Into block pixels: from the block's top-left corner, y down.
@@ -220,9 +233,10 @@ void Text::Draw(UiDrawContext& context) {
     const float w = static_cast<float>(_texture->width()) / scale;
     const float h = static_cast<float>(_texture->height()) / scale;
     const Affine2 m = rt.localToWorld();
-    const std::array<Vec2, 4> corners = {m.Apply({left, top - h}), m.Apply({left, top}), m.Apply({left + w, top}),
-                                         m.Apply({left + w, top - h})};
-    const Rect source{0.f, 0.f, static_cast<float>(_texture->width()), static_cast<float>(_texture->height())};
+    const std::array<Vec2, 4> corners = {m.Apply({left, top - h}), m.Apply({left, top}),
+                                         m.Apply({left + w, top}), m.Apply({left + w, top - h})};
+    const Rect source{0.f, 0.f, static_cast<float>(_texture->width()),
+                      static_cast<float>(_texture->height())};
     const bool axisAligned = std::fabs(corners[0].x - corners[1].x) < 0.01f;
     if (axisAligned) {
         // Whole pixels keep glyphs crisp: the texture is drawn 1:1.

@@ -14,7 +14,10 @@ class Toggle : public ComponentT<Toggle, Selectable>, public IPointerClickHandle
 public:
     Toggle() = default;
     Toggle(const Toggle& other)
-        : ComponentT<Toggle, Selectable>(other), IPointerClickHandler(), _isOn(other._isOn), _graphic(other._graphic) {}
+        : ComponentT<Toggle, Selectable>(other),
+          IPointerClickHandler(),
+          _isOn(other._isOn),
+          _graphic(other._graphic) {}
 
     bool isOn() const { return _isOn; }
     void SetIsOn(bool value);

@@ -30,7 +30,8 @@ bool Visible(const Rect& bounds, const Rect& area) {
 
 bool DrivesChildren(const GameObject& object) {
     for (const auto& c : object.components())
-        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<const LayoutGroup*>(c.get())) return true;
+        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<const LayoutGroup*>(c.get()))
+            return true;
     return false;
 }
 
@@ -70,7 +71,8 @@ void UiRenderPass::Render(Scene& scene, Renderer& renderer, Color background) {
     renderer.SetClip(std::nullopt);
 }
 
-void UiRenderPass::DrawObject(GameObject& object, float alpha, const std::optional<Rect>& clip, Renderer& renderer) {
+void UiRenderPass::DrawObject(GameObject& object, float alpha, const std::optional<Rect>& clip,
+                              Renderer& renderer) {
     if (!object.activeSelf()) return;
     const auto& components = object.components();
     std::optional<Rect> childClip = clip;
@@ -107,7 +109,9 @@ void UiRenderPass::DrawObject(GameObject& object, float alpha, const std::option
         const bool layoutChildren = DrivesChildren(object);
         const Rect& childArea = childClip ? *childClip : _screen;
         for (const auto& child : object.children()) {
-            if (layoutChildren && child->activeSelf() && !Visible(child->rectTransform().WorldRect(), childArea)) continue;
+            if (layoutChildren && child->activeSelf() &&
+                !Visible(child->rectTransform().WorldRect(), childArea))
+                continue;
             DrawObject(*child, alpha, childClip, renderer);
         }
     }
@@ -155,7 +159,8 @@ void UiRenderPass::HitObject(GameObject& object, bool blocked, const std::option
     const bool layoutChildren = DrivesChildren(object);
     const Rect& childArea = childClip ? *childClip : _screen;
     for (const auto& child : object.children()) {
-        if (layoutChildren && child->activeSelf() && !Visible(child->rectTransform().WorldRect(), childArea)) continue;
+        if (layoutChildren && child->activeSelf() && !Visible(child->rectTransform().WorldRect(), childArea))
+            continue;
         HitObject(*child, blocked, childClip, point, hit);
     }
 }

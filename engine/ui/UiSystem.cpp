@@ -92,6 +92,8 @@ void UiSystem::RenderFrame() {
     _stats.drawCalls = _renderer.drawCalls();
 }
 
-void UiSystem::SaveScreenshot(const std::filesystem::path& path) { _renderer.SavePng(path); }
+void UiSystem::SaveScreenshot(const std::filesystem::path& path) {
+    _renderer.SavePng(path);
+}
 
 }  // namespace engine

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "UiFixture.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/StyleSheet.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/WidgetGallery.h"
+
+namespace engine {
+namespace {
+
+const std::filesystem::path kGolden =
+    std::filesystem::path(APP_SOURCE_DIR) / "tests/engine/ui/golden/gallery.png";
+
+class GalleryTest : public ::testing::Test {
+protected:
+    GalleryTest() {
+        ui.SetBackground(Color::White());
+        ui.Attach(loop);
+        catalogue = std::make_shared<AssetCatalogue>(
+            std::vector<std::filesystem::path>{std::filesystem::path(APP_BINARY_DIR) / "package",
+                                               std::filesystem::path(APP_SOURCE_DIR) / "content"});
+        style = StyleSheet::Load(catalogue, "style/style.json", 0.5f);
+        Text::SetDefaultFont(style->font());
+        gallery = WidgetGallery::Build(scene, *style);
+        loop.Step(1.0 / 60.0);
+        loop.Step(1.0 / 60.0);
+    }
+
+    Vec2 CenterOf(const std::string& name) {
+        GameObject* o = scene.Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->rectTransform().WorldRect().center() : Vec2{};
+    }
+    void Send(PlatformEventType type, Vec2 at) {
+        PlatformEvent e;
+        e.type = type;
+        e.position = at;
+        e.pointerId = 0;
+        ui.HandleEvent(e);
+    }
+
+    MainLoop loop;
+    Scene scene{&loop, {540.f, 960.f}};
+    Renderer renderer{540, 960};
+    UiSystem ui{scene, renderer};
+    std::shared_ptr<AssetCatalogue> catalogue;
+    std::shared_ptr<StyleSheet> style;
+    Handle<GameObject> gallery;
+};
+
+// Share of pixels whose channels differ by more than a small step (anti-aliasing noise passes).
+double DifferingShare(const Texture2D& a, const Texture2D& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return 1.0;
+    const auto& pa = a.TopDownArgb();
+    const auto& pb = b.TopDownArgb();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < pa.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int da =
+                static_cast<int>((pa[i] >> shift) & 0xff) - static_cast<int>((pb[i] >> shift) & 0xff);
+            if (da > 24 || da < -24) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(pa.size());
+}
+
+TEST_F(GalleryTest, MatchesTheGoldenScreenshot) {
+    const auto actualPath = std::filesystem::path(APP_BINARY_DIR) / "gallery-actual.png";
+    ui.SaveScreenshot(actualPath);
+    if (std::getenv("UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(kGolden.parent_path());
+        std::filesystem::copy_file(actualPath, kGolden, std::filesystem::copy_options::overwrite_existing);
+    }
+    ASSERT_TRUE(std::filesystem::exists(kGolden)) << "No golden screenshot; run with UPDATE_GOLDEN=1";
+    const auto golden = Texture2D::FromFile(kGolden);
+    const auto actual = Texture2D::FromFile(actualPath);
+    EXPECT_LT(DifferingShare(*golden, *actual), 0.002) << "see " << actualPath;
+}
+
+TEST_F(GalleryTest, WidgetsRespondToTapsAndDrags) {
+    auto* status = scene.Find("statusText")->GetComponent<Text>().Get();
+    const Vec2 button = CenterOf("galleryButton");
+    Send(PlatformEventType::PointerDown, button);
+    Send(PlatformEventType::PointerUp, button);
+    EXPECT_EQ(status->text(), "Install tapped");
+
+    auto sound = scene.Find("soundToggle")->GetComponent<Toggle>();
+    ASSERT_TRUE(sound->isOn());
+    const Vec2 toggle = CenterOf("soundToggle");
+    Send(PlatformEventType::PointerDown, toggle);
+    Send(PlatformEventType::PointerUp, toggle);
+    EXPECT_FALSE(sound->isOn());
+
+    // A sideways drag on the chips scrolls them, not the page (scrolled to its end to show them).
+    auto chips = scene.Find("chipsScroll")->GetComponent<ScrollRect>();
+    auto page = scene.Find("galleryScroll")->GetComponent<ScrollRect>();
+    page->SetVerticalNormalizedPosition(0.f);
+    loop.Step(1.0 / 60.0);
+    const float chipsBefore = chips->content()->anchoredPosition().x;
+    const float pageBefore = page->content()->anchoredPosition().y;
+    const Vec2 start = CenterOf("chipsScroll");
+    Send(PlatformEventType::PointerDown, start);
+    for (int i = 1; i <= 10; ++i) {
+        Send(PlatformEventType::PointerMove, start + Vec2{-20.f * i, 0});
+        loop.Step(1.0 / 60.0);
+    }
+    Send(PlatformEventType::PointerUp, start + Vec2{-200, 0});
+    EXPECT_LT(chips->content()->anchoredPosition().x, chipsBefore - 100.f);
+    EXPECT_EQ(page->content()->anchoredPosition().y, pageBefore);
+
+    // Links in the rich text are found under the pointer.
+    auto terms = scene.Find("termsText")->GetComponent<Text>();
+    bool found = false;
+    const Rect r = terms->rectTransform().WorldRect();
+    for (float y = r.yMin(); y < r.yMax() && !found; y += 2)
+        for (float x = r.xMin(); x < r.xMax() && !found; x += 4)
+            if (auto link = terms->FindLinkAt({x, y})) found = *link == "https://example.org/terms";
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(terms->FindLinkAt({r.xMin() + 1, r.yMax() - 1}).has_value());
+}
+
+}  // namespace
+}  // namespace engine
