@@ -10,6 +10,11 @@ void ScreenStateMachine::Inject(engine::IInjector& injector) { _screenTypeMapper
 
 void ScreenStateMachine::Start() { RunScreen(ScreenViewModelMap::Bootstrap, std::any()); }
 
+void ScreenStateMachine::OnDestroy() {
+    _currentViewModel.reset();
+    _failedViewModel.reset();
+}
+
 void ScreenStateMachine::RunScreen(ScreenViewModelMap screen, std::any param) {
     RunScreenAsync(this, engine::Handle<ScreenStateMachine>(this), screen, std::move(param)).Forget();
 }

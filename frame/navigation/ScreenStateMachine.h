@@ -23,6 +23,8 @@ public:
 
     // The first frame runs the Bootstrap screen.
     void Start() override;
+    // Lets go of the screens: a view-model holds the machine, so the machine must not hold it past its end.
+    void OnDestroy() override;
 
     std::shared_ptr<IScreenViewModel> CurrentViewModel() const override { return _currentViewModel; }
     std::optional<ScreenViewModelMap> CurrentMapScreen() const override { return _currentMapScreen; }

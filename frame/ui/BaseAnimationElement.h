@@ -1,18 +1,31 @@
 #pragma once
+#include <memory>
+
 #include "engine/scene/Component.h"
+#include "engine/tween/Sequence.h"
 #include "frame/ui/IAnimationElement.h"
 
 namespace frame {
 
-// The base of the show/hide animation kinds. Disabling the component stops the running animation
-// without completing it; whoever awaited it goes on.
+// The base of the show/hide animation kinds: a kind builds Sequence from tweens and awaits it.
+// Disabling the component kills the running sequence without completing it; whoever awaited it
+// goes on.
 class BaseAnimationElement : public engine::Component, public IAnimationElement {
 public:
+    BaseAnimationElement() = default;
+    // A copy starts idle: the original's running sequence is not the copy's.
+    BaseAnimationElement(const BaseAnimationElement& other) : engine::Component(other) {}
+
     void OnDisable() override { KillSequence(); }
 
 protected:
     // Stops the running sequence, if any, so that its awaiters end.
-    virtual void KillSequence() = 0;
+    virtual void KillSequence() {
+        if (Sequence && Sequence->IsActive()) Sequence->Kill(false);
+        Sequence.reset();
+    }
+
+    std::shared_ptr<engine::Sequence> Sequence;
 };
 
 }  // namespace frame

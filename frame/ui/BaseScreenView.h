@@ -3,11 +3,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ReferenceRemap.h"
 #include "frame/core/IModel.h"
-#include "frame/ui/IAnimationElement.h"
+#include "frame/ui/BaseAnimationElement.h"
 
 namespace frame {
 
-class BaseAnimationElement;
 
 // The base of every screen view: a canvas group on the view's own object switches drawing and input,
 // and an optional animation element plays when the view shows and hides.

@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/ReferenceRemap.h"
+
+namespace engine {
+class CanvasScaler;
+class Camera;
+class RectTransform;
+}  // namespace engine
+
+namespace frame {
+
+// The single root of the interface: screen views and pooled cards go under its safe-area child,
+// popups directly under it.
+class RootCanvas final : public engine::ComponentT<RootCanvas> {
+public:
+    engine::Handle<engine::CanvasScaler> canvasScaler;
+    // An object inside the safe area: the parent of screen views and pooled cards.
+    engine::Handle<engine::RectTransform> saveZoneParent;
+    engine::Handle<engine::Camera> uiCamera;
+
+    void RemapReferences(const engine::ReferenceRemap& remap) override;
+
+    engine::RectTransform& SaveZoneParent() const;
+    engine::Camera* UICamera() const { return uiCamera.TryGet(); }
+
+    // Computed once, at the first request, from the scaler's reference resolution and match factor;
+    // later screen-size changes do not change it.
+    float GetScaleFactor();
+    // The rectangle's screen-space bounds: origin at corner 0's screen point, extent to corner 2's.
+    engine::Rect GetScreenSpaceBounds(const engine::RectTransform& rectTransform) const;
+
+private:
+    std::optional<float> _scaleFactor;
+};
+
+}  // namespace frame

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/MainLoop.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
+#include "frame/navigation/ScreenStateMachine.h"
+#include "frame/navigation/ScreenTypeMapper.h"
+#include "frame/template/TemplateScreenInstaller.h"
+#include "frame/template/TemplateScreenViewModel.h"
+#include "frame/ui/RootCanvas.h"
+
+using namespace frame;
+
+namespace {
+
+struct AppFixture : ::testing::Test {
+    engine::MainLoop loop;
+    engine::Scene scene{&loop, {540.f, 960.f}};
+    engine::Container container;
+    engine::Handle<RootCanvas> rootCanvas;
+    engine::Handle<engine::GameObject> saveZone;
+    engine::Handle<ScreenStateMachine> machine;
+
+    AppFixture() {
+        engine::Screen::SetSize(540, 960);
+        auto canvas = scene.CreateGameObject("RootCanvas");
+        canvas->rectTransform().StretchToParent();
+        rootCanvas = canvas->AddComponent<RootCanvas>();
+        rootCanvas->canvasScaler = canvas->AddComponent<engine::CanvasScaler>();
+        saveZone = scene.CreateGameObject("SaveZone", canvas.Get());
+        saveZone->rectTransform().StretchToParent();
+        rootCanvas->saveZoneParent = &saveZone->rectTransform();
+
+        auto stored = scene.CreateTemplate("TemplateScreenView");
+        auto view = stored->AddComponent<TemplateScreenView>();
+
+        auto systems = scene.CreateGameObject("Systems");
+        machine = systems->AddComponent<ScreenStateMachine>();
+        auto installer = systems->AddComponent<TemplateScreenInstaller>();
+        installer->templateScreenView = view;
+
+        ScreenTypeMapper::RegisterScreen<TemplateScreenViewModel>(ScreenViewModelMap::Bootstrap);
+        ScreenTypeMapper::RegisterScreen<TemplateScreenViewModel>(ScreenViewModelMap::MainMenu);
+        container.Bind<IScreenStateMachine, ScreenStateMachine>().FromInstance(*machine).NonLazy();
+        container.Bind<ScreenTypeMapper>().AsSingle().NonLazy();
+        container.Bind<RootCanvas>().FromInstance(*rootCanvas);
+        container.Install(*installer);
+        container.Build();
+    }
+    ~AppFixture() override {
+        ScreenTypeMapper::RegisterScreen(ScreenViewModelMap::Bootstrap, typeid(void));
+        ScreenTypeMapper::RegisterScreen(ScreenViewModelMap::MainMenu, typeid(void));
+    }
+};
+
+}  // namespace
+
+TEST_F(AppFixture, TheContainerBuildsEachVisitAFreshViewCopyUnderTheSafeArea) {
+    loop.Step(0.02);
+    loop.Step(0.02);
+    ASSERT_EQ(saveZone->childCount(), 1);
+    engine::GameObject* first = saveZone->GetChild(0);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->rectTransform().WorldRect(), (engine::Rect{0.f, 0.f, 540.f, 960.f}));
+    auto vm = std::dynamic_pointer_cast<TemplateScreenViewModel>(machine->CurrentViewModel());
+    ASSERT_TRUE(vm);
+    EXPECT_THROW(vm->NativeExit(), engine::NotImplemented);
+
+    engine::Handle<engine::GameObject> firstHandle(first);
+    vm->Leave(ScreenViewModelMap::MainMenu);
+    for (int i = 0; i < 5; ++i) loop.Step(0.02);
+    EXPECT_FALSE(firstHandle);  // destroyed before the next copy was made
+    ASSERT_EQ(saveZone->childCount(), 1);
+    EXPECT_NE(saveZone->GetChild(0), first);
+    EXPECT_NE(machine->CurrentViewModel(), vm);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::MainMenu);
+}
+
+TEST_F(AppFixture, AScreenWithoutAViewModelClassEndsItsSwitchWithAClearError) {
+    ScreenTypeMapper mapper(container);
+    EXPECT_THROW(mapper.Resolve(ScreenViewModelMap::OpenAddonPage), engine::KeyNotFound);
+    ScreenTypeMapper::RegisterScreen<RootCanvas>(ScreenViewModelMap::Settings);
+    ScreenTypeMapper wrongType(container);
+    EXPECT_THROW(wrongType.Resolve(ScreenViewModelMap::Settings), engine::InvalidCast);
+    ScreenTypeMapper::RegisterScreen(ScreenViewModelMap::Settings, typeid(void));
+}
+
+TEST_F(AppFixture, RootCanvasScaleFactorIsComputedOnceAndBoundsFollowTheCorners) {
+    rootCanvas->canvasScaler->SetMatchWidthOrHeight(0.f);
+    EXPECT_FLOAT_EQ(rootCanvas->GetScaleFactor(), 0.5f);
+    engine::Screen::SetSize(1080, 1920);
+    EXPECT_FLOAT_EQ(rootCanvas->GetScaleFactor(), 0.5f);
+
+    RootCanvas other;
+    EXPECT_FLOAT_EQ(other.GetScaleFactor(), 1.f);  // no scaler that matches width or height
+
+    const auto bounds = rootCanvas->GetScreenSpaceBounds(saveZone->rectTransform());
+    EXPECT_EQ(bounds, (engine::Rect{0.f, 0.f, 540.f, 960.f}));
+}
