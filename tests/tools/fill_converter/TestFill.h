@@ -1,0 +1,154 @@
+#pragma once
+// Builds small fills on disk for conversion tests, runs the converter on them and reads back what it
+// wrote.
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/DataBaseCommandExecutor.h"
+#include "catalogue/ScratchFolder.h"
+#include "catalogue/general_commands/StringCommand.h"
+#include "engine/core/MainLoop.h"
+#include "engine/tasks/RunUntilComplete.h"
+#include "tools/fill_converter/FillConverter.h"
+#include "tools/fill_converter/cli/ErrorChain.h"
+#include "tools/fill_converter/files/ZipArchiveWriter.h"
+
+namespace fs = std::filesystem;
+
+inline void WriteFile(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+// Two-language text in the fill's format.
+inline std::string RuEn(const std::string& ru, const std::string& en) {
+    return "ru\n\n\n" + ru + "\n\n---\nen\n\n\n" + en + "\n";
+}
+
+// A game package: a zip archive holding a manifest.
+inline void WritePackage(const fs::path& file, const std::string& name) {
+    fs::create_directories(file.parent_path());
+    const fs::path manifest = file.parent_path() / (file.filename().string() + ".manifest.tmp");
+    WriteFile(manifest, R"({"format_version": 2, "header": {"name": ")" + name + R"("}})");
+    fill_converter::ZipArchiveWriter archive(file);
+    archive.AddStoredFile("manifest.json", manifest);
+    archive.Close();
+    fs::remove(manifest);
+}
+
+// Entry names of a zip archive and whether every entry is stored without compression.
+struct ArchiveListing {
+    std::vector<std::string> names;
+    bool allStored = true;
+};
+
+inline ArchiveListing ListArchive(const fs::path& file) {
+    ArchiveListing listing;
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    if (!archive) return listing;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+        listing.names.emplace_back(stat.name);
+        listing.allStored = listing.allStored && stat.comp_method == ZIP_CM_STORE;
+    }
+    zip_discard(archive);
+    return listing;
+}
+
+// Descriptors of this process open on the file.
+inline int OpenDescriptorsOn(const fs::path& file) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
+        std::error_code linkError;
+        if (fs::read_symlink(entry.path(), linkError) == file) ++count;
+    }
+    return count;
+}
+
+class TestFill {
+public:
+    TestFill() {
+        fs::create_directories(Fill());
+        fs::create_directories(Output());
+        WriteFile(Locales(), "ru, en");
+    }
+
+    fs::path Fill() const { return _folder / "fill"; }
+    fs::path Output() const { return _folder / "out"; }
+    fs::path Locales() const { return _folder / "AvailableLocales.txt"; }
+    fs::path Addon(const std::string& name) const { return Fill() / "АДДОНЫ" / name; }
+    fs::path Category(const std::string& name) const { return Fill() / "КАТЕГОРИИ" / name; }
+    fs::path Database() const { return Output() / "objectsList.db"; }
+
+    // A complete add-on folder: description, icon, two screenshots and one package.
+    void AddAddon(const std::string& name) {
+        const fs::path folder = Addon(name);
+        WriteFile(folder / "ОПИСАНИЕ.txt",
+                  RuEn("Аддон " + name + "\nОписание " + name, "Addon " + name + "\nAbout " + name));
+        WriteFile(folder / "icon.png", "icon of " + name);
+        WriteFile(folder / "СКР" / "1.png", "screen 1");
+        WriteFile(folder / "СКР" / "2.png", "screen 2");
+        WritePackage(folder / (name + ".mcpack"), name);
+    }
+
+    void AddCategory(const std::string& name, bool withIcon = true) {
+        WriteFile(Category(name) / "ЛОКАЛИЗАЦИЯ.txt", RuEn("Категория " + name, "Category " + name));
+        if (withIcon) WriteFile(Category(name) / "icon.png", "category icon " + name);
+    }
+
+    // Runs a whole conversion; the error chain's lines, or nothing on success.
+    std::vector<std::string> Convert() {
+        engine::MainLoop loop;
+        auto converter =
+            std::make_shared<fill_converter::FillConverter>(Fill(), Output(), Locales().string());
+        auto task = converter->Convert();
+        engine::RunUntil(loop, [&] { return task.IsCompleted(); });
+        // Taken while the converter still lives: its executor must be closed on every path.
+        DescriptorsOpenAfterRun = OpenDescriptorsOn(Database());
+        return fill_converter::ErrorChain::Lines(task.Error());
+    }
+
+    // Rows of a query on the written catalogue, each column as text ("NULL" for NULL).
+    std::vector<std::vector<std::string>> Query(const std::string& sql) const {
+        auto db = std::make_shared<catalogue::DataBaseCommandExecutor>(Database().string());
+        db->OpenConnection();
+        std::vector<std::vector<std::string>> rows;
+        db->ExecuteReader(catalogue::StringCommand(sql), [&](catalogue::DataBaseReader& reader) {
+            while (reader.NextRow()) {
+                std::vector<std::string> row;
+                for (int column = 0;; ++column) {
+                    try {
+                        row.push_back(reader.IsNull(column) ? "NULL" : reader.GetText(column));
+                    } catch (const engine::ArgumentError&) {
+                        break;  // past the last column
+                    }
+                }
+                rows.push_back(std::move(row));
+            }
+        });
+        return rows;
+    }
+
+    int DescriptorsOpenAfterRun = 0;
+
+private:
+    ScratchFolder _folder;
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+using Lines = std::vector<std::string>;
