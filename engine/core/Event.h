@@ -1,7 +1,9 @@
 #pragma once
 // A multicast event: handlers are added with Subscribe and removed with the returned id.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -38,7 +40,21 @@ public:
     // Calls the handlers present when the call starts; handlers may subscribe or unsubscribe meanwhile.
     void Invoke(Args... args) const {
         if (_handlers.empty()) return;
-        const auto snapshot = _handlers;
+        // The snapshot buffers are kept per thread and nesting depth, so that a steady frame (which
+        // invokes the same events every frame) allocates nothing; a deque keeps outer buffers in place.
+        thread_local std::deque<std::vector<Entry>> buffers;
+        thread_local std::size_t depth = 0;
+        if (buffers.size() <= depth) buffers.emplace_back();
+        std::vector<Entry>& snapshot = buffers[depth];
+        snapshot.assign(_handlers.begin(), _handlers.end());
+        struct Release {
+            std::vector<Entry>& buffer;
+            std::size_t& level;
+            ~Release() {
+                buffer.clear();
+                --level;
+            }
+        } release{snapshot, ++depth};
         for (const auto& [id, handler] : snapshot) {
             if (IsSubscribed(id)) handler(args...);
         }
@@ -51,7 +67,8 @@ private:
         return false;
     }
 
-    std::vector<std::pair<SubscriptionId, Handler>> _handlers;
+    using Entry = std::pair<SubscriptionId, Handler>;
+    std::vector<Entry> _handlers;
     SubscriptionId _lastId = 0;
 };
 

@@ -34,6 +34,10 @@ public:
     // The collider's area in world space (bounding box of its rotated rectangle).
     Rect WorldBounds() const;
 
+    // Enabled colliders are listed for the physics step (no tree walk per frame).
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Vec3 _size{1.f, 1.f, 1.f};
     Vec2 _center{};

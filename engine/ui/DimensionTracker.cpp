@@ -10,33 +10,50 @@ int DimensionTracker::Check(Scene& scene) {
     if (scene.LayoutVersion() == _version) return 0;
     ++_pass;
     int notified = 0;
-    for (const auto& root : scene.Roots()) Visit(*root, notified);
+    _index = 0;
+    const Vec2 screen = scene.ScreenSize();
+    for (const auto& root : scene.Roots()) Visit(*root, screen, notified);
+    if (_index < _sizes.size()) _sizes.resize(_index);
+    _moved.clear();
     _version = scene.LayoutVersion();
-    // Forget objects that are gone (their addresses may be reused by new ones).
-    if (_pass % 600 == 0)
-        std::erase_if(_sizes, [this](const auto& entry) { return _pass - entry.second.pass > 600; });
     return notified;
 }
 
-void DimensionTracker::Visit(GameObject& object, int& notified) {
+void DimensionTracker::Visit(GameObject& object, Vec2 parentSize, int& notified) {
     if (!object.activeSelf()) return;
     const RectTransform& rt = object.rectTransform();
-    const Vec2 size = rt.rect().size();
-    auto [it, inserted] = _sizes.try_emplace(&rt, Seen{size, _pass});
-    if (!inserted) {
-        it->second.pass = _pass;
-        if (it->second.size != size) {
-            it->second.size = size;
-            ++notified;
-            // Handlers may change the tree; walk the components by index.
-            const auto& components = object.components();
-            for (std::size_t i = 0; i < components.size(); ++i)
-                if (!components[i]->IsDestroyed() && components[i]->isActiveAndEnabled())
-                    components[i]->OnRectTransformDimensionsChange();
+    // A rectangle's size is its anchors' span of the parent plus its size delta; no matrices needed.
+    const Vec2 size = parentSize.Scale(rt.anchorMax() - rt.anchorMin()) + rt.sizeDelta();
+    bool known = false;
+    Vec2 previous;
+    if (_index < _sizes.size() && _sizes[_index].rect == &rt) {
+        known = true;
+        previous = _sizes[_index].size;
+        _sizes[_index].size = size;
+    } else {
+        // The tree changed here: remember what the old entries knew, then take this slot.
+        for (std::size_t i = _index; i < _sizes.size(); ++i)
+            if (_sizes[i].rect) _moved.emplace(_sizes[i].rect, _sizes[i].size);
+        if (auto it = _moved.find(&rt); it != _moved.end()) {
+            known = true;
+            previous = it->second;
         }
+        if (_index < _sizes.size()) {
+            _sizes.resize(_index);
+        }
+        _sizes.push_back({&rt, size});
+    }
+    ++_index;
+    if (known && previous != size) {
+        ++notified;
+        // Handlers may change the tree; walk the components by index.
+        const auto& components = object.components();
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (!components[i]->IsDestroyed() && components[i]->isActiveAndEnabled())
+                components[i]->OnRectTransformDimensionsChange();
     }
     const auto& children = object.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], notified);
+    for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], size, notified);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Math.h"
 
@@ -23,12 +24,15 @@ public:
 
 private:
     struct Seen {
+        const RectTransform* rect = nullptr;
         Vec2 size;
-        std::uint32_t pass = 0;
     };
-    void Visit(GameObject& object, int& notified);
+    void Visit(GameObject& object, Vec2 parentSize, int& notified);
 
-    std::unordered_map<const RectTransform*, Seen> _sizes;
+    // In walk order; an entry that no longer matches its object (the tree changed) is replaced.
+    std::vector<Seen> _sizes;
+    std::unordered_map<const RectTransform*, Vec2> _moved;
+    std::size_t _index = 0;
     unsigned long long _version = 0;
     std::uint32_t _pass = 0;
 };

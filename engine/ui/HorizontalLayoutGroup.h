@@ -13,7 +13,10 @@ public:
     }
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+    void SetLayoutVertical() override {
+        SetChildrenAlongAxis(1, false);
+        RememberLayoutSize();
+    }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -26,6 +27,21 @@ std::vector<int>& RadialIndices() {
 std::vector<float>& RadialAngles() {
     static std::vector<float> a;
     return a;
+}
+
+// The colour of a small texture region whose pixels are all the same, if they are.
+std::optional<Color> UniformColor(const Texture2D& texture, const Rect& region) {
+    const int x0 = static_cast<int>(region.x), y0 = static_cast<int>(region.y);
+    const int w = static_cast<int>(region.width), h = static_cast<int>(region.height);
+    if (w <= 0 || h <= 0 || w * h > 64) return std::nullopt;
+    const auto& pixels = texture.TopDownArgb();
+    const std::uint32_t first =
+        pixels[static_cast<std::size_t>(texture.height() - 1 - y0) * texture.width() + x0];
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (pixels[static_cast<std::size_t>(texture.height() - 1 - y) * texture.width() + x] != first)
+                return std::nullopt;
+    return UnpackArgb(first);
 }
 
 }  // namespace
@@ -146,6 +162,12 @@ void Image::DrawSliced(UiDrawContext& context, const Rect& world, Color tint, fl
             const Rect src{sx[x], sy[y], sx[x + 1] - sx[x], sy[y + 1] - sy[y]};
             const Rect dst{dx[x], dy[y], dx[x + 1] - dx[x], dy[y + 1] - dy[y]};
             if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) continue;
+            // A plain centre (rounded panels have one) is a fill: far cheaper than a stretched blit.
+            if (x == 1 && y == 1)
+                if (auto plain = UniformColor(texture, src)) {
+                    renderer.FillRect(dst, *plain * tint);
+                    continue;
+                }
             renderer.DrawTexture(texture, src, dst, tint);
         }
     }

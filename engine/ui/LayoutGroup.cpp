@@ -30,10 +30,13 @@ void LayoutGroup::SetDirty() {
 }
 
 void LayoutGroup::OnRectTransformDimensionsChange() {
-    const Vec2 size = rectTransform().rect().size();
-    if (size == _lastSize) return;
-    _lastSize = size;
+    // A size this group already laid its children out at (its own fitter set it) needs no new pass.
+    if (rectTransform().rect().size() == _lastSize) return;
     SetDirty();
+}
+
+void LayoutGroup::RememberLayoutSize() {
+    _lastSize = rectTransform().rect().size();
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {

@@ -60,6 +60,8 @@ protected:
     float GetAlignmentOnAxis(int axis) const;
     // Anchors the child to the top-left and places it along the axis (and sizes it when size >= 0).
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size = -1.f);
+    // Called after the vertical pass: the size the children were laid out for.
+    void RememberLayoutSize();
 
 private:
     RectOffset _padding;

@@ -22,13 +22,18 @@ Rect BoxCollider::WorldBounds() const {
     return Rect::MinMax(mn, mx);
 }
 
-void PhysicsWorld::Collect(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    for (const auto& c : object.components())
-        if (auto* collider = dynamic_cast<BoxCollider*>(c.get());
-            collider && !c->IsDestroyed() && c->isActiveAndEnabled())
-            _colliders.push_back(collider);
-    for (const auto& child : object.children()) Collect(*child);
+std::vector<Handle<BoxCollider>>& PhysicsWorld::EnabledColliders() {
+    static std::vector<Handle<BoxCollider>> colliders;
+    return colliders;
+}
+
+void BoxCollider::OnEnable() {
+    PhysicsWorld::EnabledColliders().emplace_back(this);
+}
+
+void BoxCollider::OnDisable() {
+    auto& list = PhysicsWorld::EnabledColliders();
+    std::erase_if(list, [this](const Handle<BoxCollider>& h) { return h.Owner() == this || !h; });
 }
 
 namespace {
@@ -50,7 +55,9 @@ void Notify(BoxCollider& self, BoxCollider& other, F&& fn) {
 
 void PhysicsWorld::Step(Scene& scene) {
     _colliders.clear();
-    for (const auto& root : scene.Roots()) Collect(*root);
+    for (const auto& h : EnabledColliders())
+        if (BoxCollider* c = h.TryGet(); c && &c->gameObject().scene() == &scene && c->isActiveAndEnabled())
+            _colliders.push_back(c);
     for (auto& contact : _contacts) contact.seen = false;
 
     for (std::size_t i = 0; i < _colliders.size(); ++i) {

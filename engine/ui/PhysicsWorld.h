@@ -15,6 +15,8 @@ class Scene;
 class PhysicsWorld {
 public:
     void Step(Scene& scene);
+    // The enabled colliders of every scene (BoxCollider keeps the list).
+    static std::vector<Handle<BoxCollider>>& EnabledColliders();
     std::size_t ContactCount() const { return _contacts.size(); }
 
 private:
@@ -23,7 +25,6 @@ private:
         Handle<BoxCollider> b;
         bool seen = false;
     };
-    void Collect(GameObject& object);
 
     std::vector<BoxCollider*> _colliders;  // reused each frame
     std::vector<Contact> _contacts;

@@ -180,12 +180,14 @@ Vec2 Text::GetPreferredValues(const std::string& text, float width) const {
     const float wrap = _horizontal == HorizontalWrapMode::Wrap && width > 0.f ? width * scale : 0.f;
     const bool cacheable = &text == &_text;
     const Key key{_version, scale, static_cast<int>(std::lround(wrap)), -1, 0};
-    if (cacheable && _preferredKey == key) return _preferred;
+    // Layout asks for the unwrapped width and the wrapped height in turn: one slot for each.
+    const int slot = wrap > 0.f ? 1 : 0;
+    if (cacheable && _preferredKey[slot] == key) return _preferred[slot];
     const auto layout = TextLayout::Build(text, Settings(px, wrap, scale));
     const Vec2 size{layout.width() / scale, layout.height() / scale};
     if (cacheable) {
-        _preferredKey = key;
-        _preferred = size;
+        _preferredKey[slot] = key;
+        _preferred[slot] = size;
     }
     return size;
 }

@@ -114,8 +114,8 @@ private:
     mutable Key _textureKey;
     mutable std::shared_ptr<Texture2D> _texture;
     int _rasterizeCount = 0;
-    mutable Key _preferredKey;
-    mutable Vec2 _preferred;
+    mutable Key _preferredKey[2];
+    mutable Vec2 _preferred[2];
 };
 
 }  // namespace engine

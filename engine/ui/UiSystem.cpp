@@ -16,7 +16,7 @@ UiSystem::UiSystem(Scene& scene, Renderer& renderer) : _scene(scene), _renderer(
     _scene.SetScreenSize({static_cast<float>(renderer.width()), static_cast<float>(renderer.height())});
     Screen::SetSize(renderer.width(), renderer.height());
     // Objects added, moved, activated or removed: their layouts need a new pass.
-    _hierarchyListener = _scene.OnHierarchyChanged().Subscribe([this] { LayoutRebuilder::MarkAll(_scene); });
+    _hierarchyListener = _scene.OnHierarchyChanged().Subscribe([this] { _hierarchyDirty = true; });
 }
 
 UiSystem::~UiSystem() {
@@ -74,6 +74,11 @@ void UiSystem::UpdateLayout() {
     Screen::SetSize(_renderer.width(), _renderer.height());
     FitCanvases();
     _stats.layoutRebuilds = 0;
+    // One walk for however many objects came and went since the last frame.
+    if (_hierarchyDirty) {
+        _hierarchyDirty = false;
+        LayoutRebuilder::MarkAll(_scene);
+    }
     // Size changes can dirty layout and layout can change sizes: settle in a few rounds.
     for (int round = 0; round < 4; ++round) {
         _dimensions.Check(_scene);

@@ -72,6 +72,7 @@ private:
     MainLoop* _loop = nullptr;
     std::vector<std::pair<int, SubscriptionId>> _handlers;
     SubscriptionId _hierarchyListener = 0;
+    bool _hierarchyDirty = true;
 };
 
 }  // namespace engine

@@ -13,7 +13,10 @@ public:
     }
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+    void SetLayoutVertical() override {
+        SetChildrenAlongAxis(1, true);
+        RememberLayoutSize();
+    }
 };
 
 }  // namespace engine
