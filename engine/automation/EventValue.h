@@ -4,11 +4,11 @@
 
 #include <concepts>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -17,7 +17,8 @@ public:
     struct RawJson {
         std::string text;
     };
-    using Strings = std::map<std::string, std::string>;
+    // Written as an object, in this order.
+    using Strings = std::vector<std::pair<std::string, std::string>>;
     using Storage = std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Strings, RawJson>;
 
     EventValue() : _value(nullptr) {}

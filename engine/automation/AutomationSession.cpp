@@ -1,0 +1,56 @@
+#include "engine/automation/AutomationSession.h"
+
+#include "engine/automation/AutomationScript.h"
+#include "engine/automation/EventLog.h"
+#include "engine/automation/UiAutomationBridge.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+AutomationSession::AutomationSession(const std::string& scriptPath, const std::string& eventLogPath,
+                                     MainLoop& loop, EventSystem* events) {
+    if (!eventLogPath.empty()) {
+        _eventLog = std::make_unique<EventLog>(eventLogPath, loop);
+        // Analytics may report from worker threads; the event log takes lines from any thread.
+        _analyticsListener = Analytics::AddListener([](const AnalyticsRecord& record) {
+            if (record.kind != AnalyticsRecord::Kind::Event) return;
+            EventLog::Write("analytics",
+                            {{"name", record.name}, {"params", EventValue::Strings(record.params)}});
+        });
+    }
+    if (scriptPath.empty()) return;
+    _hasScript = true;
+    if (events) _bridge = std::make_unique<UiAutomationBridge>(*events);
+    try {
+        _driver.emplace(AutomationScript::Load(scriptPath), _bridge.get());
+    } catch (const AutomationScriptError& e) {
+        _scriptError = std::string("at ") + e.what();
+        return;
+    } catch (const std::exception& e) {
+        _scriptError = std::string(": ") + e.what();
+        return;
+    }
+    _driver->AddBusyProbe([&loop] { return TweenManager::For(loop).RunningCount() > 0; });
+}
+
+AutomationSession::~AutomationSession() {
+    if (_analyticsListener) Analytics::RemoveListener(_analyticsListener);
+}
+
+std::optional<int> AutomationSession::Tick(MainLoop& loop, Scene& scene, Renderer* renderer) {
+    if (_exitCode) return _exitCode;
+    if (!_scriptError.empty()) {
+        Log::Error("Automation failed " + _scriptError);
+        _exitCode = AutomationDriver::kFailureExitCode;
+        loop.RequestQuit(*_exitCode);
+        return _exitCode;
+    }
+    if (!_driver) return std::nullopt;
+    _exitCode = _driver->Tick(loop, scene, renderer);
+    return _exitCode;
+}
+
+}  // namespace engine
