@@ -42,16 +42,14 @@ public:
     std::int64_t Size() const override { return _size; }
     long Read(std::uint8_t* buffer, std::size_t size, const std::atomic<bool>& aborted) override {
         for (;;) {
-            if (!_regular) {
-                pollfd p{_fd, POLLIN, 0};
-                const int ready = ::poll(&p, 1, 50);
-                if (aborted.load()) return 0;
-                if (ready == 0) continue;
-            }
             const ssize_t n = ::read(_fd, buffer, size);
             if (n >= 0) return static_cast<long>(n);
-            if (errno == EINTR || errno == EAGAIN) continue;
-            return -1;
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN || _regular) return -1;
+            // A pipe with nothing to give yet: wait a little, then look at the abort flag again.
+            pollfd p{_fd, POLLIN, 0};
+            ::poll(&p, 1, 50);
+            if (aborted.load()) return 0;
         }
     }
 

@@ -73,6 +73,11 @@ private:
     bool _wasRoot = false;
 };
 
+// Hands a folder to the user Unprivileged switches to, so that it can change the folder's mode back.
+inline void GiveToUnprivileged(const std::filesystem::path& folder) {
+    if (::geteuid() == 0 && ::chown(folder.c_str(), 65534, 65534) != 0) throw std::runtime_error("chown failed");
+}
+
 inline void MakeReadOnly(const std::filesystem::path& folder) {
     std::filesystem::permissions(folder, std::filesystem::perms(0555));
 }

@@ -1,0 +1,130 @@
+#include "delivery/WebRequestRawLoader.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+
+#include "engine/core/Errors.h"
+#include "engine/core/FileError.h"
+#include "engine/tasks/Waits.h"
+#include "engine/web/DownloadHandlerFile.h"
+#include "engine/web/WebRequest.h"
+
+namespace delivery {
+namespace {
+
+// The engine's approximate float comparison.
+bool Approximately(float a, float b) {
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::denorm_min() * 8.f);
+}
+
+// Deletes the temporary file on the way out, whatever happened.
+struct TemporaryFile {
+    std::filesystem::path path;
+    ~TemporaryFile() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
+struct DisposeRequest {
+    std::shared_ptr<engine::WebRequest> request;
+    ~DisposeRequest() {
+        if (request) request->Dispose();
+    }
+};
+
+// Moves the finished copy into place in one step. Without overwrite, a destination that appeared
+// meanwhile (another load of the same key) is kept.
+void MoveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite) {
+    if (overwrite) {
+        if (std::rename(from.c_str(), to.c_str()) != 0)
+            engine::FileError::Throw(errno, "Cannot move the copy to", to);
+        return;
+    }
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno == EEXIST) return;
+    if (errno != EINVAL && errno != ENOSYS) engine::FileError::Throw(errno, "Cannot move the copy to", to);
+    // The file system cannot refuse to replace; check and move.
+    std::error_code ec;
+    if (std::filesystem::exists(to, ec)) return;
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        engine::FileError::Throw(errno, "Cannot move the copy to", to);
+}
+
+}  // namespace
+
+std::string WebRequestRawLoader::RandomFileName() {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name;
+    for (int i = 0; i < 12; ++i) {
+        if (i == 8) name += '.';
+        name += kChars[random() % (sizeof(kChars) - 1)];
+    }
+    return name;
+}
+
+void WebRequestRawLoader::InvokeOnProgressUpdateIfProgressChanged(float progress) {
+    if (!Approximately(progress, _preventProgress)) OnProgressUpdate.Invoke(progress);
+    _preventProgress = progress;
+}
+
+engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom,
+                                                   std::filesystem::path filePathToWrite, bool overwriteFile,
+                                                   engine::CancellationToken token) {
+    auto self = shared_from_this();
+    std::error_code ec;
+    if (!overwriteFile && std::filesystem::exists(filePathToWrite, ec))
+        co_return LoadResult(200, std::nullopt, urlToDownloadFrom);
+
+    std::filesystem::path folder = filePathToWrite.parent_path();
+    if (folder.empty()) folder = ".";
+    std::filesystem::create_directories(folder, ec);
+    if (ec) engine::FileError::Throw(ec.value(), "Cannot create the folder", folder);
+
+    TemporaryFile temporary{folder / (RandomFileName() + ".temp")};
+    DisposeRequest finished;
+    finished.request = co_await LoadInternal(urlToDownloadFrom, temporary.path, token);
+    const auto& request = finished.request;
+    if (auto fault = request->HandlerError()) std::rethrow_exception(fault);
+
+    const std::int64_t code = request->ResponseCode();
+    std::string error = request->Error();
+    if (code == 200 && error.empty()) MoveIntoPlace(temporary.path, filePathToWrite, overwriteFile);
+    co_return LoadResult(code, error.empty() ? std::nullopt : std::optional<std::string>(std::move(error)),
+                         urlToDownloadFrom);
+}
+
+engine::Task<std::shared_ptr<engine::WebRequest>> WebRequestRawLoader::LoadInternal(
+    std::string urlToDownloadFrom, std::filesystem::path filePathToWrite, engine::CancellationToken token) {
+    auto self = shared_from_this();
+    struct Reset {
+        WebRequestRawLoader* loader;
+        ~Reset() {
+            loader->_webRequest.reset();
+            loader->_preventProgress = -1.f;
+        }
+    } reset{this};
+
+    auto request = engine::WebRequest::Get(urlToDownloadFrom);
+    _webRequest = request;
+    request->SetDownloadHandler(std::make_shared<engine::DownloadHandlerFile>(filePathToWrite, true));
+    request->SendWebRequest();
+    while (!request->IsDone()) {
+        InvokeOnProgressUpdateIfProgressChanged(request->DownloadProgress());
+        co_await engine::YieldFrame();
+        if (token.IsCancellationRequested()) {
+            request->Abort();
+            throw engine::OperationCanceled();
+        }
+    }
+    co_return request;
+}
+
+}  // namespace delivery
