@@ -1,0 +1,170 @@
+#include "persistence/FileDataHandler.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+
+namespace persistence {
+namespace {
+
+std::u16string Utf8ToUtf16(const std::string& text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        char32_t code;
+        std::size_t length;
+        if (c < 0x80) {
+            code = c;
+            length = 1;
+        } else if ((c & 0xE0) == 0xC0) {
+            code = c & 0x1F;
+            length = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            code = c & 0x0F;
+            length = 3;
+        } else if ((c & 0xF8) == 0xF0) {
+            code = c & 0x07;
+            length = 4;
+        } else {
+            throw engine::ArgumentError("The text is not valid UTF-8.");
+        }
+        if (i + length > text.size()) throw engine::ArgumentError("The text is not valid UTF-8.");
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) throw engine::ArgumentError("The text is not valid UTF-8.");
+            code = (code << 6) | (next & 0x3F);
+        }
+        i += length;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (code >> 10));
+            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        } else {
+            // Lone surrogates are kept as units: the scramble works on units, whatever they are.
+            out += static_cast<char16_t>(code);
+        }
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::string Utf16ToUtf8(const std::u16string& units) {
+    std::string out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000) {
+            AppendUtf8(out,
+                       0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+FileDataHandler::FileDataHandler(std::string dataDirPath, std::string dataFileName, bool useEncryption,
+                                 std::string encryptionCodeWord)
+    : _dataDirPath(std::move(dataDirPath)),
+      _dataFileName(std::move(dataFileName)),
+      _useEncryption(useEncryption),
+      _encryptionCodeWord(std::move(encryptionCodeWord)) {
+    if (!PersistenceSettings::IsValidCodeWord(_encryptionCodeWord))
+        throw engine::ArgumentError("The scramble code word must be 4 lowercase ASCII letters.");
+}
+
+std::string FileDataHandler::FullPath() const {
+    return (std::filesystem::path(_dataDirPath) / _dataFileName).string();
+}
+
+std::string FileDataHandler::EncryptDecrypt(const std::string& data) const {
+    std::u16string units = Utf8ToUtf16(data);
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(units[i] ^ static_cast<char16_t>(_encryptionCodeWord[i % 4]));
+    return Utf16ToUtf8(units);
+}
+
+std::string FileDataHandler::ToJson(const GameData& data) {
+    nlohmann::ordered_json json;
+    json["isVolumeOn"] = data.isVolumeOn;
+    json["favoriteAddonsID"] = data.favoriteAddonsID;
+    return json.dump(4);
+}
+
+GameData FileDataHandler::FromJson(const std::string& text) {
+    const auto json = nlohmann::json::parse(text);
+    if (!json.is_object()) throw engine::InvalidCast("The saved state is not a JSON object.");
+    GameData data;
+    if (auto volume = json.find("isVolumeOn"); volume != json.end()) {
+        if (!volume->is_boolean()) throw engine::InvalidCast("\"isVolumeOn\" is not true or false.");
+        data.isVolumeOn = volume->get<bool>();
+    }
+    // A missing or null list is an empty one; repeated ids are kept once, at their first place.
+    if (auto ids = json.find("favoriteAddonsID"); ids != json.end() && !ids->is_null()) {
+        if (!ids->is_array()) throw engine::InvalidCast("\"favoriteAddonsID\" is not an array.");
+        std::unordered_set<int> seen;
+        for (const auto& id : *ids) {
+            if (!id.is_number_integer())
+                throw engine::InvalidCast("\"favoriteAddonsID\" holds a value that is not an id.");
+            const auto value = id.get<long long>();
+            if (value < INT32_MIN || value > INT32_MAX)
+                throw engine::InvalidCast("An add-on id is out of range.");
+            if (seen.insert(static_cast<int>(value)).second)
+                data.favoriteAddonsID.push_back(static_cast<int>(value));
+        }
+    }
+    return data;
+}
+
+std::optional<GameData> FileDataHandler::Load() const {
+    const std::string path = FullPath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    try {
+        std::string text = engine::AtomicFile::Read(path);
+        if (_useEncryption) text = EncryptDecrypt(text);
+        return FromJson(text);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Error when trying to load data to file: " + path + "\n" + e.what());
+        return std::nullopt;
+    }
+}
+
+void FileDataHandler::Save(const GameData& data) const {
+    const std::string path = FullPath();
+    try {
+        std::string text = ToJson(data);
+        if (_useEncryption) text = EncryptDecrypt(text);
+        engine::AtomicFile::Write(path, text);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Error when trying to save data to file: " + path + "\n" + e.what());
+    }
+}
+
+}  // namespace persistence
