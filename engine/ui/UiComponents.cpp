@@ -1,0 +1,192 @@
+#include "engine/ui/UiComponents.h"
+
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/AudioSource.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+
+void RegisterUiComponents(ComponentRegistry& r) {
+    r.RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                {"UpperCenter", TextAnchor::UpperCenter},
+                                {"UpperRight", TextAnchor::UpperRight},
+                                {"MiddleLeft", TextAnchor::MiddleLeft},
+                                {"MiddleCenter", TextAnchor::MiddleCenter},
+                                {"MiddleRight", TextAnchor::MiddleRight},
+                                {"LowerLeft", TextAnchor::LowerLeft},
+                                {"LowerCenter", TextAnchor::LowerCenter},
+                                {"LowerRight", TextAnchor::LowerRight}});
+    r.RegisterEnum<Image::Type>(
+        {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}});
+    r.RegisterEnum<Image::FillMethod>({{"Horizontal", Image::FillMethod::Horizontal},
+                                       {"Vertical", Image::FillMethod::Vertical},
+                                       {"Radial360", Image::FillMethod::Radial360}});
+    r.RegisterEnum<Text::FontStyleKind>({{"Normal", Text::FontStyleKind::Normal},
+                                         {"Bold", Text::FontStyleKind::Bold},
+                                         {"Italic", Text::FontStyleKind::Italic},
+                                         {"BoldAndItalic", Text::FontStyleKind::BoldAndItalic}});
+    r.RegisterEnum<Text::HorizontalWrapMode>(
+        {{"Wrap", Text::HorizontalWrapMode::Wrap}, {"Overflow", Text::HorizontalWrapMode::Overflow}});
+    r.RegisterEnum<Text::VerticalWrapMode>(
+        {{"Truncate", Text::VerticalWrapMode::Truncate}, {"Overflow", Text::VerticalWrapMode::Overflow}});
+    r.RegisterEnum<ScrollRect::MovementType>({{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                              {"Elastic", ScrollRect::MovementType::Elastic},
+                                              {"Clamped", ScrollRect::MovementType::Clamped}});
+    r.RegisterEnum<ContentSizeFitter::FitMode>(
+        {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+         {"MinSize", ContentSizeFitter::FitMode::MinSize},
+         {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
+    r.RegisterEnum<AspectRatioFitter::AspectMode>(
+        {{"None", AspectRatioFitter::AspectMode::None},
+         {"WidthControlsHeight", AspectRatioFitter::AspectMode::WidthControlsHeight},
+         {"HeightControlsWidth", AspectRatioFitter::AspectMode::HeightControlsWidth},
+         {"FitInParent", AspectRatioFitter::AspectMode::FitInParent},
+         {"EnvelopeParent", AspectRatioFitter::AspectMode::EnvelopeParent}});
+    r.RegisterEnum<CanvasScaler::ScaleMode>(
+        {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+         {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
+    r.RegisterEnum<CanvasScaler::ScreenMatchMode>(
+        {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+         {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+         {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
+    r.RegisterEnum<Selectable::Transition>(
+        {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}});
+
+    r.RegisterRecord<RectOffset>("RectOffset")
+        .Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
+    r.RegisterRecord<ColorBlock>("ColorBlock")
+        .Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor);
+
+    r.Register<Camera>("Camera");
+    r.Register<Canvas>("Canvas").Property("sortingOrder", &Canvas::SetSortingOrder);
+    r.Register<CanvasScaler>("CanvasScaler")
+        .Property("uiScaleMode", &CanvasScaler::SetUiScaleMode)
+        .Property("referenceResolution", &CanvasScaler::SetReferenceResolution)
+        .Property("screenMatchMode", &CanvasScaler::SetScreenMatchMode)
+        .Property("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight)
+        .Property("scaleFactor", &CanvasScaler::SetScaleFactor);
+    r.Register<RectMask2D>("RectMask2D");
+
+    r.Register<Graphic>("Graphic")
+        .Property("color", &Graphic::SetColor)
+        .Property("raycastTarget", &Graphic::SetRaycastTarget);
+    r.Register<Image>("Image")
+        .Inherits("Graphic")
+        .Property("sprite", &Image::SetSprite)
+        .Property("imageType", &Image::SetType)  // "type" names the component in scene files
+        .Property("preserveAspect", &Image::SetPreserveAspect)
+        .Property("fillCenter", &Image::SetFillCenter)
+        .Property("fillMethod", &Image::SetFillMethod)
+        .Property("fillOrigin", &Image::SetFillOrigin)
+        .Property("fillClockwise", &Image::SetFillClockwise)
+        .Property("fillAmount", &Image::SetFillAmount)
+        .Property("pixelsPerUnitMultiplier", &Image::SetPixelsPerUnitMultiplier);
+    r.Register<Text>("Text")
+        .Inherits("Graphic")
+        .Property("font", &Text::SetFont)
+        .Property("fontSize", &Text::SetFontSize)
+        .Property("fontStyle", &Text::SetFontStyle)
+        .Property("alignment", &Text::SetAlignment)
+        .Property("lineSpacing", &Text::SetLineSpacing)
+        .Property("supportRichText", &Text::SetSupportRichText)
+        .Property("horizontalOverflow", &Text::SetHorizontalOverflow)
+        .Property("verticalOverflow", &Text::SetVerticalOverflow)
+        .Property("resizeTextForBestFit", &Text::SetResizeTextForBestFit)
+        .Property("resizeTextMinSize", &Text::SetResizeTextMinSize)
+        .Property("resizeTextMaxSize", &Text::SetResizeTextMaxSize)
+        .Property<std::string>("text", [](Text& t, const std::string& v) { t.SetText(v); });
+
+    r.Register<Selectable>("Selectable")
+        .Property("interactable", &Selectable::SetInteractable)
+        .Property("targetGraphic", &Selectable::SetTargetGraphic)
+        .Property("transition", &Selectable::SetTransition)
+        .Property("colors", &Selectable::SetColors);
+    r.Register<Button>("Button").Inherits("Selectable");
+    r.Register<Toggle>("Toggle")
+        .Inherits("Selectable")
+        .Property("graphic", &Toggle::SetGraphic)
+        .Property<bool>("isOn", [](Toggle& t, bool on) { t.SetIsOnWithoutNotify(on); });
+    r.Register<Slider>("Slider")
+        .Inherits("Selectable")
+        .Property("fillRect", &Slider::SetFillRect)
+        .Property("handleRect", &Slider::SetHandleRect)
+        .Property("minValue", &Slider::SetMinValue)
+        .Property("maxValue", &Slider::SetMaxValue)
+        .Property("wholeNumbers", &Slider::SetWholeNumbers)
+        .Property<float>("value", [](Slider& s, float v) { s.SetValueWithoutNotify(v); });
+    r.Register<ScrollRect>("ScrollRect")
+        .Property("content", &ScrollRect::SetContent)
+        .Property("viewport", &ScrollRect::SetViewport)
+        .Property("horizontal", &ScrollRect::SetHorizontal)
+        .Property("vertical", &ScrollRect::SetVertical)
+        .Property("movementType", &ScrollRect::SetMovementType)
+        .Property("elasticity", &ScrollRect::SetElasticity)
+        .Property("inertia", &ScrollRect::SetInertia)
+        .Property("decelerationRate", &ScrollRect::SetDecelerationRate)
+        .Property("scrollSensitivity", &ScrollRect::SetScrollSensitivity);
+
+    r.Register<LayoutGroup>("LayoutGroup")
+        .Property("padding", &LayoutGroup::SetPadding)
+        .Property("childAlignment", &LayoutGroup::SetChildAlignment);
+    r.Register<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
+        .Inherits("LayoutGroup")
+        .Property("spacing", &HorizontalOrVerticalLayoutGroup::SetSpacing)
+        .Property("childControlWidth", &HorizontalOrVerticalLayoutGroup::SetChildControlWidth)
+        .Property("childControlHeight", &HorizontalOrVerticalLayoutGroup::SetChildControlHeight)
+        .Property("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth)
+        .Property("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight);
+    r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup").Inherits("HorizontalOrVerticalLayoutGroup");
+    r.Register<VerticalLayoutGroup>("VerticalLayoutGroup").Inherits("HorizontalOrVerticalLayoutGroup");
+    r.Register<LayoutElement>("LayoutElement")
+        .Property("ignoreLayout", &LayoutElement::SetIgnoreLayout)
+        .Property("minWidth", &LayoutElement::SetMinWidth)
+        .Property("minHeight", &LayoutElement::SetMinHeight)
+        .Property("preferredWidth", &LayoutElement::SetPreferredWidth)
+        .Property("preferredHeight", &LayoutElement::SetPreferredHeight)
+        .Property("flexibleWidth", &LayoutElement::SetFlexibleWidth)
+        .Property("flexibleHeight", &LayoutElement::SetFlexibleHeight)
+        .Property("layoutPriority", &LayoutElement::SetLayoutPriority);
+    r.Register<ContentSizeFitter>("ContentSizeFitter")
+        .Property("horizontalFit", &ContentSizeFitter::SetHorizontalFit)
+        .Property("verticalFit", &ContentSizeFitter::SetVerticalFit);
+    r.Register<AspectRatioFitter>("AspectRatioFitter")
+        .Property("aspectMode", &AspectRatioFitter::SetAspectMode)
+        .Property("aspectRatio", &AspectRatioFitter::SetAspectRatio);
+
+    r.Register<BoxCollider>("BoxCollider")
+        .Property("size", &BoxCollider::SetSize)
+        .Property("center", &BoxCollider::SetCenter)
+        .Property("layer", &BoxCollider::SetLayer)
+        .Property<int>("layerMask",
+                       [](BoxCollider& c, int mask) { c.SetLayerMask(static_cast<std::uint32_t>(mask)); });
+    r.Register<Rigidbody>("Rigidbody")
+        .Property("useGravity", &Rigidbody::SetUseGravity)
+        .Property("freezeAll", &Rigidbody::SetFreezeAll);
+    r.Register<AudioSource>("AudioSource")
+        .Property("clip", &AudioSource::SetClip)
+        .Property("volume", &AudioSource::SetVolume)
+        .Property("mute", &AudioSource::SetMute);
+}
+
+}  // namespace engine
