@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ComponentCast.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ public:
         for (std::size_t i = 0; i < components.size(); ++i) {
             Component* c = components[i].get();
             if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-            if (auto* handler = dynamic_cast<H*>(c)) {
+            if (auto* handler = InterfaceOf<H>(c)) {
                 fn(*handler);
                 handled = true;
                 if (object->IsDestroyed()) break;
@@ -34,7 +35,7 @@ public:
         for (GameObject* o = object; o; o = o->parent()) {
             if (!o->activeInHierarchy()) continue;
             for (const auto& c : o->components())
-                if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return o;
+                if (!c->IsDestroyed() && c->isActiveAndEnabled() && InterfaceOf<H>(c.get())) return o;
         }
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ std::vector<Handle<RectTransform>>& Scratch() {
 template <class T>
 bool HasEnabled(const GameObject& object) {
     for (const auto& c : object.components())
-        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<const T*>(c.get())) return true;
+        if (!c->IsDestroyed() && c->enabled() && InterfaceOf<T>(c.get())) return true;
     return false;
 }
 
@@ -39,8 +40,8 @@ void Calculate(GameObject& object, F&& action) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        if (auto* element = dynamic_cast<ILayoutElement*>(c)) action(*element);
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        if (auto* element = InterfaceOf<ILayoutElement>(c)) action(*element);
     }
 }
 
@@ -52,11 +53,11 @@ void Control(GameObject& object, F&& action) {
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-            auto* controller = dynamic_cast<ILayoutController*>(c);
+            if (c->IsDestroyed() || !c->enabled()) continue;
+            auto* controller = InterfaceOf<ILayoutController>(c);
             if (!controller) continue;
             any = true;
-            const bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+            const bool self = InterfaceOf<ILayoutSelfController>(c) != nullptr;
             if ((pass == 0) == self) action(*controller);
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ float Resolve(const RectTransform& rect, float fallback, Getter get) {
     float best = fallback;
     int bestPriority = -1000000;
     for (const auto& c : rect.gameObject().components()) {
-        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        const auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        const auto* element = InterfaceOf<ILayoutElement>(c.get());
         if (!element) continue;
         const float value = get(*element);
         if (value < 0.f) continue;
@@ -54,9 +55,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
     for (const auto& c : object.components()) {
-        if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c.get());
-            ignorer && ignorer->ignoreLayout())
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        if (const auto* ignorer = InterfaceOf<ILayoutIgnorer>(c.get()); ignorer && ignorer->ignoreLayout())
             return true;
     }
     return false;

@@ -1,4 +1,5 @@
 #include "engine/ui/UiRenderPass.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <typeinfo>
 
@@ -30,8 +31,7 @@ bool Visible(const Rect& bounds, const Rect& area) {
 
 bool DrivesChildren(const GameObject& object) {
     for (const auto& c : object.components())
-        if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<const LayoutGroup*>(c.get()))
-            return true;
+        if (!c->IsDestroyed() && c->isActiveAndEnabled() && InterfaceOf<LayoutGroup>(c.get())) return true;
     return false;
 }
 
@@ -91,7 +91,7 @@ void UiRenderPass::DrawObject(GameObject& object, float alpha, const std::option
     const Rect& area = clip ? *clip : _screen;
     for (const auto& c : components) {
         if (c->IsDestroyed() || !c->enabled()) continue;
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        auto* graphic = InterfaceOf<Graphic>(c.get());
         if (!graphic) continue;
         if (!Visible(object.rectTransform().WorldRect(), area)) {
             ++_culled;
@@ -145,7 +145,7 @@ void UiRenderPass::HitObject(GameObject& object, bool blocked, const std::option
     if (!blocked && insideClip) {
         for (const auto& c : components) {
             if (c->IsDestroyed() || !c->enabled()) continue;
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            auto* graphic = InterfaceOf<Graphic>(c.get());
             if (graphic && graphic->raycastTarget() && graphic->Raycast(point)) {
                 hit = &object;  // later in draw order is on top
                 break;

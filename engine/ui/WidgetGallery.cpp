@@ -1,5 +1,6 @@
 #include "engine/ui/WidgetGallery.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,13 @@ public:
 };
 
 }  // namespace
+
+Handle<GameObject> WidgetGallery::BuildFromContent(Scene& scene, std::shared_ptr<AssetCatalogue> catalogue) {
+    const float density = std::min(scene.ScreenSize().x / 1080.f, scene.ScreenSize().y / 1920.f);
+    auto style = StyleSheet::Load(std::move(catalogue), "style/style.json", density);
+    Text::SetDefaultFont(style->font());
+    return Build(scene, *style);
+}
 
 Handle<GameObject> WidgetGallery::Build(Scene& scene, const StyleSheet& style) {
     Builder b(scene, style);

@@ -20,6 +20,9 @@ class WidgetGallery {
 public:
     // Builds the gallery as a root canvas of the scene.
     static Handle<GameObject> Build(Scene& scene, const StyleSheet& style);
+    // The same with the app's style sheet ("style/style.json" of the catalogue) at the density of the
+    // scene's screen against the 1080-unit reference width; also makes its font the default one.
+    static Handle<GameObject> BuildFromContent(Scene& scene, std::shared_ptr<AssetCatalogue> catalogue);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/core/Errors.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -26,9 +27,7 @@ protected:
         catalogue = std::make_shared<AssetCatalogue>(
             std::vector<std::filesystem::path>{std::filesystem::path(APP_BINARY_DIR) / "package",
                                                std::filesystem::path(APP_SOURCE_DIR) / "content"});
-        style = StyleSheet::Load(catalogue, "style/style.json", 0.5f);
-        Text::SetDefaultFont(style->font());
-        gallery = WidgetGallery::Build(scene, *style);
+        gallery = WidgetGallery::BuildFromContent(scene, catalogue);
         loop.Step(1.0 / 60.0);
         loop.Step(1.0 / 60.0);
     }
@@ -51,7 +50,6 @@ protected:
     Renderer renderer{540, 960};
     UiSystem ui{scene, renderer};
     std::shared_ptr<AssetCatalogue> catalogue;
-    std::shared_ptr<StyleSheet> style;
     Handle<GameObject> gallery;
 };
 
@@ -127,6 +125,35 @@ TEST_F(GalleryTest, WidgetsRespondToTapsAndDrags) {
             if (auto link = terms->FindLinkAt({x, y})) found = *link == "https://example.org/terms";
     EXPECT_TRUE(found);
     EXPECT_FALSE(terms->FindLinkAt({r.xMin() + 1, r.yMax() - 1}).has_value());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(StyleSheetTest, LookupsAndBadValuesFailClearly) {
+    auto catalogue = std::make_shared<AssetCatalogue>(std::vector<std::filesystem::path>{
+        std::filesystem::path(APP_BINARY_DIR) / "package", std::filesystem::path(APP_SOURCE_DIR) / "content"});
+    auto style = StyleSheet::Load(catalogue, "style/style.json", 1.f);
+    EXPECT_EQ(style->color("primary"), Color::FromRgba8(0x4F, 0x6B, 0xED));
+    EXPECT_EQ(style->textStyle("title").style, Text::FontStyleKind::Bold);
+    try {
+        style->color("nope");
+        ADD_FAILURE();
+    } catch (const KeyNotFound& e) {
+        EXPECT_NE(std::string(e.what()).find("nope"), std::string::npos);
+    }
+    EXPECT_EQ(StyleSheet::ParseColor("#11223380").a, 0x80 / 255.f);
+    EXPECT_THROW(StyleSheet::ParseColor("red"), ArgumentError);
+    EXPECT_THROW(StyleSheet::ParseColor("#12345G"), ArgumentError);
+    EXPECT_THROW(StyleSheet::Load(catalogue, "style/missing.json", 1.f), FileNotFound);
+    // A rounded panel is 9-sliced by its radius at the density.
+    auto panel = style->roundedPanel(20);
+    EXPECT_EQ(panel->border().left, 20.f);
+    EXPECT_LT(panel->texture()->GetPixel(0, 0).a, 0.1f);
+    EXPECT_GT(panel->texture()->GetPixel(21, 21).a, 0.99f);
 }
 
 }  // namespace
