@@ -3,13 +3,18 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/AppScene.h"
+#include "engine/automation/AutomationSession.h"
 #include "engine/core/AppLifecycle.h"
+#include "engine/core/AppPaths.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -23,22 +28,15 @@ void ParseSize(const std::string& text, int& width, int& height) {
     height = std::stoi(text.substr(x + 1));
 }
 
-// Turns the platform's events into the engine's input, lifecycle and quit requests.
-void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop& loop, engine::Renderer& renderer,
-              engine::Scene& scene) {
+// Lifecycle and quit go to the engine; pointers, keys and resizes to the interface.
+void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop& loop, engine::UiSystem& ui) {
     for (const auto& e : events) {
         switch (e.type) {
             case engine::PlatformEventType::BackKey: engine::Input::ReportKeyDown(engine::Key::Escape); break;
             case engine::PlatformEventType::FocusGained: engine::AppLifecycle::ReportFocus(true); break;
             case engine::PlatformEventType::FocusLost: engine::AppLifecycle::ReportFocus(false); break;
             case engine::PlatformEventType::Quit: loop.RequestQuit(0); break;
-            case engine::PlatformEventType::Resized:
-                if (e.width > 0 && e.height > 0) {
-                    renderer.Resize(e.width, e.height);
-                    scene.SetScreenSize({static_cast<float>(e.width), static_cast<float>(e.height)});
-                }
-                break;
-            default: break;
+            default: ui.HandleEvent(e); break;
         }
     }
 }
@@ -57,17 +55,42 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
+    if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
+
     engine::MainLoop loop;
     engine::Window window("Add-on catalogue", width, height,
                           options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed);
     engine::Renderer renderer(width, height);
+    engine::Screen::SetSize(width, height);
     engine::Scene scene(&loop, {static_cast<float>(width), static_cast<float>(height)});
+    engine::UiSystem ui(scene, renderer);
+    ui.SetBackground(engine::Color::FromRgba8(0xF4, 0xF6, 0xFB));
+    ui.Attach(loop);
+    loop.AddPhaseHandler(engine::FramePhase::Render, [&] { window.Present(renderer); });
 
-    loop.AddPhaseHandler(engine::FramePhase::Render, [&] {
-        renderer.Clear(engine::Color::FromRgba8(0xF4, 0xF6, 0xFB));
-        renderer.Flush();
-        window.Present(renderer);
-    });
+    // The scene comes from the package; --preview shows one template alone instead.
+    app::AppScene appScene(scene);
+    try {
+        if (options.preview.empty()) {
+            appScene.Load();
+        } else {
+            appScene.LoadPreview(options.preview);
+            if (!options.quitAfter) options.quitAfter = 0.0;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The app could not start: ") + e.what());
+        return 1;
+    }
+
+    std::unique_ptr<engine::AutomationSession> automation;
+    try {
+        automation = std::make_unique<engine::AutomationSession>(options.automation, options.eventLog, loop,
+                                                                 &ui.eventSystem());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Could not start the automation: ") + e.what());
+        return 1;
+    }
 
     using Clock = std::chrono::steady_clock;
     // Without a fixed step, frames are paced at 60 per second as a display's refresh would.
@@ -77,7 +100,9 @@ int main(int argc, char** argv) {
     while (!loop.QuitRequested()) {
         events.clear();
         window.PollEvents(events);
-        Dispatch(events, loop, renderer, scene);
+        Dispatch(events, loop, ui);
+        automation->Tick(loop, scene, &renderer);
+        if (loop.QuitRequested()) break;
 
         double step = 0.0;
         if (options.fixedStep) {
@@ -95,7 +120,7 @@ int main(int argc, char** argv) {
 
     if (!options.screenshot.empty()) {
         try {
-            renderer.SavePng(options.screenshot);
+            ui.SaveScreenshot(options.screenshot);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Could not write the screenshot: ") + e.what());
             return 1;

@@ -1,0 +1,24 @@
+#include "app/AppComponents.h"
+
+#include "app/MainInstaller.h"
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
+#include "frame/FrameComponents.h"
+
+namespace app {
+
+void RegisterAppComponents(engine::ComponentRegistry& registry) {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::RegisterUiComponents(registry);
+    frame::RegisterFrameComponents(registry);
+    registry.Register<MainInstaller>("MainInstaller")
+        .Field("screenStateMachine", &MainInstaller::screenStateMachine)
+        .Field("rootCanvas", &MainInstaller::rootCanvas)
+        .Field("mainCamera", &MainInstaller::mainCamera)
+        .Field("applicationService", &MainInstaller::applicationService)
+        .Field("nativeInputSystem", &MainInstaller::nativeInputSystem);
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#include "app/AppScene.h"
+
+#include <algorithm>
+
+#include "app/AppComponents.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/AppPaths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/serialization/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/StyleSheet.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetGallery.h"
+
+namespace app {
+
+AppScene::AppScene(engine::Scene& scene) : _scene(scene) {
+    auto& registry = engine::ComponentRegistry::Global();
+    RegisterAppComponents(registry);
+
+    const auto package = engine::AppPaths::PackageFolder();
+    _assets = std::make_shared<engine::AssetCatalogue>(std::vector<std::filesystem::path>{package});
+    _loader = std::make_unique<engine::SceneLoader>(scene, std::vector<std::filesystem::path>{package}, registry);
+    auto assets = _assets;
+    _loader->SetAssetLoader<engine::Sprite>([assets](const std::string& key) { return assets->LoadSprite(key); });
+    _loader->LoadStyleSheet("style/style.json");
+
+    const auto screen = scene.ScreenSize();
+    const float density = std::min(screen.x / 1080.f, screen.y / 1920.f);
+    engine::Text::SetDefaultFont(engine::StyleSheet::Load(_assets, "style/style.json", density)->font());
+    _container = std::make_unique<engine::Container>();
+}
+
+AppScene::~AppScene() = default;
+
+void AppScene::Load() {
+    _loader->LoadLive("scenes/Main", nullptr, [this](engine::GameObject& root) {
+        _container->InstallFrom(root);
+        _container->Build();
+        _container->InjectGameObject(root);
+    });
+}
+
+engine::Handle<engine::GameObject> AppScene::LoadPreview(const std::string& key) {
+    // The widget gallery is built in code; every other preview is a template file.
+    if (key == "gallery" && !_loader->HasFile(key)) return engine::WidgetGallery::BuildFromContent(_scene, _assets);
+    auto canvas = _scene.CreateGameObject("PreviewCanvas");
+    canvas->rectTransform().StretchToParent();
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    auto preview = _loader->LoadLive(key, canvas.Get(), [this](engine::GameObject& root) {
+        _container->InjectGameObject(root);
+    });
+    return preview;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The composition root: binds the app-wide objects of the scene and the systems every screen uses.
+
+#include "engine/di/MonoInstaller.h"
+#include "engine/scene/ReferenceRemap.h"
+#include "engine/ui/Camera.h"
+#include "frame/navigation/NativeInputSystem.h"
+#include "frame/navigation/ScreenStateMachine.h"
+#include "frame/services/ApplicationService.h"
+#include "frame/ui/RootCanvas.h"
+
+namespace app {
+
+class MainInstaller final : public engine::ComponentT<MainInstaller, engine::MonoInstaller> {
+public:
+    // Scene references, set in the scene file.
+    engine::Handle<frame::ScreenStateMachine> screenStateMachine;
+    engine::Handle<frame::RootCanvas> rootCanvas;
+    engine::Handle<engine::Camera> mainCamera;
+    engine::Handle<frame::ApplicationService> applicationService;
+    engine::Handle<frame::NativeInputSystem> nativeInputSystem;
+
+    void InstallBindings(engine::Container& container) override;
+    void RemapReferences(const engine::ReferenceRemap& remap) override;
+
+private:
+    void BindSystems(engine::Container& container);
+    void BindServices(engine::Container& container);
+    void BindPopupHubFactories(engine::Container& container);
+    void BindAddonScrollRectCards(engine::Container& container);
+};
+
+}  // namespace app

@@ -1,0 +1,10 @@
+# Runs the app's preview of the gallery and checks that it wrote a PNG.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${APP} --headless --preview gallery --screenshot ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the preview exited with ${rc}")
+endif()
+file(READ ${OUT} header LIMIT 8 HEX)
+if(NOT header STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "the preview wrote no PNG (${header})")
+endif()
