@@ -4,6 +4,7 @@
 
 #include "app/AppComponents.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/automation/EventLog.h"
 #include "engine/core/AppPaths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/StyleSheet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGallery.h"
+#include "frame/navigation/ScreenStateMachine.h"
 
 namespace app {
 
@@ -41,6 +43,14 @@ void AppScene::Load() {
         _container->InstallFrom(root);
         _container->Build();
         _container->InjectGameObject(root);
+        // Screen changes go to the automation event log.
+        auto machine = _container->ResolveHandle<frame::ScreenStateMachine>();
+        machine->OnScreenEnter().Subscribe([](frame::ScreenViewModelMap screen) {
+            engine::EventLog::Write("screen_enter", {{"screen", frame::ToString(screen)}});
+        });
+        machine->OnScreenExit().Subscribe([](frame::ScreenViewModelMap screen) {
+            engine::EventLog::Write("screen_exit", {{"screen", frame::ToString(screen)}});
+        });
     });
 }
 
