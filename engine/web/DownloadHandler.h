@@ -16,6 +16,10 @@ public:
     // expectedSize is the body's size, or -1 when it is not known in advance.
     virtual void Open(std::int64_t expectedSize) = 0;
     virtual void Write(const std::uint8_t* data, std::size_t size) = 0;
+    // Copies up to maxBytes straight from a file descriptor (in the kernel, where the handler writes a
+    // file). Returns the bytes copied, 0 at the end of the source, or -1 when the handler cannot take
+    // data this way; the request then reads and calls Write.
+    virtual long long CopyFromFile(int /*sourceFd*/, std::size_t /*maxBytes*/) { return -1; }
     virtual void Finish() = 0;
     // The request failed or gave up after Open; release what Open took (the worker's thread).
     virtual void Fail() {}

@@ -38,6 +38,18 @@ void DownloadHandlerFile::Write(const std::uint8_t* data, std::size_t size) {
     }
 }
 
+long long DownloadHandlerFile::CopyFromFile(int sourceFd, std::size_t maxBytes) {
+    for (;;) {
+        const ssize_t n = ::copy_file_range(sourceFd, nullptr, _fd, nullptr, maxBytes, 0);
+        if (n >= 0) return n;
+        if (errno == EINTR) continue;
+        // File systems (or kernels) that cannot copy between these two files: read and write instead.
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF)
+            return -1;
+        FileError::Throw(errno, "Cannot write", _path);
+    }
+}
+
 void DownloadHandlerFile::Finish() {
     int fd;
     {

@@ -21,6 +21,7 @@ public:
 
     void Open(std::int64_t expectedSize) override;
     void Write(const std::uint8_t* data, std::size_t size) override;
+    long long CopyFromFile(int sourceFd, std::size_t maxBytes) override;
     void Finish() override;
     void Fail() override;
     void Aborted() override;

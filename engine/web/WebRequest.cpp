@@ -22,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kChunkSize = 1 << 20;
+constexpr std::size_t kDirectChunkSize = 4 << 20;
 constexpr const char* kNotFound = "HTTP/1.1 404 Not Found";
 constexpr const char* kReceiveFailed = "Failed to receive data";
 constexpr const char* kAborted = "Request aborted";
@@ -33,6 +34,8 @@ public:
     virtual ~Source() = default;
     virtual std::int64_t Size() const = 0;
     virtual long Read(std::uint8_t* buffer, std::size_t size, const std::atomic<bool>& aborted) = 0;
+    // A descriptor handlers may copy from directly (regular files), or -1.
+    virtual int Descriptor() const { return -1; }
 };
 
 class FileSource : public Source {
@@ -40,6 +43,7 @@ public:
     explicit FileSource(int fd, std::int64_t size, bool regular) : _fd(fd), _size(size), _regular(regular) {}
     ~FileSource() override { ::close(_fd); }
     std::int64_t Size() const override { return _size; }
+    int Descriptor() const override { return _regular ? _fd : -1; }
     long Read(std::uint8_t* buffer, std::size_t size, const std::atomic<bool>& aborted) override {
         for (;;) {
             const ssize_t n = ::read(_fd, buffer, size);
@@ -217,12 +221,30 @@ void Transfer(const std::shared_ptr<WebRequest::Shared>& shared, const FileUrl::
             return;
         }
     }
-    std::vector<std::uint8_t> buffer(kChunkSize);
+    // The kernel copies file to file when both sides allow it; otherwise the body goes through a buffer.
+    bool direct = handler && source->Descriptor() >= 0;
+    std::vector<std::uint8_t> buffer;
     for (;;) {
         if (shared->aborted.load()) {
             if (handler) handler->Fail();
             return;
         }
+        if (direct) {
+            long long copied = 0;
+            try {
+                copied = handler->CopyFromFile(source->Descriptor(), kDirectChunkSize);
+            } catch (...) {
+                failHandler(std::current_exception());
+                return;
+            }
+            if (copied > 0) {
+                shared->bytes += static_cast<std::uint64_t>(copied);
+                continue;
+            }
+            if (copied == 0) break;
+            direct = false;  // not supported here; go on with what is left through the buffer
+        }
+        if (buffer.empty()) buffer.resize(kChunkSize);
         const long n = source->Read(buffer.data(), buffer.size(), shared->aborted);
         if (n < 0) {
             if (handler) handler->Fail();

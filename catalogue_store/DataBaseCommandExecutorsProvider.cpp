@@ -1,0 +1,42 @@
+#include "catalogue_store/DataBaseCommandExecutorsProvider.h"
+
+#include "catalogue_store/FillFilePathes.h"
+#include "delivery/FileLoader.h"
+#include "engine/core/Errors.h"
+
+namespace catalogue {
+
+DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider()
+    : DataBaseCommandExecutorsProvider(
+          std::make_shared<delivery::FileLoader>(FillFilePathes::ObjectsListFileKey)) {}
+
+DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider(
+    std::shared_ptr<delivery::IFileLoader> fileLoader)
+    : _fileLoader(std::move(fileLoader)) {
+    if (!_fileLoader) throw engine::ArgumentError("The catalogue store needs a file loader.");
+    _fileLoader->SetIsOverwriteFile(true);
+}
+
+engine::Task<void> DataBaseCommandExecutorsProvider::Init() {
+    auto self = shared_from_this();
+    if (_isInitialized) co_return;
+    _objectsListLoadResult = co_await _fileLoader->Load({});
+    if (_objectsListLoadResult != delivery::LoadStatus::Success) co_return;
+    _objectsListCommandExecutor =
+        std::make_shared<DataBaseCommandExecutor>(_fileLoader->PathToFile().string());
+    co_await OpenObjectsListDB();
+}
+
+engine::Task<void> DataBaseCommandExecutorsProvider::OpenObjectsListDB() {
+    auto self = shared_from_this();
+    auto executor = _objectsListCommandExecutor;
+    if (!executor) throw engine::InvalidOperation("There is no catalogue executor to open.");
+    co_await executor->OpenConnectionAsync();
+    _isInitialized = true;
+}
+
+void DataBaseCommandExecutorsProvider::Close() {
+    if (_objectsListCommandExecutor) _objectsListCommandExecutor->Dispose();
+}
+
+}  // namespace catalogue

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "catalogue_store/DataBaseCommandExecutorsProvider.h"
+#include "catalogue_store/FolderToSave.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/MainLoop.h"
+#include "engine/tasks/RunUntilComplete.h"
+#include "support/FileFaults.h"
+
+using catalogue::DataBaseCommandExecutorsProvider;
+using delivery::LoadStatus;
+
+namespace {
+
+struct Sql : catalogue::ICommand {
+    explicit Sql(std::string text) : text(std::move(text)) {}
+    std::string Command() const override { return text; }
+    std::string text;
+};
+
+class StoreTest : public ::testing::Test {
+protected:
+    StoreTest() {
+        engine::AppPaths::SetPackageFolder(folder / "package");
+        engine::AppPaths::SetDataFolder(folder / "data");
+    }
+    ~StoreTest() override {
+        engine::AppPaths::SetPackageFolder({});
+        engine::AppPaths::SetDataFolder({});
+    }
+
+    void PackageCatalogue(const std::string& name) {
+        std::filesystem::create_directories(folder / "package" / "v1");
+        catalogue::DataBaseCommandExecutor executor((folder / "package" / "v1" / "objectsList.db").string());
+        executor.OpenConnection();
+        executor.ExecuteNonQuery(
+            Sql("CREATE TABLE IF NOT EXISTS Addon(Id INTEGER, Name TEXT); DELETE FROM Addon;"
+                "INSERT INTO Addon VALUES(1, '" +
+                name + "')"));
+        executor.Dispose();
+    }
+
+    void Init(DataBaseCommandExecutorsProvider& provider) {
+        auto task = provider.Init();
+        engine::RunUntilComplete(loop, task);
+    }
+
+    std::string AddonName(DataBaseCommandExecutorsProvider& provider) {
+        return provider.ObjectsListCommandExecutor()
+            ->ExecuteScalar(Sql("SELECT Name FROM Addon WHERE Id = 1"))
+            .AsText();
+    }
+
+    std::filesystem::path Stored() const { return folder / "data" / "FillData" / "v1" / "objectsList.db"; }
+
+    testsupport::TempFolder folder;
+    engine::MainLoop loop;
+};
+
+}  // namespace
+
+TEST_F(StoreTest, CopiesThePackagedCatalogueToTheSaveFolderAndOpensItOnce) {
+    PackageCatalogue("first");
+    auto provider = std::make_shared<DataBaseCommandExecutorsProvider>();
+    provider->Close();  // nothing to close yet
+    EXPECT_EQ(catalogue::FolderToSave::FolderPath(), folder / "data" / "FillData");
+    Init(*provider);
+    EXPECT_EQ(provider->ObjectsListLoadResult(), LoadStatus::Success);
+    ASSERT_TRUE(provider->IsInitialized());
+    ASSERT_TRUE(provider->ObjectsListCommandExecutor());
+    EXPECT_TRUE(provider->ObjectsListCommandExecutor()->IsOpen());
+    EXPECT_EQ(provider->ObjectsListCommandExecutor()->PathToDatabase(), Stored().string());
+    EXPECT_EQ(AddonName(*provider), "first");
+
+    // A second Init neither copies nor opens again.
+    const auto executor = provider->ObjectsListCommandExecutor();
+    std::filesystem::remove(folder / "package" / "v1" / "objectsList.db");
+    Init(*provider);
+    EXPECT_EQ(provider->ObjectsListCommandExecutor(), executor);
+    EXPECT_EQ(provider->ObjectsListLoadResult(), LoadStatus::Success);
+    EXPECT_EQ(AddonName(*provider), "first");
+
+    provider->Close();
+    EXPECT_FALSE(executor->IsOpen());
+}
+
+TEST_F(StoreTest, EveryStartReplacesTheStoredCatalogueWithThePackagedOne) {
+    PackageCatalogue("old");
+    auto first = std::make_shared<DataBaseCommandExecutorsProvider>();
+    Init(*first);
+    first->Close();
+    PackageCatalogue("new");
+    auto second = std::make_shared<DataBaseCommandExecutorsProvider>();
+    Init(*second);
+    EXPECT_EQ(AddonName(*second), "new");
+}
+
+TEST_F(StoreTest, AFailedCopyLeavesNoExecutorAndALaterInitSucceeds) {
+    PackageCatalogue("catalogue");
+    std::filesystem::create_directories(Stored().parent_path());
+    testsupport::MakeReadOnly(Stored().parent_path());
+    auto provider = std::make_shared<DataBaseCommandExecutorsProvider>();
+    {
+        testsupport::Unprivileged user;
+        Init(*provider);
+    }
+    EXPECT_EQ(provider->ObjectsListLoadResult(), LoadStatus::NoAccess);
+    EXPECT_FALSE(provider->ObjectsListCommandExecutor());
+    EXPECT_FALSE(provider->IsInitialized());
+
+    std::filesystem::permissions(Stored().parent_path(), std::filesystem::perms(0755));
+    Init(*provider);
+    EXPECT_EQ(provider->ObjectsListLoadResult(), LoadStatus::Success);
+    EXPECT_TRUE(provider->IsInitialized());
+    EXPECT_EQ(AddonName(*provider), "catalogue");
+}
+
+TEST_F(StoreTest, AFullDiskGivesDiskIsFullThenSpaceLetsTheRetrySucceed) {
+    PackageCatalogue("catalogue");
+    // Fill the small disk so that the catalogue does not fit, then free it.
+    testsupport::SmallTmpfs disk(folder / "data" / "FillData", 64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    std::string filler(60 * 1024, 'f');
+    testsupport::WriteFile(folder / "data" / "FillData" / "filler", filler);
+    auto provider = std::make_shared<DataBaseCommandExecutorsProvider>();
+    Init(*provider);
+    EXPECT_EQ(provider->ObjectsListLoadResult(), LoadStatus::DiskIsFull);
+    EXPECT_FALSE(provider->ObjectsListCommandExecutor());
+
+    std::filesystem::remove(folder / "data" / "FillData" / "filler");
+    Init(*provider);
+    EXPECT_EQ(provider->ObjectsListLoadResult(), LoadStatus::Success);
+    EXPECT_EQ(AddonName(*provider), "catalogue");
+}
+
+TEST_F(StoreTest, AMissingPackagedCatalogueIsAnInternalError) {
+    auto provider = std::make_shared<DataBaseCommandExecutorsProvider>();
+    Init(*provider);
+    EXPECT_EQ(provider->ObjectsListLoadResult(), LoadStatus::InternalError);
+    EXPECT_FALSE(provider->IsInitialized());
+}
