@@ -57,9 +57,11 @@ void Component::RefreshActivation() {
     const bool shouldBeEnabled = objectActive && _enabled && !IsDestroyed();
     if (shouldBeEnabled && !_enableCalled) {
         _enableCalled = true;
+        _gameObject->scene().MarkComponentsDirty();
         OnEnable();
     } else if (!shouldBeEnabled && _enableCalled) {
         _enableCalled = false;
+        _gameObject->scene().MarkComponentsDirty();
         OnDisable();
     }
 }
@@ -71,6 +73,7 @@ void Component::RunStartIfNeeded() {
 }
 
 void Component::Detach() {
+    if (_gameObject) _gameObject->scene().MarkComponentsDirty();
     if (_enableCalled) {
         _enableCalled = false;
         OnDisable();

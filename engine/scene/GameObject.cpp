@@ -105,6 +105,7 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, self);
     _scene->BumpLayoutVersion();
+    _scene->MarkComponentsDirty();
     if (_parent) _parent->NotifyChildrenChanged();
     _scene->_hierarchyChanged.Invoke();
 }

@@ -150,14 +150,20 @@ void Scene::DestroyNow(Component& component) {
 void Scene::CollectActive(const GameObject& object) {
     if (!object._activeSelf || object.IsDestroyed()) return;
     for (const auto& c : object._components)
-        if (c->enabled() && !c->IsDestroyed()) _frameComponents.push_back(c.get());
+        if (c->_enableCalled) _frameComponents.push_back(c.get());
     for (const auto& child : object._children) CollectActive(*child);
+}
+
+void Scene::CollectRunning() {
+    if (!_componentsDirty) return;
+    _componentsDirty = false;
+    _frameComponents.clear();
+    for (const auto& root : _roots) CollectActive(*root);
 }
 
 void Scene::RunUpdate() {
     // Destruction waits for the end of the frame, so these pointers stay valid through the phase.
-    _frameComponents.clear();
-    for (const auto& root : _roots) CollectActive(*root);
+    CollectRunning();
     for (Component* c : _frameComponents) {
         if (!c->_started && c->isActiveAndEnabled()) {
             try {
@@ -178,8 +184,7 @@ void Scene::RunUpdate() {
 }
 
 void Scene::RunLateUpdate() {
-    _frameComponents.clear();
-    for (const auto& root : _roots) CollectActive(*root);
+    CollectRunning();
     for (Component* c : _frameComponents) {
         if (!c->_started || !c->isActiveAndEnabled()) continue;
         try {

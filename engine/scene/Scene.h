@@ -63,6 +63,9 @@ public:
     unsigned long long LayoutVersion() const { return _layoutVersion; }
     void BumpLayoutVersion() { ++_layoutVersion; }
 
+    // The set or order of running components changed; the next frame collects them again.
+    void MarkComponentsDirty() { _componentsDirty = true; }
+
     // Raised after an object was added, moved, activated, deactivated or removed.
     Event<>& OnHierarchyChanged() { return _hierarchyChanged; }
 
@@ -74,6 +77,7 @@ private:
     std::shared_ptr<GameObject> CloneTree(const GameObject& original, class ReferenceRemap& remap,
                                           std::vector<GameObject*>& made);
     void CollectActive(const GameObject& object);
+    void CollectRunning();
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
 
@@ -82,7 +86,10 @@ private:
     std::vector<std::shared_ptr<GameObject>> _roots;
     std::vector<std::shared_ptr<GameObject>> _templates;
     std::vector<std::weak_ptr<SceneObject>> _pendingDestroy;
-    std::vector<Component*> _frameComponents;  // reused each frame: no allocation in a steady frame
+    // The running components in hierarchy order, collected again only after a change: a steady frame
+    // neither walks the tree nor allocates.
+    std::vector<Component*> _frameComponents;
+    bool _componentsDirty = true;
     std::unique_ptr<class ReferenceRemap> _lastRemap;
     Vec2 _screenSize;
     unsigned long long _layoutVersion = 1;
