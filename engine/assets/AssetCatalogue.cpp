@@ -62,7 +62,9 @@ Task<std::shared_ptr<Sprite>> AssetCatalogue::LoadSpriteAsync(std::string key, S
     } else {
         const auto path = self->Resolve(key);
         const float scale = import.svgScale;
-        texture = co_await TaskPool::Run([path, scale] { return Texture2D::FromFile(path, scale); });
+        // Named: g++ 12 destroys temporaries of a co_await operand (this lambda's captures) twice.
+        auto decoding = TaskPool::Run([path, scale] { return Texture2D::FromFile(path, scale); });
+        texture = co_await std::move(decoding);
         self->_cache[cacheKey] = texture;
     }
     const Rect whole{0.f, 0.f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
