@@ -4,6 +4,7 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Injector.h"
+#include "ui/sound/AudioSystem.h"
 #include "widgets/favorites/FavoriteAddonsSystem.h"
 
 namespace persistence {
@@ -25,7 +26,7 @@ void DataPersistenceManager::ApplySettings(const PersistenceSettings& settings) 
 }
 
 void DataPersistenceManager::Inject(engine::IInjector& injector) {
-    Construct(nullptr, injector.Resolve<widgets::FavoriteAddonsSystem>());
+    Construct(injector.Resolve<ui::AudioSystem>(), injector.Resolve<widgets::FavoriteAddonsSystem>());
 }
 
 void DataPersistenceManager::Construct(std::shared_ptr<IDataPersistence> audioSystem,

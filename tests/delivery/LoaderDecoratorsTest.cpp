@@ -89,7 +89,7 @@ TEST_F(DecoratorTest, ACancellationDuringAPauseEndsTheLoadAndLeavesTheLoaderUsab
     source.Cancel();
     loop.Step(kFrame);
     ASSERT_TRUE(task.IsCompleted());
-    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(task.IsCanceled() && task.Error());
     EXPECT_FALSE(retry->IsLoading());
     EXPECT_FALSE(loop.HasPendingTimers());
 
@@ -99,7 +99,7 @@ TEST_F(DecoratorTest, ACancellationDuringAPauseEndsTheLoadAndLeavesTheLoaderUsab
     EXPECT_EQ(inner->calls.size(), 3u);
     again.Cancel();
     loop.Step(kFrame);
-    EXPECT_TRUE(next.IsCanceled());
+    EXPECT_TRUE(next.IsCanceled() && next.Error());
 }
 
 TEST_F(DecoratorTest, CooldownDoublesUpToTheMaximum) {
@@ -171,9 +171,9 @@ TEST_F(DecoratorTest, StreamCopyReportsRunningTotalsAndHonoursCancellation) {
     std::ostringstream out;
     auto stopped = StreamExtensions::CopyToAsyncWithProgress(again, out, 2, cancelled.Token());
     engine::RunUntil(loop, [&] { return stopped.IsCompleted(); });
-    EXPECT_TRUE(stopped.IsCanceled());
+    EXPECT_TRUE(stopped.IsCanceled() && stopped.Error());
     EXPECT_EQ(out.str(), "");
 
     auto bad = StreamExtensions::CopyToAsyncWithProgress(again, out, 0, {});
-    EXPECT_TRUE(bad.ErrorIs<engine::ArgumentError>());
+    EXPECT_TRUE(bad.ErrorIs<engine::ArgumentError>() && bad.Error());
 }

@@ -99,7 +99,7 @@ TEST_F(RawLoaderTest, CancellationLeavesNeitherTheTemporaryNorANewDestination) {
         source.Cancel();
         loop.Step(kFrame);
         ASSERT_TRUE(task.IsCompleted());
-        EXPECT_TRUE(task.IsCanceled());
+        EXPECT_TRUE(task.IsCanceled() && task.Error());
         EXPECT_EQ(TemporaryFiles(), 0);
         EXPECT_EQ(std::filesystem::exists(dest), existing);
         if (existing) {
