@@ -1,0 +1,93 @@
+#include "engine/sdk/AdOverlayHost.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdk/AdsEventSink.h"
+
+namespace engine::sdk {
+
+AdOverlayHost::AdOverlayHost() = default;
+AdOverlayHost::~AdOverlayHost() = default;
+
+std::shared_ptr<AdOverlayHost> AdOverlayHost::Shared() {
+    static auto host = std::make_shared<AdOverlayHost>();
+    return host;
+}
+
+void AdOverlayHost::AttachScene(Scene& scene) {
+    if (auto* root = _root.TryGet(); root && &root->scene() == &scene) return;
+    _root = scene.CreateGameObject("AdStandInOverlay");
+    for (auto& banner : _banners) DrawBanner(banner);
+}
+
+bool AdOverlayHost::HasScene() const {
+    return static_cast<bool>(_root);
+}
+
+std::shared_ptr<FullScreenAdSession> AdOverlayHost::OpenFullScreen(FullScreenAdSession::Options options) {
+    if (_fullScreen && _fullScreen->IsOpen()) return nullptr;
+    _fullScreen = FullScreenAdSession::Open(std::move(options));
+    auto session = _fullScreen;
+    // A closed ad leaves the screen, and with it what its handlers hold.
+    session->OnClosed().Subscribe([this, weak = std::weak_ptr<FullScreenAdSession>(session)] {
+        if (_fullScreen && _fullScreen == weak.lock()) _fullScreen.reset();
+    });
+    _fullScreenOpened.Invoke(session);
+    return session;
+}
+
+std::shared_ptr<FullScreenAdSession> AdOverlayHost::CurrentFullScreen() const {
+    return _fullScreen && _fullScreen->IsOpen() ? _fullScreen : nullptr;
+}
+
+void AdOverlayHost::SetBanner(const void* owner, BannerInfo info) {
+    auto it =
+        std::find_if(_banners.begin(), _banners.end(), [owner](const Banner& b) { return b.owner == owner; });
+    if (it == _banners.end()) it = _banners.insert(_banners.end(), Banner{owner, {}, {}});
+    const bool changed = it->info.visible != info.visible;
+    it->info = std::move(info);
+    DrawBanner(*it);
+    if (changed)
+        AdsEventSink::Raise("banner", {{"network", it->info.network}, {"visible", it->info.visible}});
+}
+
+void AdOverlayHost::RemoveBanner(const void* owner) {
+    auto it =
+        std::find_if(_banners.begin(), _banners.end(), [owner](const Banner& b) { return b.owner == owner; });
+    if (it == _banners.end()) return;
+    if (auto* view = it->view.TryGet()) view->scene().Destroy(*view);
+    if (it->info.visible) AdsEventSink::Raise("banner", {{"network", it->info.network}, {"visible", false}});
+    _banners.erase(it);
+}
+
+std::vector<AdOverlayHost::BannerInfo> AdOverlayHost::Banners() const {
+    std::vector<BannerInfo> out;
+    for (const auto& b : _banners) out.push_back(b.info);
+    return out;
+}
+
+int AdOverlayHost::VisibleBannerCount() const {
+    return static_cast<int>(
+        std::count_if(_banners.begin(), _banners.end(), [](const Banner& b) { return b.info.visible; }));
+}
+
+std::shared_ptr<ConsentDialogSession> AdOverlayHost::OpenConsentDialog(std::function<void(bool)> answer) {
+    if (_consent && _consent->IsOpen()) return nullptr;
+    _consent = std::make_shared<ConsentDialogSession>(std::move(answer));
+    auto session = _consent;
+    _consentOpened.Invoke(session);
+    return session;
+}
+
+std::shared_ptr<ConsentDialogSession> AdOverlayHost::CurrentConsentDialog() const {
+    return _consent && _consent->IsOpen() ? _consent : nullptr;
+}
+
+void AdOverlayHost::DrawBanner(Banner&) {
+    // Drawn once the widget set is available to the stand-ins.
+}
+
+}  // namespace engine::sdk
