@@ -52,7 +52,8 @@ TEST(FavoriteAddonsSystem, WorkerThreadsReadWhileTheMainThreadChangesTheList) {
             }
         });
     }
-    for (int round = 0; round < 2000; ++round) {
+    // Keep changing until the readers have really run alongside.
+    for (int round = 0; round < 2000 || reads.load() < 200; ++round) {
         favorites.AddToFavorites(round % 50);
         if (round % 3 == 0) favorites.RemoveFromFavorites((round * 7) % 50);
         persistence::GameData record;
