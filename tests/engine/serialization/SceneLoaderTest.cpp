@@ -262,3 +262,39 @@ TEST(ComponentRegistry, NamesAreUniquePerTypeAndBasesMustExist) {
     registry.Register<Panel>("Panel").Inherits("Missing");
     EXPECT_THROW(registry.PropertiesOf(*registry.Find("Panel")), InvalidOperation);
 }
+
+namespace {
+// Needs a constructor argument: registered with a factory of its own.
+class Counter final : public ComponentT<Counter> {
+public:
+    explicit Counter(int start) : value(start) {}
+    int value;
+};
+
+// Registered with the global registry by a static object, as a component's own .cpp may do.
+class Registered final : public ComponentT<Registered> {
+public:
+    std::string tag;
+};
+ComponentRegistration<Registered> registration("RegisteredByObject",
+                                               [](auto& type) { type.Field("tag", &Registered::tag); });
+}  // namespace
+
+TEST_F(LoaderFixture, TypesWithFactoriesAndTheRectTransformAsAComponentEntry) {
+    registry.Register<Counter>("Counter", [](GameObject& o) { return o.AddComponent<Counter>(10); })
+        .Property<int>("add", [](Counter& c, int v) { c.value += v; });
+    auto root = loader->LoadLiveFromText(
+        R"({"components": [{"type": "Counter", "add": 5}, {"type": "RectTransform", "pivot": [0, 0]}]})",
+        "made");
+    EXPECT_EQ(root->GetComponent<Counter>()->value, 15);
+    EXPECT_EQ(root->rectTransform().pivot(), (Vec2{0.f, 0.f}));
+}
+
+TEST(ComponentRegistration, AStaticObjectRegistersWithTheGlobalRegistry) {
+    MainLoop loop;
+    Scene scene(&loop);
+    SceneLoader loader(scene, {});
+    auto root =
+        loader.LoadLiveFromText(R"({"components": [{"type": "RegisteredByObject", "tag": "t"}]})", "global");
+    EXPECT_EQ(root->GetComponent<Registered>()->tag, "t");
+}
