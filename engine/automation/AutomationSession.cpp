@@ -5,6 +5,7 @@
 #include "engine/automation/UiAutomationBridge.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/tween/TweenManager.h"
 
@@ -20,9 +21,14 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
             EventLog::Write("analytics",
                             {{"name", record.name}, {"params", EventValue::Strings(record.params)}});
         });
+        _urlListener = UrlOpener::OnOpen().Subscribe([](const std::string& url) {
+            EventLog::Write("open_url", {{"url", url}});
+        });
     }
     if (scriptPath.empty()) return;
     _hasScript = true;
+    // A scripted run records the links it opens instead of starting a browser.
+    UrlOpener::SetHandler([](const std::string& url) { Log::Info("Automation: not opening " + url); });
     if (events) _bridge = std::make_unique<UiAutomationBridge>(*events);
     try {
         _driver.emplace(AutomationScript::Load(scriptPath), _bridge.get());
@@ -38,6 +44,8 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
 
 AutomationSession::~AutomationSession() {
     if (_analyticsListener) Analytics::RemoveListener(_analyticsListener);
+    if (_urlListener) UrlOpener::OnOpen().Unsubscribe(_urlListener);
+    if (_hasScript) UrlOpener::SetHandler({});
 }
 
 std::optional<int> AutomationSession::Tick(MainLoop& loop, Scene& scene, Renderer* renderer) {

@@ -44,6 +44,7 @@ private:
     std::string _scriptError;
     std::optional<int> _exitCode;
     SubscriptionId _analyticsListener = 0;
+    SubscriptionId _urlListener = 0;
 };
 
 }  // namespace engine

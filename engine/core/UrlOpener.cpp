@@ -1,0 +1,68 @@
+#include "engine/core/UrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+// The URL goes to the program as one argument, never through a shell.
+void OpenWithDesktop(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Log::Warning("Cannot open the URL: " + std::string(std::strerror(rc)));
+        return;
+    }
+    // xdg-open hands the URL over and exits; reap it off the main thread so no zombie is left.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+struct OpenerState {
+    UrlOpener::Handler handler;
+    Event<const std::string&> opened;
+};
+
+OpenerState& State() {
+    static OpenerState state;
+    return state;
+}
+
+}  // namespace
+
+void UrlOpener::Open(const std::string& url) {
+    State().opened.Invoke(url);
+    try {
+        if (State().handler)
+            State().handler(url);
+        else
+            OpenWithDesktop(url);
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+}
+
+void UrlOpener::SetHandler(Handler handler) {
+    State().handler = std::move(handler);
+}
+
+Event<const std::string&>& UrlOpener::OnOpen() {
+    return State().opened;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "ui/layout/CaptionWithRebound.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ReferenceRemap.h"
+#include "engine/ui/Text.h"
+#include "ui/layout/TextAutoSizeExtensions.h"
+
+namespace ui {
+
+namespace {
+const std::string kEmpty;
+}
+
+CaptionWithRebound::CaptionWithRebound(const CaptionWithRebound& other)
+    : ComponentT(other), _text(other._text), _needRecalculate(other._needRecalculate) {}
+
+void CaptionWithRebound::Awake() {
+    if (!_text) _text = gameObject().GetOrAddComponent<engine::Text>();
+    _needRecalculate = true;
+}
+
+const std::string& CaptionWithRebound::text() const {
+    const engine::Text* t = _text.TryGet();
+    return t ? t->text() : kEmpty;
+}
+
+void CaptionWithRebound::SetText(const std::string& text) {
+    if (engine::Text* t = _text.TryGet()) t->SetText(text);
+    _needRecalculate = true;
+}
+
+void CaptionWithRebound::LateUpdate() {
+    if (!_needRecalculate) return;
+    _needRecalculate = false;
+    // Fitting changes the height, which marks the caption again; the next fit finds the same height.
+    if (engine::Text* t = _text.TryGet()) TextAutoSizeExtensions::ReboundRectTransformHeightFitText(*t);
+}
+
+void CaptionWithRebound::RemapReferences(const engine::ReferenceRemap& remap) {
+    remap(_text);
+}
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+#pragma once
+// Tells when a child is added to or removed from its object.
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace ui {
+
+class ChildrensListChangedNotifier : public engine::ComponentT<ChildrensListChangedNotifier> {
+public:
+    ChildrensListChangedNotifier() = default;
+    // A copy starts without listeners.
+    ChildrensListChangedNotifier(const ChildrensListChangedNotifier& other) : ComponentT(other) {}
+
+    engine::Event<>& OnChildrensListChanged() { return _changed; }
+    void OnTransformChildrenChanged() override { _changed.Invoke(); }
+
+private:
+    engine::Event<> _changed;
+};
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+#pragma once
+// Shows by fading a canvas group in from transparent, hides by fading it out from where it is.
+
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Handle.h"
+#include "frame/ui/BaseAnimationElement.h"
+
+namespace ui {
+
+class FadeAnimation : public engine::ComponentT<FadeAnimation, frame::BaseAnimationElement> {
+public:
+    // Set in the template; otherwise the object's own group, added when it has none.
+    engine::Handle<engine::CanvasGroup> canvasGroup;
+    float fadeDuration = 0.4f;
+
+    void Awake() override;
+    engine::Task<void> Show() override;
+    engine::Task<void> Hide() override;
+    void RemapReferences(const engine::ReferenceRemap& remap) override;
+};
+
+}  // namespace ui

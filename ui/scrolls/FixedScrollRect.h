@@ -1,0 +1,89 @@
+#pragma once
+// A paging scroll: it always comes to rest with one child of the content centred in the viewport
+// and tells which child that is. It sits next to a ScrollRectWithEvents (made unrestricted and
+// without inertia); after a drag it glides to the child nearest the centre, or, when the drag did
+// not bring another child nearest, one child on in the direction of the swipe.
+
+#include <optional>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Math.h"
+#include "engine/tasks/Task.h"
+#include "ui/scrolls/ScrollRectWithEvents.h"
+
+namespace ui {
+
+class FixedScrollRect : public engine::ComponentT<FixedScrollRect> {
+public:
+    FixedScrollRect() = default;
+    // A copy takes the settings; it starts at rest, without listeners.
+    FixedScrollRect(const FixedScrollRect& other);
+
+    // Each frame the glide covers decelerationRate × frame time of the remaining distance.
+    float decelerationRate = 10.f;
+    // Squared distance below which the glide snaps onto its target.
+    float minLerpedMagnitude = 0.25f;
+    bool setContentPositionToFirstChildOnStart = true;
+
+    int CurrentChild() const { return _currentChild; }
+    // Stores a different index and raises OnCurrentChildChanged; the same index does nothing.
+    void SetCurrentChild(int index);
+    bool HasChilds() const;
+    engine::Handle<ScrollRectWithEvents> ScrollRect() const { return _scrollRect; }
+    void SetScrollRect(engine::Handle<ScrollRectWithEvents> scrollRect) {
+        _scrollRect = std::move(scrollRect);
+    }
+    engine::Event<int>& OnCurrentChildChanged() { return _currentChildChanged; }
+
+    // Centres the child at once (a running glide goes on towards its old target).
+    void SetChildWithoutLerp(int childIndex);
+    // Glides to the child.
+    void SetChildWithLerp(int childIndex);
+
+    bool isGliding() const { return _lerpTo.has_value(); }
+    bool isDragging() const { return _isDragging; }
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::ReferenceRemap& remap) override;
+
+    void OnBeginDrag(engine::PointerEventData& eventData);
+    void OnEndDrag(engine::PointerEventData& eventData);
+    int GetClosestChildIndexToViewportPivot() const;
+    int GetMoveDirection(const engine::PointerEventData& eventData) const;
+    // The content's local position that puts the child's pivot on the viewport's centre.
+    engine::Vec2 GetLerpToPosition(int childIndex) const;
+    void UpdateLerpToPosition();
+    void ContentSizeChanged();
+    void ContentChildsListChanged();
+
+private:
+    engine::RectTransform* Content() const;
+    int ChildCount() const;
+    void PlaceContent(engine::Vec2 position);
+    void Unsubscribe();
+    static engine::Task<void> AfterTwoFrames(engine::Handle<FixedScrollRect> self,
+                                             void (FixedScrollRect::*action)());
+    void RecentreAfterSizeChange();
+    void ClampAfterChildsChange();
+
+    std::optional<engine::Vec2> _lerpTo;
+    bool _isDragging = false;
+    int _currentChild = 0;
+    int _nowChildOnBeginDrag = 0;
+    engine::Event<int> _currentChildChanged;
+    engine::Handle<ScrollRectWithEvents> _scrollRect;
+
+    engine::SubscriptionId _beginDragId = 0;
+    engine::SubscriptionId _endDragId = 0;
+    engine::SubscriptionId _sizeId = 0;
+    engine::SubscriptionId _childrenId = 0;
+    engine::Handle<engine::Component> _sizeNotifier;
+    engine::Handle<engine::Component> _childrenNotifier;
+};
+
+}  // namespace ui

@@ -1,0 +1,50 @@
+#pragma once
+// An endless scroll: children that scroll out at one end come back in at the other. It picks the
+// strategy by the scroll view's direction (horizontal first); a scroll view that scrolls neither
+// way gets none.
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/scrolls/BaseInfinityScrollRect.h"
+
+namespace ui {
+
+class InfinityScrollRect : public engine::ComponentT<InfinityScrollRect> {
+public:
+    InfinityScrollRect() = default;
+    // A copy makes its own strategy when it wakes.
+    InfinityScrollRect(const InfinityScrollRect& other)
+        : ComponentT(other),
+          InititalizeOnStart(other.InititalizeOnStart),
+          _childsPivot(other._childsPivot),
+          _scrollRect(other._scrollRect) {}
+
+    // Takes the content's current children as items on the first frame.
+    bool InititalizeOnStart = false;
+
+    engine::Vec2 childsPivot() const { return _childsPivot; }
+    void SetChildsPivot(engine::Vec2 pivot) { _childsPivot = pivot; }
+    BaseInfinityScrollRect* strategy() const { return _infinityScrollRect.get(); }
+
+    // Gives each item the children's pivot and makes it a child of the content, keeping its place
+    // on screen.
+    void AddItems(const std::vector<engine::Handle<engine::RectTransform>>& newItems);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override { _infinityScrollRect.reset(); }
+    void RemapReferences(const engine::ReferenceRemap& remap) override;
+
+private:
+    engine::Vec2 _childsPivot{0.5f, 0.5f};
+    engine::Handle<engine::ScrollRect> _scrollRect;
+    std::unique_ptr<BaseInfinityScrollRect> _infinityScrollRect;
+};
+
+}  // namespace ui

@@ -1,0 +1,39 @@
+#pragma once
+// A scroll view that reports its drags: each handler runs the scroll view's own handling first,
+// then raises its event with the pointer data.
+
+#include "engine/core/Event.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace ui {
+
+class ScrollRectWithEvents : public engine::ComponentT<ScrollRectWithEvents, engine::ScrollRect> {
+public:
+    ScrollRectWithEvents() = default;
+    // A copy starts without listeners.
+    ScrollRectWithEvents(const ScrollRectWithEvents& other) : ComponentT(other) {}
+
+    engine::Event<engine::PointerEventData&>& OnBeginDragEvent() { return _beginDrag; }
+    engine::Event<engine::PointerEventData&>& OnDragEvent() { return _drag; }
+    engine::Event<engine::PointerEventData&>& OnEndDragEvent() { return _endDrag; }
+
+    void OnBeginDrag(engine::PointerEventData& eventData) override {
+        ScrollRect::OnBeginDrag(eventData);
+        _beginDrag.Invoke(eventData);
+    }
+    void OnDrag(engine::PointerEventData& eventData) override {
+        ScrollRect::OnDrag(eventData);
+        _drag.Invoke(eventData);
+    }
+    void OnEndDrag(engine::PointerEventData& eventData) override {
+        ScrollRect::OnEndDrag(eventData);
+        _endDrag.Invoke(eventData);
+    }
+
+private:
+    engine::Event<engine::PointerEventData&> _beginDrag;
+    engine::Event<engine::PointerEventData&> _drag;
+    engine::Event<engine::PointerEventData&> _endDrag;
+};
+
+}  // namespace ui
