@@ -75,7 +75,8 @@ private:
 
 // Hands a folder to the user Unprivileged switches to, so that it can change the folder's mode back.
 inline void GiveToUnprivileged(const std::filesystem::path& folder) {
-    if (::geteuid() == 0 && ::chown(folder.c_str(), 65534, 65534) != 0) throw std::runtime_error("chown failed");
+    if (::geteuid() == 0 && ::chown(folder.c_str(), 65534, 65534) != 0)
+        throw std::runtime_error("chown failed");
 }
 
 inline void MakeReadOnly(const std::filesystem::path& folder) {
