@@ -109,7 +109,9 @@ void Tween::GotoTime(double time) {
     }
     const double duration = Duration();
     const bool reachedEnd = local >= duration;
-    ApplyProgress(reachedEnd || duration <= 0.0 ? 1.0 : local / duration);
+    // A zero-length tween applied when it was made does not apply again: the value may have moved since.
+    if (!(_endApplied && duration <= 0.0))
+        ApplyProgress(reachedEnd || duration <= 0.0 ? 1.0 : local / duration);
     if (_killed) return;  // a setter or nested callback may kill the tween
     RunCallback(_onUpdate, true);
     if (reachedEnd && !_killed) MarkComplete();
@@ -126,6 +128,7 @@ void Tween::ApplyEndNow() {
         OnStartup();
     }
     ApplyProgress(1.0);
+    _endApplied = true;
 }
 
 void Tween::MarkComplete() {
@@ -175,6 +178,7 @@ void Tween::Restart() {
     _position = 0.0;
     _complete = false;
     _playing = true;
+    _endApplied = false;
     if (_completion && _completion->IsCompleted()) _completion.reset();
 }
 
@@ -205,6 +209,7 @@ void Tween::ResetForReuse() {
     _complete = false;
     _killed = false;
     _nested = false;
+    _endApplied = false;
     _completion.reset();
 }
 

@@ -122,6 +122,7 @@ private:
     bool _complete = false;
     bool _killed = false;
     bool _nested = false;
+    bool _endApplied = false;
     unsigned long long _createdFrame = 0;
     Handle<SceneObject> _link;
     std::function<void()> _onComplete;

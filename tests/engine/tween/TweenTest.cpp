@@ -217,9 +217,10 @@ TEST_F(TweenFixture, ZeroDurationAppliesAtOnceAndCompletesOnTheNextFrame) {
     auto tween = Tweens::Fade(group, 0.f, 0.0);
     EXPECT_EQ(group->alpha(), 0.f);
     auto watcher = Watch(tween->WaitForCompletion(), &outcome);
+    group->SetAlpha(0.5f);  // set directly after the tween: completing does not undo it
     Step(1.0 / 60);
     EXPECT_EQ(outcome, 1);
-    EXPECT_EQ(group->alpha(), 0.f);
+    EXPECT_EQ(group->alpha(), 0.5f);
 }
 
 TEST_F(TweenFixture, ScaleMoveAndRotateTheRectTransform) {
