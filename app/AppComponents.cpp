@@ -4,6 +4,8 @@
 #include "engine/scene/serialization/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
 #include "frame/FrameComponents.h"
+#include "persistence/PersistenceComponents.h"
+#include "ui/sound/SoundComponents.h"
 
 namespace app {
 
@@ -13,12 +15,16 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     registered = true;
     engine::RegisterUiComponents(registry);
     frame::RegisterFrameComponents(registry);
+    ui::RegisterSoundComponents(registry);
+    persistence::RegisterPersistenceComponents(registry);
     registry.Register<MainInstaller>("MainInstaller")
         .Field("screenStateMachine", &MainInstaller::screenStateMachine)
         .Field("rootCanvas", &MainInstaller::rootCanvas)
         .Field("mainCamera", &MainInstaller::mainCamera)
         .Field("applicationService", &MainInstaller::applicationService)
-        .Field("nativeInputSystem", &MainInstaller::nativeInputSystem);
+        .Field("nativeInputSystem", &MainInstaller::nativeInputSystem)
+        .Field("audioSystem", &MainInstaller::audioSystem)
+        .Field("dataPersistenceManager", &MainInstaller::dataPersistenceManager);
 }
 
 }  // namespace app

@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetGallery.h"
 #include "frame/navigation/ScreenStateMachine.h"
+#include "persistence/DataPersistenceManager.h"
+#include "persistence/PersistenceSettings.h"
 
 namespace app {
 
@@ -40,6 +42,10 @@ AppScene::~AppScene() = default;
 
 void AppScene::Load() {
     _loader->LoadLive("scenes/Main", nullptr, [this](engine::GameObject& root) {
+        const auto settings = persistence::PersistenceSettings::Load(engine::AppPaths::PackageFolder() /
+                                                                      "settings/DataPersistenceSettings.json");
+        for (auto& manager : root.GetComponentsInChildren<persistence::DataPersistenceManager>())
+            manager->ApplySettings(settings);
         _container->InstallFrom(root);
         _container->Build();
         _container->InjectGameObject(root);

@@ -1,6 +1,8 @@
 #include "app/MainInstaller.h"
 
+#include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 #include "engine/di/Container.h"
+#include "widgets/favorites/FavoriteAddonsSystem.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 #include "frame/services/TestLongInitializationService.h"
 
@@ -12,6 +14,8 @@ void MainInstaller::RemapReferences(const engine::ReferenceRemap& remap) {
     remap(mainCamera);
     remap(applicationService);
     remap(nativeInputSystem);
+    remap(audioSystem);
+    remap(dataPersistenceManager);
 }
 
 void MainInstaller::InstallBindings(engine::Container& container) {
@@ -26,7 +30,11 @@ void MainInstaller::InstallBindings(engine::Container& container) {
 }
 
 void MainInstaller::BindSystems(engine::Container& container) {
+    container.Bind<catalogue::DataBaseCommandExecutorsProvider>().AsSingle();
+    container.Bind<widgets::FavoriteAddonsSystem>().AsSingle();
+    container.Bind<ui::AudioSystem>().FromInstance(audioSystem);
     container.Bind<frame::NativeInputSystem>().FromInstance(nativeInputSystem);
+    container.Bind<persistence::DataPersistenceManager>().FromInstance(dataPersistenceManager);
 }
 
 void MainInstaller::BindServices(engine::Container& container) {

@@ -8,6 +8,8 @@
 #include "frame/navigation/ScreenStateMachine.h"
 #include "frame/services/ApplicationService.h"
 #include "frame/ui/RootCanvas.h"
+#include "persistence/DataPersistenceManager.h"
+#include "ui/sound/AudioSystem.h"
 
 namespace app {
 
@@ -19,6 +21,8 @@ public:
     engine::Handle<engine::Camera> mainCamera;
     engine::Handle<frame::ApplicationService> applicationService;
     engine::Handle<frame::NativeInputSystem> nativeInputSystem;
+    engine::Handle<ui::AudioSystem> audioSystem;
+    engine::Handle<persistence::DataPersistenceManager> dataPersistenceManager;
 
     void InstallBindings(engine::Container& container) override;
     void RemapReferences(const engine::ReferenceRemap& remap) override;
