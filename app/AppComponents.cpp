@@ -1,7 +1,9 @@
 #include "app/AppComponents.h"
 
 #include "app/MainInstaller.h"
+#include "engine/localization/LocalizationRegistration.h"
 #include "engine/scene/serialization/ComponentRegistry.h"
+#include "engine/tween/TweenRegistration.h"
 #include "engine/ui/UiComponents.h"
 #include "frame/FrameComponents.h"
 #include "persistence/PersistenceComponents.h"
@@ -14,6 +16,8 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     if (registered) return;
     registered = true;
     engine::RegisterUiComponents(registry);
+    engine::RegisterTweenTypes(registry);
+    engine::RegisterLocalizationTypes(registry);
     frame::RegisterFrameComponents(registry);
     ui::RegisterSoundComponents(registry);
     persistence::RegisterPersistenceComponents(registry);

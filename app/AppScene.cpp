@@ -6,6 +6,9 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/automation/EventLog.h"
 #include "engine/core/AppPaths.h"
+#include "engine/core/Preferences.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "engine/localization/PreferencesLocaleStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +38,13 @@ AppScene::AppScene(engine::Scene& scene) : _scene(scene) {
     const auto screen = scene.ScreenSize();
     const float density = std::min(screen.x / 1080.f, screen.y / 1920.f);
     engine::Text::SetDefaultFont(engine::StyleSheet::Load(_assets, "style/style.json", density)->font());
+    // The interface language: the stored choice, else the system's, else English.
+    engine::LocalizationOptions localization;
+    localization.contentRoots = {package};
+    localization.store = std::make_shared<engine::PreferencesLocaleStore>(engine::Preferences::Shared());
+    localization.assets = _assets;
+    engine::LocalizationSettings::SetCurrent(engine::LocalizationSettings::Create(std::move(localization)));
+
     _container = std::make_unique<engine::Container>();
 }
 
