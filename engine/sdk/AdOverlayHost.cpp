@@ -5,7 +5,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/AdOverlayWidgets.h"
 #include "engine/sdk/AdsEventSink.h"
+#include "engine/sdk/FullScreenAdView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine::sdk {
 
@@ -20,7 +24,21 @@ std::shared_ptr<AdOverlayHost> AdOverlayHost::Shared() {
 void AdOverlayHost::AttachScene(Scene& scene) {
     if (auto* root = _root.TryGet(); root && &root->scene() == &scene) return;
     _root = scene.CreateGameObject("AdStandInOverlay");
+    // Above everything the app draws, its popups and overlays included.
+    _root->AddComponent<Canvas>()->SetSortingOrder(SortingOrder);
+    _root->AddComponent<CanvasScaler>();
     for (auto& banner : _banners) DrawBanner(banner);
+    if (auto session = CurrentFullScreen()) FullScreenAdView::Build(*_root, session);
+    if (auto dialog = CurrentConsentDialog()) DrawConsentDialog(dialog);
+}
+
+void AdOverlayHost::DrawConsentDialog(const std::shared_ptr<ConsentDialogSession>& session) {
+    auto* root = _root.TryGet();
+    if (!root) return;
+    auto view = AdOverlayWidgets::BuildConsentDialog(*root, session);
+    session->OnClosed().Subscribe([view] {
+        if (auto* v = view.TryGet()) v->scene().Destroy(*v);
+    });
 }
 
 bool AdOverlayHost::HasScene() const {
@@ -31,6 +49,7 @@ std::shared_ptr<FullScreenAdSession> AdOverlayHost::OpenFullScreen(FullScreenAdS
     if (_fullScreen && _fullScreen->IsOpen()) return nullptr;
     _fullScreen = FullScreenAdSession::Open(std::move(options));
     auto session = _fullScreen;
+    if (auto* root = _root.TryGet()) FullScreenAdView::Build(*root, session);
     // A closed ad leaves the screen, and with it what its handlers hold.
     session->OnClosed().Subscribe([this, weak = std::weak_ptr<FullScreenAdSession>(session)] {
         if (_fullScreen && _fullScreen == weak.lock()) _fullScreen.reset();
@@ -78,6 +97,7 @@ std::shared_ptr<ConsentDialogSession> AdOverlayHost::OpenConsentDialog(std::func
     if (_consent && _consent->IsOpen()) return nullptr;
     _consent = std::make_shared<ConsentDialogSession>(std::move(answer));
     auto session = _consent;
+    DrawConsentDialog(session);
     _consentOpened.Invoke(session);
     return session;
 }
@@ -86,8 +106,15 @@ std::shared_ptr<ConsentDialogSession> AdOverlayHost::CurrentConsentDialog() cons
     return _consent && _consent->IsOpen() ? _consent : nullptr;
 }
 
-void AdOverlayHost::DrawBanner(Banner&) {
-    // Drawn once the widget set is available to the stand-ins.
+void AdOverlayHost::DrawBanner(Banner& banner) {
+    auto* root = _root.TryGet();
+    if (!root) return;
+    if (!banner.view)
+        banner.view = AdOverlayWidgets::BuildBanner(*root, banner.info.network, banner.info.unitId);
+    banner.view->SetActive(banner.info.visible);
+    // Full-screen ads and the consent form stay above the banner.
+    if (!banner.info.visible) return;
+    banner.view->SetSiblingIndex(0);
 }
 
 }  // namespace engine::sdk

@@ -27,6 +27,8 @@ public:
         bool visible = false;
     };
 
+    static constexpr int SortingOrder = 30000;
+
     AdOverlayHost();
     ~AdOverlayHost();
     AdOverlayHost(const AdOverlayHost&) = delete;
@@ -64,6 +66,7 @@ private:
         Handle<GameObject> view;
     };
     void DrawBanner(Banner& banner);
+    void DrawConsentDialog(const std::shared_ptr<ConsentDialogSession>& session);
 
     Handle<GameObject> _root;
     std::shared_ptr<FullScreenAdSession> _fullScreen;
