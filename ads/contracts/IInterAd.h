@@ -1,0 +1,9 @@
+#pragma once
+#include "ads/contracts/IFullScreenAd.h"
+
+namespace ads {
+
+// An interstitial ad.
+class IInterAd : public IFullScreenAd {};
+
+}  // namespace ads

@@ -1,0 +1,42 @@
+#include "ads/videoads/BannerAd.h"
+
+#include "engine/core/Log.h"
+#include "engine/sdk/VideoAdsSdk.h"
+
+namespace ads::videoads {
+
+using namespace engine::sdk;
+
+void BannerAd::LoadAd() {
+    if (!_sdk->IsInitialized()) return;
+    std::weak_ptr<BannerAd> weak = weak_from_this();
+    VideoAdsBannerLoadOptions options;
+    options.loadCallback = [weak] {
+        if (auto self = weak.lock()) self->OnLoaded();
+    };
+    options.errorCallback = [weak](const std::string& message) {
+        if (auto self = weak.lock()) self->OnFailedToLoad(message);
+    };
+    _sdk->SetBannerPosition(VideoAdsBannerPosition::BottomCenter);
+    _sdk->LoadBanner(PlacementId, std::move(options));
+}
+
+void BannerAd::OnLoaded() {
+    if (_isLoaded) return;  // later load callbacks raise nothing
+    _onLoadedEvent.Invoke(*this);
+    _isLoaded = true;
+}
+
+void BannerAd::OnFailedToLoad(const std::string& message) {
+    engine::Log::Info("VideoAds banner ad failed to load: " + message);
+}
+
+void BannerAd::Show() {
+    _sdk->ShowBanner(PlacementId);
+}
+
+void BannerAd::Hide() {
+    _sdk->HideBanner(false);
+}
+
+}  // namespace ads::videoads
