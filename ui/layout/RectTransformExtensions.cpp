@@ -41,8 +41,9 @@ Vec2 RectTransformExtensions::GetSizeWithCurrentAnchors(const RectTransform& tra
 }
 
 RectTransform* RectTransformExtensions::GetChildRect(const RectTransform& transform, int index) {
-    engine::GameObject* child = transform.gameObject().GetChild(index);
-    return child ? &child->rectTransform() : nullptr;
+    const engine::GameObject& object = transform.gameObject();
+    if (index < 0 || index >= object.childCount()) return nullptr;
+    return &object.GetChild(index)->rectTransform();
 }
 
 std::vector<engine::Handle<RectTransform>> RectTransformExtensions::GetChildsRect(

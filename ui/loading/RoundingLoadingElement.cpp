@@ -22,6 +22,9 @@ void RoundingLoadingElement::Start() {
 }
 
 void RoundingLoadingElement::Update() {
+    // An image set after the component woke (built in code) is picked up here.
+    if (!_imageTransform)
+        if (engine::Image* i = image.TryGet()) _imageTransform = &i->rectTransform();
     if (engine::RectTransform* t = _imageTransform.TryGet())
         t->SetLocalRotation(t->localRotation() + roundingSpeed / 60.f);
 }

@@ -131,8 +131,8 @@ void FixedScrollRect::PlaceContent(Vec2 position) {
 Vec2 FixedScrollRect::GetLerpToPosition(int childIndex) const {
     const engine::RectTransform* content = Content();
     if (!content) return {};
+    if (childIndex < 0 || childIndex >= content->gameObject().childCount()) return {};
     const engine::GameObject* child = content->gameObject().GetChild(childIndex);
-    if (!child) return {};
     const Vec2 local = content->WorldToLocalPoint(child->rectTransform().WorldPosition());
     return -local;
 }
