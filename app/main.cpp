@@ -35,6 +35,8 @@ void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop
             case engine::PlatformEventType::BackKey: engine::Input::ReportKeyDown(engine::Key::Escape); break;
             case engine::PlatformEventType::FocusGained: engine::AppLifecycle::ReportFocus(true); break;
             case engine::PlatformEventType::FocusLost: engine::AppLifecycle::ReportFocus(false); break;
+            case engine::PlatformEventType::Paused: engine::AppLifecycle::ReportPause(true); break;
+            case engine::PlatformEventType::Resumed: engine::AppLifecycle::ReportPause(false); break;
             case engine::PlatformEventType::Quit: loop.RequestQuit(0); break;
             default: ui.HandleEvent(e); break;
         }

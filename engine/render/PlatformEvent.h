@@ -19,6 +19,8 @@ enum class PlatformEventType {
     Resized,
     FocusGained,
     FocusLost,
+    Paused,   // the app went to the background (a minimised window on desktop)
+    Resumed,
     Quit
 };
 

@@ -107,6 +107,10 @@ void Window::PollEvents(std::vector<PlatformEvent>& out) {
                     ev.type = PlatformEventType::FocusGained;
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     ev.type = PlatformEventType::FocusLost;
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    ev.type = PlatformEventType::Paused;  // the desktop's "sent to the background"
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    ev.type = PlatformEventType::Resumed;
                 } else {
                     continue;
                 }
