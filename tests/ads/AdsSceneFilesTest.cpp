@@ -1,0 +1,76 @@
+#include "AdsFixture.h"
+#include "ads/AdsComponents.h"
+#include "ads/admob/native/NativeAdBoxColliderDisabler.h"
+#include "ads/admob/native/NativeComponentsContainer.h"
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "engine/scene/serialization/SceneLoader.h"
+#include "engine/sdk/AdmobNativeAd.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+
+using ads::admob::NativeComponentsContainer;
+
+namespace {
+
+class AdsSceneFilesTest : public AdsFixture {
+protected:
+    AdsSceneFilesTest() {
+        engine::RegisterUiComponents(registry);
+        ads::RegisterAdsComponents(registry);
+        loader.LoadStyleSheet("style/style.json");
+        engine::AppPaths::SetPackageFolder(APP_SOURCE_DIR "/content");
+    }
+    ~AdsSceneFilesTest() override { engine::AppPaths::SetPackageFolder({}); }
+
+    engine::ComponentRegistry registry;
+    engine::SceneLoader loader{scene, {APP_SOURCE_DIR "/content"}, registry};
+};
+
+}  // namespace
+
+TEST_F(AdsSceneFilesTest, TheFacadeReadsItsSettingsAssetAndBlockingLayerFromTheSceneFile) {
+    MakeSdks();
+    auto root = loader.LoadLiveFromText(
+        R"({
+        "name": "Systems",
+        "children": [
+            {"name": "Blocking", "components": [{"type": "CanvasGroup"}]},
+            {"name": "Ads", "components": [{"type": "AdsController", "adSettings": "ads/GeneralAdSettings.json",
+                                            "blockingImage": {"ref": "Blocking"}}]}
+        ]})",
+        "scene", nullptr, [this](engine::GameObject& tree) {
+            // The tests' own stand-ins instead of the app's.
+            tree.Find("Ads")->GetComponent<ads::AdsController>()->SetSdks({admob, videoAds});
+        });
+    auto facade = ads::AdsController::Instance();
+    ASSERT_TRUE(facade);
+    EXPECT_TRUE(facade->AdSettings().IsTestAds);
+    EXPECT_FLOAT_EQ(facade->AdSettings().AdCoolDown, 5.f);
+    Pump(1.5);
+    bool done = false;
+    facade->ShowInterAd([&](ads::AdsResult) { done = true; });
+    EXPECT_TRUE(root->Find("Blocking")->GetComponent<engine::CanvasGroup>()->blocksRaycasts());
+    CloseAd();
+    EXPECT_TRUE(done);
+    scene.Destroy(*root);
+    Frame();
+}
+
+TEST_F(AdsSceneFilesTest, TheShippedNativeCardTemplateShowsTheAdAndRegistersEveryElement) {
+    auto canvas = scene.CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto cardTemplate = loader.LoadTemplate("ads/NativeAdCard");
+    MakeFacade();
+    auto card = scene.Instantiate(*cardTemplate->GetComponent<NativeComponentsContainer>(), canvas.Get());
+    EXPECT_EQ(card->Disablers().size(), 7u);
+    for (const auto& disabler : card->Disablers()) EXPECT_TRUE(disabler->DependentCollider);
+    EXPECT_EQ(card->elements().callToActionText->text(), "Open");
+    ASSERT_TRUE(PumpUntil([&] { return card->NativeAd() != nullptr; }));
+    const auto& ad = *card->NativeAd();
+    EXPECT_EQ(card->elements().headlineText->text(), ad.GetHeadlineText());
+    EXPECT_EQ(card->elements().callToActionText->text(), ad.GetCallToActionText());
+    EXPECT_EQ(ad.Registrations().size(), 7u);
+    EXPECT_EQ(card->gameObject().GetComponent<engine::CanvasGroup>()->alpha(), 1.f);
+}
