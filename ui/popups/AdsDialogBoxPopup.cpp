@@ -1,0 +1,52 @@
+#include "ui/popups/AdsDialogBoxPopup.h"
+
+#include "engine/di/Container.h"
+#include "ui/popups/AdsControllerFacade.h"
+#include "ui/popups/WidgetField.h"
+
+namespace ui {
+
+void AdsDialogBoxPopup::Inject(engine::IInjector& injector) {
+    BasePopup::Inject(injector);
+    if (auto* container = dynamic_cast<engine::Container*>(&injector))
+        _ads = container->TryResolve<IAdsFacade>();
+    if (!_ads) _ads = std::make_shared<AdsControllerFacade>();
+}
+
+void AdsDialogBoxPopup::Awake() {
+    BindWidgetField(watchAdsButton, gameObject(), "watchAdsButton");
+    BindWidgetField(closeButton, gameObject(), "closeButton");
+    const engine::Handle<AdsDialogBoxPopup> self(this);
+    watchAdsButton->onClick().AddListener([self] {
+        if (self) self->ShowAd();
+    });
+    closeButton->onClick().AddListener([self] {
+        if (self && !self->_adRequested) self->Close().Forget();
+    });
+}
+
+void AdsDialogBoxPopup::RemapReferences(const engine::ReferenceRemap& remap) {
+    BasePopup::RemapReferences(remap);
+    remap(watchAdsButton);
+    remap(closeButton);
+}
+
+void AdsDialogBoxPopup::ShowAd() {
+    // A second tap would be refused by the facade's gate at once and close the popup as if the
+    // running ad had been watched.
+    if (_adRequested || IsClosing()) return;
+    _adRequested = true;
+    if (!_ads) _ads = std::make_shared<AdsControllerFacade>();
+    _ads->ShowRewardAd([self = engine::Handle<AdsDialogBoxPopup>(this)](ads::AdsResult) {
+        if (!self) return;
+        self->WasAdFullyWatched = true;
+        self->Close().Forget();
+    });
+}
+
+void AdsDialogBoxPopup::OnAdWatched(bool wasWatched) {
+    WasAdFullyWatched = wasWatched;
+    Close().Forget();
+}
+
+}  // namespace ui

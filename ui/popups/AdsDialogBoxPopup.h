@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "engine/ui/Button.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/IAdsFacade.h"
+
+namespace ui {
+
+// Offers a rewarded ad before an install. WasAdFullyWatched is true once the ad's callback came,
+// whatever its result (a failed ad never keeps the user from the add-on), false when the popup was
+// closed with its close button.
+class AdsDialogBoxPopup final : public engine::ComponentT<AdsDialogBoxPopup, BasePopup> {
+public:
+    AdsDialogBoxPopup() = default;
+    AdsDialogBoxPopup(const AdsDialogBoxPopup& other)
+        : engine::ComponentT<AdsDialogBoxPopup, BasePopup>(other),
+          watchAdsButton(other.watchAdsButton),
+          closeButton(other.closeButton),
+          _ads(other._ads) {}
+
+    engine::Handle<engine::Button> watchAdsButton;
+    engine::Handle<engine::Button> closeButton;
+    bool WasAdFullyWatched = false;
+
+    // Takes the bound IAdsFacade, or the app's ads facade when none is bound.
+    void Inject(engine::IInjector& injector) override;
+    void Awake() override;
+    void RemapReferences(const engine::ReferenceRemap& remap) override;
+
+    // Asks for the rewarded ad once; further taps while it runs do nothing.
+    void ShowAd();
+    void OnAdWatched(bool wasWatched);
+    bool IsAdRequested() const { return _adRequested; }
+
+    std::string PopupName() const override { return "AdsDialogBoxPopup"; }
+    std::optional<bool> ResultFlag() const override { return WasAdFullyWatched; }
+
+private:
+    std::shared_ptr<IAdsFacade> _ads;
+    bool _adRequested = false;
+};
+
+}  // namespace ui

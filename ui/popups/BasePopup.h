@@ -1,0 +1,79 @@
+#pragma once
+// The base of every popup: a dimming background that fades in beneath the popup and takes the
+// touches meant for the screen below, the panel's show/hide animation, and one completion that
+// ends when the popup has closed.
+
+#include <any>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/ReferenceRemap.h"
+#include "engine/tasks/CompletionSource.h"
+#include "engine/tasks/Task.h"
+#include "frame/ui/BaseAnimationElement.h"
+#include "frame/ui/RootCanvas.h"
+
+namespace ui {
+
+class BasePopup : public engine::Component {
+public:
+    BasePopup() = default;
+    // A copy keeps the settings; its background, completion and closing state are its own.
+    BasePopup(const BasePopup& other);
+
+    // Duration of the background's fade in and out, in game seconds.
+    float bgShowHideTime = 0.25f;
+    // The panel's animation; optional (without one, showing and hiding end at once).
+    engine::Handle<frame::BaseAnimationElement> animationElement;
+    engine::Color backgroundColor{10.f / 255.f, 10.f / 255.f, 10.f / 255.f, 0.6f};
+
+    void Inject(engine::IInjector& injector) override;
+    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(animationElement); }
+    void OnDestroy() override;
+
+    // Activates the popup, adds the background and plays the show animation; param is the popup
+    // kind's own (most take none).
+    virtual engine::Task<void> Open(std::any param);
+    // Fades the background out, plays the hide animation, completes the popup and destroys it. A
+    // second call while closing only waits for the first.
+    virtual engine::Task<void> Close();
+
+    // Ends with true once the popup has closed: the same completion for every call, made with the
+    // popup, so a caller that asks after the close (a tap before the show animation ended) goes on
+    // at once. A popup destroyed without closing (the scene went) ends it with false.
+    engine::Task<bool> WaitForCompletion() const { return _tcs.GetTask(); }
+    bool IsCompleted() const { return _tcs.IsCompleted(); }
+    bool IsClosing() const { return _closing; }
+
+    void AddBackground();
+    void RemoveBackground();
+    // Destroys the background, then the popup's own object.
+    void RunPopupDestroy();
+
+    const engine::Handle<engine::GameObject>& popupBackground() const { return _popupBackground; }
+    void SetRootCanvas(engine::Handle<frame::RootCanvas> rootCanvas) { _rootCanvas = std::move(rootCanvas); }
+
+    // The class name, as the event log writes it.
+    virtual std::string PopupName() const = 0;
+    // The popup's result flag, for kinds that have one.
+    virtual std::optional<bool> ResultFlag() const { return std::nullopt; }
+
+protected:
+    engine::Handle<frame::RootCanvas> _rootCanvas;
+
+private:
+    static engine::Task<void> OpenAsync(engine::Handle<BasePopup> self);
+    static engine::Task<void> CloseAsync(engine::Handle<BasePopup> self);
+    static engine::Task<void> WaitClosed(engine::Task<bool> completion);
+    void DestroyBackground();
+
+    engine::Handle<engine::GameObject> _popupBackground;
+    engine::CompletionSource<bool> _tcs;
+    bool _closing = false;
+};
+
+}  // namespace ui

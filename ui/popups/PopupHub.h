@@ -1,0 +1,70 @@
+#pragma once
+// Opens the app's popups on the screens' request and tracks the one opened last. Creating the
+// popup, pushing it and setting CurrentPopup happen inside the open call before it first waits, so
+// a caller that does not await the open can take CurrentPopup at once.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/tasks/Task.h"
+#include "frame/ui/RootCanvas.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/IBasePopupFactory.h"
+
+namespace ui {
+
+class LoadingQuitDialogPopupFactory;
+class AdsDialogBoxPopupFactory;
+class AddonVersionsPopupFactory;
+class LoadingErrorPopupFactory;
+
+class PopupHub final : public engine::ComponentT<PopupHub> {
+public:
+    PopupHub() = default;
+    // A copy starts with no popups; it is injected on its own.
+    PopupHub(const PopupHub& other) : engine::ComponentT<PopupHub>(other) {}
+
+    // The popup opened last, or the one popped last by CloseCurrentPopup; reads as absent once it
+    // has closed.
+    engine::Handle<BasePopup> CurrentPopup;
+
+    void Inject(engine::IInjector& injector) override;
+
+    // Creates a popup with the factory under the root canvas, makes it current, pushes it and opens
+    // it; the task ends when its show animation has ended.
+    template <class TPopup>
+    engine::Task<void> OpenPopup(IBasePopupFactory<TPopup>& factory, std::any param = {}) {
+        return OpenCreated(engine::Handle<BasePopup>(factory.Create(RootObject())), std::move(param));
+    }
+
+    engine::Task<void> OpenAddonVersionsPopup(std::string versions);
+    engine::Task<void> OpenLoadingErrorPopup();
+    engine::Task<void> OpenLoadingQuitDialogPopup();
+    engine::Task<void> OpenAdsDialogBoxPopup();
+
+    // Pops the top entry (it becomes CurrentPopup) and closes that popup if it is still there.
+    engine::Task<void> CloseCurrentPopup();
+    // Pushes CurrentPopup again, activates it and opens it without waiting.
+    void OpenCurrentPopup(std::any param = {});
+
+    // The stack, bottom first; entries of popups that closed themselves read as absent.
+    const std::vector<engine::Handle<BasePopup>>& popups() const { return _popups; }
+
+private:
+    engine::GameObject& RootObject() const;
+    engine::Task<void> OpenCreated(engine::Handle<BasePopup> popup, std::any param);
+
+    std::shared_ptr<LoadingQuitDialogPopupFactory> _loadingQuitDialogPopupFactory;
+    std::shared_ptr<AdsDialogBoxPopupFactory> _adsDialogBoxPopupFactory;
+    std::shared_ptr<AddonVersionsPopupFactory> _addonVersionsPopupFactory;
+    std::shared_ptr<LoadingErrorPopupFactory> _loadingErrorPopupFactory;
+    engine::Handle<frame::RootCanvas> _rootCanvas;
+    std::vector<engine::Handle<BasePopup>> _popups;
+};
+
+}  // namespace ui
