@@ -1,0 +1,116 @@
+#include "screens/bootstrap/StartGameScreenView.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "ui/popups/WidgetField.h"
+
+namespace screens {
+
+using engine::WidgetNeed;
+
+StartGameScreenView::StartGameScreenView(const StartGameScreenView& other)
+    : engine::ComponentT<StartGameScreenView, frame::BaseScreenView>(other),
+      continueButton(other.continueButton),
+      progressValueText(other.progressValueText),
+      progressStatusText(other.progressStatusText),
+      progressBarFillImage(other.progressBarFillImage),
+      startBgImage(other.startBgImage),
+      splashTooltipsText(other.splashTooltipsText),
+      versionText(other.versionText) {}
+
+void StartGameScreenView::Awake() {
+    BaseScreenView::Awake();
+    BindWidgets();
+}
+
+void StartGameScreenView::BindWidgets() {
+    const engine::GameObject& root = gameObject();
+    ui::BindWidgetField(continueButton, root, "continueButton");
+    ui::BindWidgetField(progressValueText, root, "progressValueText", WidgetNeed::Optional);
+    ui::BindWidgetField(progressStatusText, root, "progressStatusText", WidgetNeed::Optional);
+    ui::BindWidgetField(progressBarFillImage, root, "progressBarFillImage", WidgetNeed::Optional);
+    ui::BindWidgetField(startBgImage, root, "startBgImage");
+    ui::BindWidgetField(splashTooltipsText, root, "splashTooltipsText");
+    ui::BindWidgetField(versionText, root, "versionText");
+}
+
+void StartGameScreenView::RemapReferences(const engine::ReferenceRemap& remap) {
+    BaseScreenView::RemapReferences(remap);
+    remap(continueButton);
+    remap(progressValueText);
+    remap(progressStatusText);
+    remap(progressBarFillImage);
+    remap(startBgImage);
+    remap(splashTooltipsText);
+    remap(versionText);
+}
+
+void StartGameScreenView::SetupEventListeners(std::function<void()> onStartButtonClicked) {
+    RemoveEventListeners();
+    _continueListener = continueButton->onClick().AddListener(std::move(onStartButtonClicked));
+}
+
+void StartGameScreenView::RemoveEventListeners() {
+    // Only our own listener: a button's sound player listens too.
+    if (_continueListener && continueButton) continueButton->onClick().RemoveListener(_continueListener);
+    _continueListener = 0;
+}
+
+engine::Task<void> StartGameScreenView::Show() {
+    SetActive(true);
+    continueButton->gameObject().SetActive(false);
+    ResetProgressIndicators();
+    return engine::CompletedTask();
+}
+
+std::string StartGameScreenView::FormatPercent(float value) {
+    return std::to_string(static_cast<int>(value * 100.f));
+}
+
+engine::Task<void> StartGameScreenView::ReportProgress(float expProgress, std::string progressStatus) {
+    if (progressStatusText) progressStatusText->SetText(progressStatus);
+    const engine::Handle<engine::Image> fill = progressBarFillImage;
+    const engine::Handle<engine::Text> value = progressValueText;
+    std::shared_ptr<engine::Tween> tween;
+    if (fill && value) {
+        auto bar = engine::Tweens::Fill(fill, expProgress, 1.0);
+        bar->OnUpdate([fill, value] {
+            if (fill && value) value->SetText(FormatPercent(fill->fillAmount()));
+        });
+        tween = bar;
+    } else if (fill) {
+        tween = engine::Tweens::Fill(fill, expProgress, 1.0);
+    } else if (value) {
+        auto text = engine::Tweens::Float(0.f, expProgress, 1.0, [value](float v) {
+            if (value) value->SetText(FormatPercent(v));
+        });
+        text->SetLink(value);
+        tween = text;
+    } else {
+        return engine::CompletedTask();
+    }
+    return tween->WaitForCompletion();
+}
+
+void StartGameScreenView::ResetProgressIndicators() {
+    if (progressValueText) progressValueText->SetText("0");
+    if (progressBarFillImage) {
+        engine::Tweens::Kill(progressBarFillImage);  // a late bar animation must not undo the reset
+        progressBarFillImage->SetFillAmount(0.f);
+    }
+}
+
+void StartGameScreenView::ShowContinueButton() {
+    continueButton->gameObject().SetActive(true);
+}
+
+void StartGameScreenView::FadeOutBackground(double seconds) {
+    if (startBgImage) engine::Tweens::Fade(startBgImage, 0.f, seconds);
+}
+
+void StartGameScreenView::Dispose() {
+    RemoveEventListeners();
+    BaseScreenView::Dispose();
+}
+
+}  // namespace screens

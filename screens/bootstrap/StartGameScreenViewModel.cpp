@@ -1,0 +1,106 @@
+#include "screens/bootstrap/StartGameScreenViewModel.h"
+
+#include <cmath>
+
+#include "engine/core/Errors.h"
+#include "ui/popups/UntilEnded.h"
+
+namespace screens {
+StartGameScreenViewModel::StartGameScreenViewModel(
+    std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
+    std::shared_ptr<StartGameScreenModel> screenModel, engine::Handle<StartGameScreenView> screenView,
+    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads)
+    : ScreenViewModelBase(std::move(screenStateMachine)),
+      _screenModel(std::move(screenModel)),
+      _screenView(std::move(screenView)),
+      _popupHub(std::move(popupHub)),
+      _ads(std::move(ads)) {
+    if (!_screenModel || !_ads)
+        throw engine::ArgumentError("The start screen needs its model and the ads facade.");
+    // Unsubscribed in Dispose and, at the latest, in the destructor: the model may outlive us.
+    _progressSubscription = _screenModel->OnProgressUpdated.Subscribe(
+        [this](float progress) { UpdateViewWithModelData(progress); });
+}
+
+StartGameScreenViewModel::~StartGameScreenViewModel() {
+    Unsubscribe();
+}
+
+void StartGameScreenViewModel::Unsubscribe() {
+    if (_progressSubscription) _screenModel->OnProgressUpdated.Unsubscribe(_progressSubscription);
+    _progressSubscription = 0;
+}
+
+engine::Task<void> StartGameScreenViewModel::Enter(std::any) {
+    return EnterAsync(shared_from_this());
+}
+
+engine::Task<void> StartGameScreenViewModel::EnterAsync(std::shared_ptr<StartGameScreenViewModel> self) {
+    std::weak_ptr<StartGameScreenViewModel> weak = self;
+    self->_screenView->SetupEventListeners([weak] {
+        if (auto vm = weak.lock()) vm->OnContinueButtonPressed();
+    });
+    self->_ads->HideBanner();
+    co_await self->_screenView->Show();
+
+    self->_loadResult = co_await self->StartLoad();
+    while (self->_loadResult != delivery::LoadStatus::Success) {
+        auto opening = self->_popupHub->OpenLoadingErrorPopup();
+        const engine::Handle<ui::BasePopup> popup = self->_popupHub->CurrentPopup;
+        co_await opening;
+        // The retry button closes the popup; one closed already (a tap during its show) has
+        // completed and is gone.
+        if (popup) co_await popup->WaitForCompletion();
+        self->_screenView->ResetProgressIndicators();
+        self->_loadResult = co_await self->StartLoad();
+    }
+    self->_screenView->ShowContinueButton();
+    co_await self->WaitForLeave();
+}
+
+engine::Task<delivery::LoadStatus> StartGameScreenViewModel::StartLoad() {
+    return _screenModel->InitializeAppServices();
+}
+
+float StartGameScreenViewModel::CalculateExponentialProgress(float progress) {
+    return static_cast<float>((std::exp(static_cast<double>(progress)) - 1.0) / 1.718281828459045);
+}
+
+void StartGameScreenViewModel::UpdateViewWithModelData(float progress) {
+    const float expProgress = CalculateExponentialProgress(progress);
+    _exponentialProgress = expProgress;
+    if (!_screenView) return;
+    ui::UntilEnded(_screenView->ReportProgress(expProgress, _progressStatus)).Forget();
+}
+
+void StartGameScreenViewModel::OnContinueButtonPressed() {
+    // A second press would ask for a second interstitial, which the ads gate refuses at once, and
+    // leave under the running one.
+    if (_continuePressed) return;
+    _continuePressed = true;
+    if (_screenView) _screenView->FadeOutBackground(0.25);
+    _ads->ShowInterAd([self = shared_from_this()](ads::AdsResult) {
+        self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+    });
+}
+
+engine::Task<void> StartGameScreenViewModel::Exit() {
+    return ExitAsync(shared_from_this());
+}
+
+engine::Task<void> StartGameScreenViewModel::ExitAsync(std::shared_ptr<StartGameScreenViewModel> self) {
+    try {
+        co_await self->_screenView->Hide();
+    } catch (...) {
+        self->_ads->ShowBanner();  // the banner never stays hidden for good
+        throw;
+    }
+    self->_ads->ShowBanner();
+}
+
+void StartGameScreenViewModel::Dispose() {
+    if (_screenView) _screenView->Dispose();
+    Unsubscribe();
+}
+
+}  // namespace screens
