@@ -208,6 +208,13 @@ void AutomationDriver::Pointer(PlatformEventType type, Vec2 position) {
     _ui->InjectPointer(event);
 }
 
+bool AutomationDriver::MovePointer(double seconds, MainLoop& loop) {
+    const double elapsed = loop.RealClock().Time() - _startReal;
+    const float f = seconds > 0.0 ? static_cast<float>(std::min(1.0, elapsed / seconds)) : 1.f;
+    Pointer(PlatformEventType::PointerMove, Lerp(_from, _to, f));
+    return f >= 1.f;
+}
+
 bool AutomationDriver::RunPointerTap(const AutomationCommand& command, Context& context) {
     IAutomationUi& ui = Ui(command);
     switch (_step) {
@@ -249,14 +256,9 @@ bool AutomationDriver::RunDrag(const AutomationCommand& command, Context& contex
             _startReal = context.loop.RealClock().Time();
             _step = 1;
             return false;
-        case 1: {
-            const double elapsed = context.loop.RealClock().Time() - _startReal;
-            const float f =
-                command.seconds > 0.0 ? static_cast<float>(std::min(1.0, elapsed / command.seconds)) : 1.f;
-            Pointer(PlatformEventType::PointerMove, Lerp(_from, _to, f));
-            if (f >= 1.f) _step = 2;
+        case 1:
+            if (MovePointer(command.seconds, context.loop)) _step = 2;
             return false;
-        }
         case 2:
             Pointer(PlatformEventType::PointerUp, _to);
             _step = 3;
@@ -305,16 +307,12 @@ bool AutomationDriver::RunScrollTo(const AutomationCommand& command, Context& co
             _step = 1;
             return false;
         }
-        case 1: {
-            const double elapsed = context.loop.RealClock().Time() - _startReal;
-            const float f = static_cast<float>(std::min(1.0, elapsed / kScrollDragSeconds));
-            Pointer(PlatformEventType::PointerMove, Lerp(_from, _to, f));
-            if (f >= 1.f) {
+        case 1:
+            if (MovePointer(kScrollDragSeconds, context.loop)) {
                 _step = 2;
                 _counter = 0;
             }
             return false;
-        }
         case 2:
             // Holding still lets the scroll view's velocity die down before the release.
             if (++_counter < kScrollHoldFrames) return false;

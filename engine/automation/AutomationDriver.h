@@ -71,6 +71,8 @@ private:
     // Where a tap on the object lands; fails when that is off screen or clipped away.
     Vec2 TapPoint(GameObject& object, const AutomationCommand& command, Context& context);
     void Pointer(PlatformEventType type, Vec2 position);
+    // Moves the pointer from _from towards _to by the real time since _startReal; true once there.
+    bool MovePointer(double seconds, MainLoop& loop);
     bool IsIdle(MainLoop& loop);
     std::optional<int> Finish(MainLoop& loop, int exitCode);
     void ResetStep();

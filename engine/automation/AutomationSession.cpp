@@ -1,11 +1,14 @@
 #include "engine/automation/AutomationSession.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/AutomationScript.h"
 #include "engine/automation/EventLog.h"
 #include "engine/automation/UiAutomationBridge.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/UrlOpener.h"
+#include "engine/sdk/AdsEventSink.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/tween/TweenManager.h"
 
@@ -21,6 +24,16 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
             EventLog::Write("analytics",
                             {{"name", record.name}, {"params", EventValue::Strings(record.params)}});
         });
+        // Of the ads' reports, the requests and results of the facade and the consent step are logged.
+        _adsListener =
+            sdk::AdsEventSink::Subscribe([](const std::string& kind, const nlohmann::json& fields) {
+                if (kind != "ad_request" && kind != "ad_result" && kind != "consent") return;
+                std::vector<EventField> values;
+                if (fields.is_object())
+                    for (const auto& [name, value] : fields.items())
+                        values.emplace_back(name, EventValue::Json(value.dump()));
+                EventLog::Write(kind, values);
+            });
         _urlListener = UrlOpener::OnOpen().Subscribe([](const std::string& url) {
             EventLog::Write("open_url", {{"url", url}});
         });
@@ -45,6 +58,7 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
 AutomationSession::~AutomationSession() {
     if (_analyticsListener) Analytics::RemoveListener(_analyticsListener);
     if (_urlListener) UrlOpener::OnOpen().Unsubscribe(_urlListener);
+    if (_adsListener) sdk::AdsEventSink::Unsubscribe(_adsListener);
     if (_hasScript) UrlOpener::SetHandler({});
 }
 

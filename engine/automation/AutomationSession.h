@@ -1,7 +1,7 @@
 #pragma once
 // What the app driver makes for --automation SCRIPT and --event-log FILE: the event log with the
-// feeds the engine offers (analytics, ads), and the script's driver connected to the event system.
-// In the app driver's frame loop:
+// feeds the engine offers (analytics, ad requests and results, consent, opened links), and the script's
+// driver connected to the event system. In the app driver's frame loop:
 //     engine::AutomationSession automation(options.automation, options.eventLog, loop, &ui.eventSystem());
 //     ... each frame, before loop.Step: automation.Tick(loop, scene, &renderer);
 // The run then ends when the script does (status 0) or fails (status 3): the loop is asked to quit.
@@ -45,6 +45,7 @@ private:
     std::optional<int> _exitCode;
     SubscriptionId _analyticsListener = 0;
     SubscriptionId _urlListener = 0;
+    SubscriptionId _adsListener = 0;
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ const std::string& CaptionWithRebound::text() const {
 }
 
 void CaptionWithRebound::SetText(const std::string& text) {
+    // A scene file may set the text before the caption wakes.
+    if (!_text && owner()) _text = gameObject().GetOrAddComponent<engine::Text>();
     if (engine::Text* t = _text.TryGet()) t->SetText(text);
     _needRecalculate = true;
 }

@@ -5,10 +5,15 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/automation/AutomationSession.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/AdsEventSink.h"
+#include "engine/sdk/Analytics.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/StyleSheet.h"
 #include "engine/ui/Text.h"
@@ -109,6 +114,40 @@ TEST_F(GalleryAutomationTest, AScriptTapsTogglesDragsAndScrollsAndTheEventLogSho
 TEST_F(GalleryAutomationTest, ABadScriptLineFailsTheRunBeforeAnythingRuns) {
     EXPECT_EQ(Run("{\"cmd\":\"tap\",\"target\":\"galleryButton\"}\n{\"cmd\":\"tap\",\"targt\":\"x\"}\n"), 3);
     EXPECT_EQ(scene.Find("statusText")->GetComponent<Text>()->text(), "Tap a button");
+}
+
+TEST_F(GalleryAutomationTest, LinksAndAnalyticsOfAScriptedRunGoToTheEventLog) {
+    const auto dataFolder = AppPaths::DataFolder();
+    AppPaths::SetDataFolder(folder / "data");
+    LogCapture log;
+    testsupport::WriteFile(folder / "script.jsonl", "{\"cmd\":\"wait\",\"seconds\":0.1}\n");
+    {
+        AutomationSession session((folder / "script.jsonl").string(), (folder / "events.jsonl").string(),
+                                  loop, &ui.eventSystem());
+        UrlOpener::Open("https://example.org/privacy");
+        Analytics::LogEvent("Connection error", {{"Error", "timeout"}, {"UrlToFile", "v1/a.png"}});
+        sdk::AdsEventSink::Raise("ad_load", {{"network", "admob"}});  // a stand-in's detail: not logged
+        sdk::AdsEventSink::Raise("ad_result",
+                                 {{"format", "Interstitial"}, {"network", "admob"}, {"result", "Watched"}});
+        while (!session.Tick(loop, scene, &renderer)) loop.Step(1.0 / 60.0);
+    }
+    AppPaths::SetDataFolder(dataFolder);
+    // No browser is started by a scripted run.
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Automation: not opening https://example.org/privacy"));
+    std::vector<std::string> lines;  // as written, in their order of fields
+    std::istringstream in(testsupport::ReadFile(folder / "events.jsonl"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(R"("event":"open_url","url":"https://example.org/privacy")"), std::string::npos);
+    EXPECT_NE(
+        lines[1].find(
+            R"("event":"analytics","name":"Connection error","params":{"Error":"timeout","UrlToFile":"v1/a.png"})"),
+        std::string::npos)
+        << lines[1];
+    EXPECT_NE(
+        lines[2].find(R"("event":"ad_result","format":"Interstitial","network":"admob","result":"Watched")"),
+        std::string::npos)
+        << lines[2];
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include "KitFixture.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/UrlOpener.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "engine/scene/serialization/SceneLoader.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "ui/layout/CaptionWithRebound.h"
 #include "ui/layout/ChildrensListChangedNotifier.h"
 #include "ui/layout/LinkInText.h"
@@ -14,7 +18,11 @@
 #include "ui/layout/SaveZoneFitter.h"
 #include "ui/layout/SceneObjectExtensions.h"
 #include "ui/layout/TextAutoSizeExtensions.h"
+#include "ui/layout/UiKitComponents.h"
 #include "ui/layout/core/SaveZoneFitter.h"
+#include "ui/loading/BubbleFadeAnimation.h"
+#include "ui/loading/LoadingPercentsText.h"
+#include "ui/scrolls/FixedScrollRect.h"
 
 namespace {
 
@@ -217,6 +225,54 @@ TEST_F(LayoutHelpersTest, LinksOpenOnlyWebAndStoreAddresses) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::LinkInText::IsAllowedUrl(c.url), c.allowed) << c.url;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+TEST_F(LayoutHelpersTest, SceneFilesNameTheKitsComponents) {
+    ComponentRegistry registry;
+    RegisterUiComponents(registry);
+    ui::RegisterUiKitComponents(registry);
+    SceneLoader loader(scene, {}, registry);
+    auto root = loader.LoadLiveFromText(R"({
+        "name": "Picker",
+        "components": [{"type": "CanvasGroup"},
+                       {"type": "BubbleFadeAnimation", "canvasGroup": {"ref": "."}, "scaleUpFactor": 1.2}],
+        "children": [
+            {"name": "Strip", "rect": {"sizeDelta": [800, 400]},
+             "components": [{"type": "Image"},
+                            {"type": "ScrollRectWithEvents", "content": {"ref": "Strip/Content"}, "vertical": false},
+                            {"type": "FixedScrollRect", "decelerationRate": 5}],
+             "children": [{"name": "Content", "children": [{"name": "A"}, {"name": "B"}]}]},
+            {"name": "Caption", "components": [{"type": "Text"}, {"type": "CaptionWithRebound", "text": "Hello"}]},
+            {"name": "Percent", "components": [{"type": "Text"}, {"type": "LoadingPercentsText"}]},
+            {"name": "Fitted", "components": [{"type": "Core.SaveZoneFitter"}]}
+        ]})",
+                                        "picker");
+    auto bubble = root->GetComponent<ui::BubbleFadeAnimation>();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->canvasGroup, root->GetComponent<CanvasGroup>());
+    EXPECT_FLOAT_EQ(bubble->scaleUpFactor, 1.2f);
+    auto fixed = root->Find("Strip")->GetComponent<ui::FixedScrollRect>();
+    ASSERT_TRUE(fixed);
+    EXPECT_FLOAT_EQ(fixed->decelerationRate, 5.f);
+    EXPECT_EQ(fixed->ScrollRect()->movementType(), ScrollRect::MovementType::Unrestricted);
+    EXPECT_EQ(root->Find("Caption")->GetComponent<Text>()->text(), "Hello");
+    root->Find("Percent")->GetComponent<ui::LoadingPercentsText>()->UpdateProgress(0.25f);
+    EXPECT_EQ(root->Find("Percent")->GetComponent<Text>()->text(), "25 %");
+    EXPECT_TRUE(root->Find("Fitted")->GetComponent<ui::core::SaveZoneFitter>());
+
+    // A copy's references point into the copy.
+    auto copy = scene.Instantiate(*root);
+    EXPECT_EQ(copy->GetComponent<ui::BubbleFadeAnimation>()->canvasGroup, copy->GetComponent<CanvasGroup>());
+    auto copiedFixed = copy->Find("Strip")->GetComponent<ui::FixedScrollRect>();
+    EXPECT_EQ(copiedFixed->ScrollRect(), copy->Find("Strip")->GetComponent<ui::ScrollRectWithEvents>());
+    Frame();
+    EXPECT_EQ(copiedFixed->CurrentChild(), 0);
 }
 
 }  // namespace
