@@ -90,6 +90,8 @@ AutomationDriver::AutomationDriver(std::vector<AutomationCommand> commands, IAut
 
 std::optional<int> AutomationDriver::Tick(MainLoop& loop, Scene& scene, Renderer* renderer) {
     if (_exitCode) return _exitCode;
+    // The script starts on what the first frame showed: before it, nothing is laid out yet.
+    if (loop.FrameCount() == 0) return std::nullopt;
     if (_index >= _commands.size()) {
         Log::Info("Automation script finished.");
         return Finish(loop, 0);

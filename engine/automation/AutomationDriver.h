@@ -1,9 +1,9 @@
 #pragma once
-// Runs an automation script against the running app, one step per frame. The app driver calls
-// Tick once per frame before the frame runs; input that a command makes (pointer events, keys,
-// pause and focus reports) is seen by that frame. When the script ends, or quits, or a command
-// fails, the driver asks the loop to quit: status 0 after the last command or "quit", 3 after a
-// failure, whose line, command and reason go to the log.
+// Runs an automation script against the running app, one step per frame, starting once the first
+// frame has been shown. The app driver calls Tick once per frame before the frame runs; input that a command
+// makes (pointer events, keys, pause and focus reports) is seen by that frame. When the script ends, or
+// quits, or a command fails, the driver asks the loop to quit: status 0 after the last command or "quit", 3
+// after a failure, whose line, command and reason go to the log.
 
 #include <functional>
 #include <optional>
