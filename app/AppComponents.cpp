@@ -1,5 +1,6 @@
 #include "app/AppComponents.h"
 
+#include "ads/AdsComponents.h"
 #include "app/MainInstaller.h"
 #include "engine/localization/LocalizationRegistration.h"
 #include "engine/scene/serialization/ComponentRegistry.h"
@@ -21,8 +22,10 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     frame::RegisterFrameComponents(registry);
     ui::RegisterSoundComponents(registry);
     persistence::RegisterPersistenceComponents(registry);
+    ads::RegisterAdsComponents(registry);
     registry.Register<MainInstaller>("MainInstaller")
         .Field("screenStateMachine", &MainInstaller::screenStateMachine)
+        .Field("adsController", &MainInstaller::adsController)
         .Field("rootCanvas", &MainInstaller::rootCanvas)
         .Field("mainCamera", &MainInstaller::mainCamera)
         .Field("applicationService", &MainInstaller::applicationService)

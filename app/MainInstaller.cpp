@@ -10,6 +10,7 @@ namespace app {
 
 void MainInstaller::RemapReferences(const engine::ReferenceRemap& remap) {
     remap(screenStateMachine);
+    remap(adsController);
     remap(rootCanvas);
     remap(mainCamera);
     remap(applicationService);
@@ -40,6 +41,7 @@ void MainInstaller::BindSystems(engine::Container& container) {
 void MainInstaller::BindServices(engine::Container& container) {
     container.Bind<frame::IApplicationService, frame::ApplicationService>().FromInstance(applicationService).NonLazy();
     container.Bind<frame::TestLongInitializationService>().AsSingle();
+    container.Bind<ads::AdsController>().FromInstance(adsController).NonLazy();
 }
 
 void MainInstaller::BindPopupHubFactories(engine::Container&) {}

@@ -1,6 +1,7 @@
 #pragma once
 // The composition root: binds the app-wide objects of the scene and the systems every screen uses.
 
+#include "ads/AdsController.h"
 #include "engine/di/MonoInstaller.h"
 #include "engine/scene/ReferenceRemap.h"
 #include "engine/ui/Camera.h"
@@ -17,6 +18,7 @@ class MainInstaller final : public engine::ComponentT<MainInstaller, engine::Mon
 public:
     // Scene references, set in the scene file.
     engine::Handle<frame::ScreenStateMachine> screenStateMachine;
+    engine::Handle<ads::AdsController> adsController;
     engine::Handle<frame::RootCanvas> rootCanvas;
     engine::Handle<engine::Camera> mainCamera;
     engine::Handle<frame::ApplicationService> applicationService;

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/AdSdkSettings.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 
@@ -59,6 +60,15 @@ int main(int argc, char** argv) {
 
     if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
+
+    if (!options.adsSettings.empty()) {
+        try {
+            engine::sdk::AdSdkSettings::SetActive(engine::sdk::AdSdkSettings::Load(options.adsSettings));
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("The ads settings could not be read: ") + e.what());
+            return 2;
+        }
+    }
 
     engine::MainLoop loop;
     engine::Window window("Add-on catalogue", width, height,
