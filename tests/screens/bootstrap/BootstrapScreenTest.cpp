@@ -15,6 +15,7 @@
 #include "screens/bootstrap/StartGameScreenViewModel.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "support/FileFaults.h"
+#include "tests/screens/bootstrap/ScriptedCatalogueLoader.h"
 #include "tests/ui/popups/PopupScene.h"
 #include "ui/sound/AudioSystem.h"
 
@@ -24,38 +25,6 @@ using delivery::LoadStatus;
 using frame::ScreenViewModelMap;
 
 namespace {
-
-// The catalogue's file loader, scripted: each load ends after a frame with the next status.
-class ScriptedCatalogueLoader final : public delivery::IFileLoader {
-public:
-    engine::Event<float>& OnProgressUpdate() override { return _progress; }
-    bool IsLoading() const override { return false; }
-    bool IsLoaded() const override { return std::filesystem::exists(path); }
-    bool IsOverwriteFile() const override { return _overwrite; }
-    void SetIsOverwriteFile(bool overwrite) override { _overwrite = overwrite; }
-    std::filesystem::path PathToFile() const override { return path; }
-
-    engine::Task<LoadStatus> Load(engine::CancellationToken) override {
-        ++loads;
-        if (onLoad) onLoad();
-        const LoadStatus status = statuses.empty() ? LoadStatus::Success : statuses.front();
-        if (!statuses.empty()) statuses.erase(statuses.begin());
-        return Finish(status);
-    }
-
-    std::vector<LoadStatus> statuses;
-    std::filesystem::path path;
-    std::function<void()> onLoad;
-    int loads = 0;
-
-private:
-    static engine::Task<LoadStatus> Finish(LoadStatus status) {
-        co_await engine::YieldFrame();
-        co_return status;
-    }
-    engine::Event<float> _progress;
-    bool _overwrite = false;
-};
 
 class BootstrapScreenTest : public ::testing::Test {
 protected:
@@ -122,7 +91,8 @@ protected:
     engine::Scene scene{&loop, {540.f, 960.f}};
     engine::Container container;
     popup_tests::PopupScene popups{scene};
-    std::shared_ptr<ScriptedCatalogueLoader> loader = std::make_shared<ScriptedCatalogueLoader>();
+    std::shared_ptr<screen_tests::ScriptedCatalogueLoader> loader =
+        std::make_shared<screen_tests::ScriptedCatalogueLoader>();
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider =
         std::make_shared<catalogue::DataBaseCommandExecutorsProvider>(loader);
     Handle<StartGameScreenView> view;

@@ -1,0 +1,75 @@
+#include <string>
+
+#include "engine/core/LogCapture.h"
+#include "tests/ui/popups/PopupScene.h"
+#include "tests/ui/popups/TemplateStage.h"
+
+using namespace popup_tests;
+
+namespace {
+
+class PopupTemplatesTest : public ::testing::TestWithParam<std::string> {
+protected:
+    PopupTemplatesTest() {
+        container.Bind<frame::RootCanvas>().FromInstance(*stage.rootCanvas);
+        container.Bind<ui::IAdsFacade>().FromInstance(fakeAds);
+        container.Build();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) loop.Step(1.0 / 60.0);
+    }
+
+    engine::MainLoop loop;
+    engine::Scene scene{&loop, {540.f, 960.f}};
+    TemplateStage stage{loop, scene, GetParam()};
+    engine::Container container;
+    std::shared_ptr<FakeAds> fakeAds = std::make_shared<FakeAds>();
+};
+
+}  // namespace
+
+TEST_P(PopupTemplatesTest, EachPopupTemplateLoadsBindsItsButtonsAndFitsItsTexts) {
+    engine::LogCapture log;
+    struct Case {
+        const char* key;
+        std::any param;
+        const char* englishTitle;
+    };
+    const Case cases[] = {
+        {"LoadingErrorPopup", {}, "Something went wrong"},
+        {"LoadingQuitDialogPopup", {}, "Stop installing?"},
+        {"AdsDialogBoxPopup", {}, "Unlock the install"},
+        {"AddonVersionsPopup", std::string("1.16 1.17 1.18 1.19 1.20 1.21"), "Supported game versions"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto stored = stage.loader->LoadTemplate(std::string("templates/popups/") + c.key);
+        auto popupTemplate = stored->GetComponent<ui::BasePopup>();
+        ASSERT_TRUE(popupTemplate);
+        EXPECT_TRUE(popupTemplate->animationElement);
+        auto popup = container.InstantiateTemplate(*popupTemplate, &stage.rootCanvas->gameObject());
+        auto opening = popup->Open(c.param);
+        Frames(40);
+        EXPECT_TRUE(opening.IsCompleted());
+        stage.ExpectTextsFit(popup->gameObject());
+        stage.Snapshot(std::string(c.key) + "-" + GetParam());
+
+        const auto* title = popup->gameObject().Find("Panel/Title");
+        ASSERT_NE(title, nullptr);
+        const std::string shown = title->GetComponent<engine::Text>()->text();
+        if (GetParam() == "en")
+            EXPECT_EQ(shown, c.englishTitle);
+        else
+            EXPECT_NE(shown, c.englishTitle);
+
+        auto closing = popup->Close();
+        Frames(40);
+        EXPECT_TRUE(closing.IsCompleted());
+        EXPECT_FALSE(popup);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);  // every text has its translation
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PopupTemplatesTest, ::testing::Values("en", "ru"),
+                         [](const auto& info) { return info.param; });
