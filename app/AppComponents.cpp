@@ -8,6 +8,7 @@
 #include "engine/ui/UiComponents.h"
 #include "frame/FrameComponents.h"
 #include "persistence/PersistenceComponents.h"
+#include "ui/layout/UiKitComponents.h"
 #include "ui/sound/SoundComponents.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     if (registered) return;
     registered = true;
     engine::RegisterUiComponents(registry);
+    ui::RegisterUiKitComponents(registry);
     engine::RegisterTweenTypes(registry);
     engine::RegisterLocalizationTypes(registry);
     frame::RegisterFrameComponents(registry);

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
             appScene.Load();
         } else {
             appScene.LoadPreview(options.preview);
-            if (!options.quitAfter) options.quitAfter = 0.0;
+            if (!options.quitAfter && options.automation.empty()) options.quitAfter = 0.0;
         }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The app could not start: ") + e.what());
