@@ -15,10 +15,6 @@
 #include "tests/screens/bootstrap/ScriptedCatalogueLoader.h"
 #include "tests/ui/popups/PopupScene.h"
 #include "tests/ui/popups/TemplateStage.h"
-#include "ui/popups/AddonVersionsPopupFactory.h"
-#include "ui/popups/AdsDialogBoxPopupFactory.h"
-#include "ui/popups/LoadingErrorPopupFactory.h"
-#include "ui/popups/LoadingQuitDialogPopupFactory.h"
 #include "ui/sound/AudioSystem.h"
 
 using namespace screens;
@@ -112,22 +108,11 @@ TEST_P(ScreenTemplatesTest, TheStartRunsOnTheTemplatesFromSplashThroughTheErrorP
     container.Bind<ui::AudioSystem>().FromInstance(*audio);
     container.Bind<frame::TestLongInitializationService>().AsSingle();
     container.Bind<ui::IAdsFacade>().FromInstance(ads);
-    container.Bind<ui::AdsDialogBoxPopupFactory>()
-        .AsTransient()
-        .WithArguments(*popupTemplate("AdsDialogBoxPopup")->GetComponent<ui::AdsDialogBoxPopup>())
-        .NonLazy();
-    container.Bind<ui::LoadingQuitDialogPopupFactory>()
-        .AsTransient()
-        .WithArguments(*popupTemplate("LoadingQuitDialogPopup")->GetComponent<ui::LoadingQuitDialogPopup>())
-        .NonLazy();
-    container.Bind<ui::AddonVersionsPopupFactory>()
-        .AsTransient()
-        .WithArguments(*popupTemplate("AddonVersionsPopup")->GetComponent<ui::AddonVersionsPopup>())
-        .NonLazy();
-    container.Bind<ui::LoadingErrorPopupFactory>()
-        .AsTransient()
-        .WithArguments(*popupTemplate("LoadingErrorPopup")->GetComponent<ui::LoadingErrorPopup>())
-        .NonLazy();
+    popup_tests::BindPopupFactories(
+        container, *popupTemplate("AdsDialogBoxPopup")->GetComponent<ui::AdsDialogBoxPopup>(),
+        *popupTemplate("LoadingQuitDialogPopup")->GetComponent<ui::LoadingQuitDialogPopup>(),
+        *popupTemplate("AddonVersionsPopup")->GetComponent<ui::AddonVersionsPopup>(),
+        *popupTemplate("LoadingErrorPopup")->GetComponent<ui::LoadingErrorPopup>());
     container.InstallFrom(*systems);
     container.Build();
 

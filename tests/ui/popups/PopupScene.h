@@ -59,6 +59,16 @@ public:
     std::shared_ptr<engine::CompletionSource<void>> show, hide;
 };
 
+// The popup factories as the composition root binds them, in its order, for the given templates.
+inline void BindPopupFactories(engine::Container& container, ui::AdsDialogBoxPopup& ads,
+                               ui::LoadingQuitDialogPopup& quit, ui::AddonVersionsPopup& versions,
+                               ui::LoadingErrorPopup& error) {
+    container.Bind<ui::AdsDialogBoxPopupFactory>().AsTransient().WithArguments(ads).NonLazy();
+    container.Bind<ui::LoadingQuitDialogPopupFactory>().AsTransient().WithArguments(quit).NonLazy();
+    container.Bind<ui::AddonVersionsPopupFactory>().AsTransient().WithArguments(versions).NonLazy();
+    container.Bind<ui::LoadingErrorPopupFactory>().AsTransient().WithArguments(error).NonLazy();
+}
+
 // The root canvas, the popup templates with their factories and the hub, as the app's scene has them.
 class PopupScene {
 public:
@@ -87,16 +97,7 @@ public:
     void Bind(engine::Container& container) {
         container.Bind<frame::RootCanvas>().FromInstance(*rootCanvas);
         container.Bind<ui::IAdsFacade>().FromInstance(fakeAds);
-        container.Bind<ui::AdsDialogBoxPopupFactory>().AsTransient().WithArguments(*adsTemplate).NonLazy();
-        container.Bind<ui::LoadingQuitDialogPopupFactory>()
-            .AsTransient()
-            .WithArguments(*quitTemplate)
-            .NonLazy();
-        container.Bind<ui::AddonVersionsPopupFactory>()
-            .AsTransient()
-            .WithArguments(*versionsTemplate)
-            .NonLazy();
-        container.Bind<ui::LoadingErrorPopupFactory>().AsTransient().WithArguments(*errorTemplate).NonLazy();
+        BindPopupFactories(container, *adsTemplate, *quitTemplate, *versionsTemplate, *errorTemplate);
         container.Bind<ui::PopupHub>().FromInstance(*hub);
     }
 
