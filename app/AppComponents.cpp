@@ -8,6 +8,9 @@
 #include "engine/ui/UiComponents.h"
 #include "frame/FrameComponents.h"
 #include "persistence/PersistenceComponents.h"
+#include "screens/bootstrap/StartGameScreenComponents.h"
+#include "screens/main_menu/MainMenuScreenComponents.h"
+#include "ui/popups/PopupComponents.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/sound/SoundComponents.h"
 
@@ -25,15 +28,23 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterSoundComponents(registry);
     persistence::RegisterPersistenceComponents(registry);
     ads::RegisterAdsComponents(registry);
+    ui::RegisterPopupComponents(registry);
+    screens::RegisterStartGameScreenComponents(registry);
+    screens::RegisterMainMenuScreenComponents(registry);
     registry.Register<MainInstaller>("MainInstaller")
         .Field("screenStateMachine", &MainInstaller::screenStateMachine)
         .Field("adsController", &MainInstaller::adsController)
         .Field("rootCanvas", &MainInstaller::rootCanvas)
         .Field("mainCamera", &MainInstaller::mainCamera)
+        .Field("popupHub", &MainInstaller::popupHub)
         .Field("applicationService", &MainInstaller::applicationService)
         .Field("nativeInputSystem", &MainInstaller::nativeInputSystem)
         .Field("audioSystem", &MainInstaller::audioSystem)
-        .Field("dataPersistenceManager", &MainInstaller::dataPersistenceManager);
+        .Field("dataPersistenceManager", &MainInstaller::dataPersistenceManager)
+        .Field("loadingQuitDialogPopup", &MainInstaller::loadingQuitDialogPopup)
+        .Field("adsDialogBoxPopup", &MainInstaller::adsDialogBoxPopup)
+        .Field("addonVersionsPopup", &MainInstaller::addonVersionsPopup)
+        .Field("loadingErrorPopup", &MainInstaller::loadingErrorPopup);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/AppComponents.h"
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/automation/EventLog.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Preferences.h"
@@ -33,6 +34,7 @@ AppScene::AppScene(engine::Scene& scene) : _scene(scene) {
     _loader = std::make_unique<engine::SceneLoader>(scene, std::vector<std::filesystem::path>{package}, registry);
     auto assets = _assets;
     _loader->SetAssetLoader<engine::Sprite>([assets](const std::string& key) { return assets->LoadSprite(key); });
+    _loader->SetAssetLoader<engine::AudioClip>([assets](const std::string& key) { return assets->LoadClip(key); });
     _loader->LoadStyleSheet("style/style.json");
 
     const auto screen = scene.ScreenSize();
@@ -43,7 +45,8 @@ AppScene::AppScene(engine::Scene& scene) : _scene(scene) {
     localization.contentRoots = {package};
     localization.store = std::make_shared<engine::PreferencesLocaleStore>(engine::Preferences::Shared());
     localization.assets = _assets;
-    engine::LocalizationSettings::SetCurrent(engine::LocalizationSettings::Create(std::move(localization)));
+    _localization = engine::LocalizationSettings::Create(std::move(localization));
+    engine::LocalizationSettings::SetCurrent(_localization);
 
     _container = std::make_unique<engine::Container>();
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class AssetCatalogue;
+class LocalizationSettings;
 class GameObject;
 class Scene;
 class SceneLoader;
@@ -33,6 +34,7 @@ public:
 private:
     engine::Scene& _scene;
     std::shared_ptr<engine::AssetCatalogue> _assets;
+    std::shared_ptr<engine::LocalizationSettings> _localization;  // the package keeps only a weak reference
     std::unique_ptr<engine::SceneLoader> _loader;
     std::unique_ptr<engine::Container> _container;
 };

@@ -5,6 +5,11 @@
 #include "widgets/favorites/FavoriteAddonsSystem.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 #include "frame/services/TestLongInitializationService.h"
+#include "ui/popups/AddonVersionsPopupFactory.h"
+#include "ui/popups/AdsControllerFacade.h"
+#include "ui/popups/AdsDialogBoxPopupFactory.h"
+#include "ui/popups/LoadingErrorPopupFactory.h"
+#include "ui/popups/LoadingQuitDialogPopupFactory.h"
 
 namespace app {
 
@@ -13,6 +18,11 @@ void MainInstaller::RemapReferences(const engine::ReferenceRemap& remap) {
     remap(adsController);
     remap(rootCanvas);
     remap(mainCamera);
+    remap(popupHub);
+    remap(loadingQuitDialogPopup);
+    remap(adsDialogBoxPopup);
+    remap(addonVersionsPopup);
+    remap(loadingErrorPopup);
     remap(applicationService);
     remap(nativeInputSystem);
     remap(audioSystem);
@@ -32,6 +42,7 @@ void MainInstaller::InstallBindings(engine::Container& container) {
 
 void MainInstaller::BindSystems(engine::Container& container) {
     container.Bind<catalogue::DataBaseCommandExecutorsProvider>().AsSingle();
+    container.Bind<ui::PopupHub>().FromInstance(popupHub);
     container.Bind<widgets::FavoriteAddonsSystem>().AsSingle();
     container.Bind<ui::AudioSystem>().FromInstance(audioSystem);
     container.Bind<frame::NativeInputSystem>().FromInstance(nativeInputSystem);
@@ -42,9 +53,15 @@ void MainInstaller::BindServices(engine::Container& container) {
     container.Bind<frame::IApplicationService, frame::ApplicationService>().FromInstance(applicationService).NonLazy();
     container.Bind<frame::TestLongInitializationService>().AsSingle();
     container.Bind<ads::AdsController>().FromInstance(adsController).NonLazy();
+    container.Bind<ui::IAdsFacade>().To<ui::AdsControllerFacade>().AsSingle();
 }
 
-void MainInstaller::BindPopupHubFactories(engine::Container&) {}
+void MainInstaller::BindPopupHubFactories(engine::Container& container) {
+    container.Bind<ui::AdsDialogBoxPopupFactory>().AsTransient().WithArguments(*adsDialogBoxPopup).NonLazy();
+    container.Bind<ui::LoadingQuitDialogPopupFactory>().AsTransient().WithArguments(*loadingQuitDialogPopup).NonLazy();
+    container.Bind<ui::AddonVersionsPopupFactory>().AsTransient().WithArguments(*addonVersionsPopup).NonLazy();
+    container.Bind<ui::LoadingErrorPopupFactory>().AsTransient().WithArguments(*loadingErrorPopup).NonLazy();
+}
 
 void MainInstaller::BindAddonScrollRectCards(engine::Container&) {}
 

@@ -10,6 +10,11 @@
 #include "frame/services/ApplicationService.h"
 #include "frame/ui/RootCanvas.h"
 #include "persistence/DataPersistenceManager.h"
+#include "ui/popups/AddonVersionsPopup.h"
+#include "ui/popups/AdsDialogBoxPopup.h"
+#include "ui/popups/LoadingErrorPopup.h"
+#include "ui/popups/LoadingQuitDialogPopup.h"
+#include "ui/popups/PopupHub.h"
 #include "ui/sound/AudioSystem.h"
 
 namespace app {
@@ -21,10 +26,16 @@ public:
     engine::Handle<ads::AdsController> adsController;
     engine::Handle<frame::RootCanvas> rootCanvas;
     engine::Handle<engine::Camera> mainCamera;
+    engine::Handle<ui::PopupHub> popupHub;
     engine::Handle<frame::ApplicationService> applicationService;
     engine::Handle<frame::NativeInputSystem> nativeInputSystem;
     engine::Handle<ui::AudioSystem> audioSystem;
     engine::Handle<persistence::DataPersistenceManager> dataPersistenceManager;
+    // Popup templates.
+    engine::Handle<ui::LoadingQuitDialogPopup> loadingQuitDialogPopup;
+    engine::Handle<ui::AdsDialogBoxPopup> adsDialogBoxPopup;
+    engine::Handle<ui::AddonVersionsPopup> addonVersionsPopup;
+    engine::Handle<ui::LoadingErrorPopup> loadingErrorPopup;
 
     void InstallBindings(engine::Container& container) override;
     void RemapReferences(const engine::ReferenceRemap& remap) override;
