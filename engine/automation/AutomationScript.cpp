@@ -21,13 +21,13 @@ AutomationScriptError::AutomationScriptError(int line, const std::string& source
 
 namespace {
 
-struct Spec {
+struct CommandShape {
     const char* name;
     AutomationCommandKind kind;
     std::initializer_list<const char*> fields;
 };
 
-const Spec kSpecs[] = {
+const CommandShape kShapes[] = {
     {"tap", AutomationCommandKind::Tap, {"target", "text"}},
     {"tap_at", AutomationCommandKind::TapAt, {"x", "y"}},
     {"drag", AutomationCommandKind::Drag, {"target", "text", "dx", "dy", "seconds"}},
@@ -82,16 +82,16 @@ public:
         if (!object["cmd"].is_string()) Fail("\"cmd\" must be a string");
         command.name = object["cmd"].get<std::string>();
 
-        const Spec* spec = nullptr;
-        for (const auto& s : kSpecs)
-            if (command.name == s.name) spec = &s;
-        if (!spec) Fail("unknown command \"" + command.name + "\"");
-        command.kind = spec->kind;
+        const CommandShape* shape = nullptr;
+        for (const auto& s : kShapes)
+            if (command.name == s.name) shape = &s;
+        if (!shape) Fail("unknown command \"" + command.name + "\"");
+        command.kind = shape->kind;
 
         for (const auto& [key, value] : object.items()) {
             (void)value;
             if (key == "cmd" || key == "comment") continue;
-            const bool known = std::any_of(spec->fields.begin(), spec->fields.end(),
+            const bool known = std::any_of(shape->fields.begin(), shape->fields.end(),
                                            [&](const char* field) { return key == field; });
             if (!known) Fail("\"" + command.name + "\" takes no field \"" + key + "\"");
         }
