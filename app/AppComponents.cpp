@@ -10,8 +10,8 @@
 #include "persistence/PersistenceComponents.h"
 #include "screens/bootstrap/StartGameScreenComponents.h"
 #include "screens/main_menu/MainMenuScreenComponents.h"
-#include "ui/popups/PopupComponents.h"
 #include "ui/layout/UiKitComponents.h"
+#include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
 
 namespace app {

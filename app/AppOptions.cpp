@@ -9,7 +9,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_flag("--headless", options.headless, "Run without a window (renders offscreen)");
     cli.add_option("--fixed-step", options.fixedStep, "Advance both clocks by this many seconds per frame")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--quit-after", options.quitAfter, "Quit after this many game seconds")->check(CLI::NonNegativeNumber);
+    cli.add_option("--quit-after", options.quitAfter, "Quit after this many game seconds")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame when the run ends");
     cli.add_option("--package", options.packageDir, "The packaged content folder");
     cli.add_option("--data-dir", options.dataDir, "The writable data folder");

@@ -31,10 +31,13 @@ AppScene::AppScene(engine::Scene& scene) : _scene(scene) {
 
     const auto package = engine::AppPaths::PackageFolder();
     _assets = std::make_shared<engine::AssetCatalogue>(std::vector<std::filesystem::path>{package});
-    _loader = std::make_unique<engine::SceneLoader>(scene, std::vector<std::filesystem::path>{package}, registry);
+    _loader =
+        std::make_unique<engine::SceneLoader>(scene, std::vector<std::filesystem::path>{package}, registry);
     auto assets = _assets;
-    _loader->SetAssetLoader<engine::Sprite>([assets](const std::string& key) { return assets->LoadSprite(key); });
-    _loader->SetAssetLoader<engine::AudioClip>([assets](const std::string& key) { return assets->LoadClip(key); });
+    _loader->SetAssetLoader<engine::Sprite>(
+        [assets](const std::string& key) { return assets->LoadSprite(key); });
+    _loader->SetAssetLoader<engine::AudioClip>(
+        [assets](const std::string& key) { return assets->LoadClip(key); });
     _loader->LoadStyleSheet("style/style.json");
 
     const auto screen = scene.ScreenSize();
@@ -56,7 +59,7 @@ AppScene::~AppScene() = default;
 void AppScene::Load() {
     _loader->LoadLive("scenes/Main", nullptr, [this](engine::GameObject& root) {
         const auto settings = persistence::PersistenceSettings::Load(engine::AppPaths::PackageFolder() /
-                                                                      "settings/DataPersistenceSettings.json");
+                                                                     "settings/DataPersistenceSettings.json");
         for (auto& manager : root.GetComponentsInChildren<persistence::DataPersistenceManager>())
             manager->ApplySettings(settings);
         _container->InstallFrom(root);
@@ -75,14 +78,14 @@ void AppScene::Load() {
 
 engine::Handle<engine::GameObject> AppScene::LoadPreview(const std::string& key) {
     // The widget gallery is built in code; every other preview is a template file.
-    if (key == "gallery" && !_loader->HasFile(key)) return engine::WidgetGallery::BuildFromContent(_scene, _assets);
+    if (key == "gallery" && !_loader->HasFile(key))
+        return engine::WidgetGallery::BuildFromContent(_scene, _assets);
     auto canvas = _scene.CreateGameObject("PreviewCanvas");
     canvas->rectTransform().StretchToParent();
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::CanvasScaler>();
-    auto preview = _loader->LoadLive(key, canvas.Get(), [this](engine::GameObject& root) {
-        _container->InjectGameObject(root);
-    });
+    auto preview = _loader->LoadLive(
+        key, canvas.Get(), [this](engine::GameObject& root) { _container->InjectGameObject(root); });
     return preview;
 }
 

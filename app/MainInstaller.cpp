@@ -2,7 +2,6 @@
 
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 #include "engine/di/Container.h"
-#include "widgets/favorites/FavoriteAddonsSystem.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 #include "frame/services/TestLongInitializationService.h"
 #include "ui/popups/AddonVersionsPopupFactory.h"
@@ -10,6 +9,7 @@
 #include "ui/popups/AdsDialogBoxPopupFactory.h"
 #include "ui/popups/LoadingErrorPopupFactory.h"
 #include "ui/popups/LoadingQuitDialogPopupFactory.h"
+#include "widgets/favorites/FavoriteAddonsSystem.h"
 
 namespace app {
 
@@ -30,7 +30,9 @@ void MainInstaller::RemapReferences(const engine::ReferenceRemap& remap) {
 }
 
 void MainInstaller::InstallBindings(engine::Container& container) {
-    container.Bind<frame::IScreenStateMachine, frame::ScreenStateMachine>().FromInstance(screenStateMachine).NonLazy();
+    container.Bind<frame::IScreenStateMachine, frame::ScreenStateMachine>()
+        .FromInstance(screenStateMachine)
+        .NonLazy();
     container.Bind<frame::ScreenTypeMapper>().AsSingle().NonLazy();
     container.Bind<frame::RootCanvas>().FromInstance(rootCanvas);
     container.Bind<engine::Camera>().FromInstance(mainCamera);
@@ -50,7 +52,9 @@ void MainInstaller::BindSystems(engine::Container& container) {
 }
 
 void MainInstaller::BindServices(engine::Container& container) {
-    container.Bind<frame::IApplicationService, frame::ApplicationService>().FromInstance(applicationService).NonLazy();
+    container.Bind<frame::IApplicationService, frame::ApplicationService>()
+        .FromInstance(applicationService)
+        .NonLazy();
     container.Bind<frame::TestLongInitializationService>().AsSingle();
     container.Bind<ads::AdsController>().FromInstance(adsController).NonLazy();
     container.Bind<ui::IAdsFacade>().To<ui::AdsControllerFacade>().AsSingle();
@@ -58,8 +62,14 @@ void MainInstaller::BindServices(engine::Container& container) {
 
 void MainInstaller::BindPopupHubFactories(engine::Container& container) {
     container.Bind<ui::AdsDialogBoxPopupFactory>().AsTransient().WithArguments(*adsDialogBoxPopup).NonLazy();
-    container.Bind<ui::LoadingQuitDialogPopupFactory>().AsTransient().WithArguments(*loadingQuitDialogPopup).NonLazy();
-    container.Bind<ui::AddonVersionsPopupFactory>().AsTransient().WithArguments(*addonVersionsPopup).NonLazy();
+    container.Bind<ui::LoadingQuitDialogPopupFactory>()
+        .AsTransient()
+        .WithArguments(*loadingQuitDialogPopup)
+        .NonLazy();
+    container.Bind<ui::AddonVersionsPopupFactory>()
+        .AsTransient()
+        .WithArguments(*addonVersionsPopup)
+        .NonLazy();
     container.Bind<ui::LoadingErrorPopupFactory>().AsTransient().WithArguments(*loadingErrorPopup).NonLazy();
 }
 

@@ -30,16 +30,31 @@ void ParseSize(const std::string& text, int& width, int& height) {
 }
 
 // Lifecycle and quit go to the engine; pointers, keys and resizes to the interface.
-void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop& loop, engine::UiSystem& ui) {
+void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop& loop,
+              engine::UiSystem& ui) {
     for (const auto& e : events) {
         switch (e.type) {
-            case engine::PlatformEventType::BackKey: engine::Input::ReportKeyDown(engine::Key::Escape); break;
-            case engine::PlatformEventType::FocusGained: engine::AppLifecycle::ReportFocus(true); break;
-            case engine::PlatformEventType::FocusLost: engine::AppLifecycle::ReportFocus(false); break;
-            case engine::PlatformEventType::Paused: engine::AppLifecycle::ReportPause(true); break;
-            case engine::PlatformEventType::Resumed: engine::AppLifecycle::ReportPause(false); break;
-            case engine::PlatformEventType::Quit: loop.RequestQuit(0); break;
-            default: ui.HandleEvent(e); break;
+            case engine::PlatformEventType::BackKey:
+                engine::Input::ReportKeyDown(engine::Key::Escape);
+                break;
+            case engine::PlatformEventType::FocusGained:
+                engine::AppLifecycle::ReportFocus(true);
+                break;
+            case engine::PlatformEventType::FocusLost:
+                engine::AppLifecycle::ReportFocus(false);
+                break;
+            case engine::PlatformEventType::Paused:
+                engine::AppLifecycle::ReportPause(true);
+                break;
+            case engine::PlatformEventType::Resumed:
+                engine::AppLifecycle::ReportPause(false);
+                break;
+            case engine::PlatformEventType::Quit:
+                loop.RequestQuit(0);
+                break;
+            default:
+                ui.HandleEvent(e);
+                break;
         }
     }
 }
@@ -106,7 +121,8 @@ int main(int argc, char** argv) {
 
     using Clock = std::chrono::steady_clock;
     // Without a fixed step, frames are paced at 60 per second as a display's refresh would.
-    const auto framePeriod = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    const auto framePeriod =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto last = Clock::now();
     std::vector<engine::PlatformEvent> events;
     while (!loop.QuitRequested()) {

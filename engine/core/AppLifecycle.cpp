@@ -15,11 +15,21 @@ LifecycleState& State() {
 }
 }  // namespace
 
-Event<bool>& AppLifecycle::OnPause() { return State().pause; }
-Event<bool>& AppLifecycle::OnFocus() { return State().focus; }
-Event<>& AppLifecycle::OnQuit() { return State().quit; }
-bool AppLifecycle::IsPaused() { return State().paused; }
-bool AppLifecycle::HasFocus() { return State().focused; }
+Event<bool>& AppLifecycle::OnPause() {
+    return State().pause;
+}
+Event<bool>& AppLifecycle::OnFocus() {
+    return State().focus;
+}
+Event<>& AppLifecycle::OnQuit() {
+    return State().quit;
+}
+bool AppLifecycle::IsPaused() {
+    return State().paused;
+}
+bool AppLifecycle::HasFocus() {
+    return State().focused;
+}
 
 void AppLifecycle::ReportPause(bool paused) {
     if (State().paused == paused) return;
@@ -33,6 +43,8 @@ void AppLifecycle::ReportFocus(bool focused) {
     State().focus.Invoke(focused);
 }
 
-void AppLifecycle::ReportQuit() { State().quit.Invoke(); }
+void AppLifecycle::ReportQuit() {
+    State().quit.Invoke();
+}
 
 }  // namespace engine

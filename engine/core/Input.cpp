@@ -6,8 +6,14 @@ namespace {
 std::set<Key> g_down;
 }  // namespace
 
-bool Input::GetKeyDown(Key key) { return g_down.count(key) > 0; }
-void Input::ReportKeyDown(Key key) { g_down.insert(key); }
-void Input::EndFrame() { g_down.clear(); }
+bool Input::GetKeyDown(Key key) {
+    return g_down.count(key) > 0;
+}
+void Input::ReportKeyDown(Key key) {
+    g_down.insert(key);
+}
+void Input::EndFrame() {
+    g_down.clear();
+}
 
 }  // namespace engine

@@ -22,7 +22,8 @@ struct LogState {
     std::shared_ptr<spdlog::logger> logger;
 
     LogState() {
-        logger = std::make_shared<spdlog::logger>("app", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        logger =
+            std::make_shared<spdlog::logger>("app", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         logger->set_pattern("%H:%M:%S.%e [%l] %v");
         logger->set_level(spdlog::level::trace);
     }
@@ -35,7 +36,8 @@ LogState& State() {
 
 std::string Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                               std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
@@ -43,10 +45,14 @@ std::string Demangle(const char* name) {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "info";
 }
@@ -55,10 +61,18 @@ void Log::Write(LogLevel level, std::string_view text) {
     auto& state = State();
     if (state.console.load()) {
         switch (level) {
-            case LogLevel::Info: state.logger->info("{}", text); break;
-            case LogLevel::Warning: state.logger->warn("{}", text); break;
-            case LogLevel::Error: state.logger->error("{}", text); break;
-            case LogLevel::Exception: state.logger->critical("{}", text); break;
+            case LogLevel::Info:
+                state.logger->info("{}", text);
+                break;
+            case LogLevel::Warning:
+                state.logger->warn("{}", text);
+                break;
+            case LogLevel::Error:
+                state.logger->error("{}", text);
+                break;
+            case LogLevel::Exception:
+                state.logger->critical("{}", text);
+                break;
         }
     }
     std::vector<Listener> listeners;
@@ -70,11 +84,21 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (const auto& listener : listeners) listener(level, line);
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, Describe(error)); }
-void Log::Exception(std::exception_ptr error) { Write(LogLevel::Exception, Describe(error)); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void Log::Exception(const std::exception& error) {
+    Write(LogLevel::Exception, Describe(error));
+}
+void Log::Exception(std::exception_ptr error) {
+    Write(LogLevel::Exception, Describe(error));
+}
 
 void Log::UnobservedTaskError(std::exception_ptr error) {
     Write(LogLevel::Exception, "Unobserved task exception: " + Describe(error));
@@ -108,6 +132,8 @@ void Log::RemoveListener(SubscriptionId id) {
     std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 }  // namespace engine

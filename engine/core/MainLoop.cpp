@@ -26,7 +26,9 @@ MainLoop& MainLoop::Current() {
     return *loop;
 }
 
-MainLoop* MainLoop::TryCurrent() { return g_current.load(); }
+MainLoop* MainLoop::TryCurrent() {
+    return g_current.load();
+}
 
 bool MainLoop::OnMainThread() {
     MainLoop* loop = g_current.load();
@@ -37,7 +39,9 @@ SubscriptionId MainLoop::AddPhaseHandler(FramePhase phase, std::function<void()>
     return _phaseHandlers[phase].Subscribe(std::move(handler));
 }
 
-void MainLoop::RemovePhaseHandler(FramePhase phase, SubscriptionId id) { _phaseHandlers[phase].Unsubscribe(id); }
+void MainLoop::RemovePhaseHandler(FramePhase phase, SubscriptionId id) {
+    _phaseHandlers[phase].Unsubscribe(id);
+}
 
 void MainLoop::Step(double realSeconds) {
     ++_frame;
@@ -82,11 +86,14 @@ void MainLoop::RunDueTimers(TimerMap& timers, const Clock& clock) {
     for (auto& action : due) action();
 }
 
-void MainLoop::ResumeNextFrame(std::coroutine_handle<> handle) { _nextFrame.push_back(handle); }
+void MainLoop::ResumeNextFrame(std::coroutine_handle<> handle) {
+    _nextFrame.push_back(handle);
+}
 
 TimerId MainLoop::AddTimer(ClockKind clock, double dueTime, std::function<void()> action) {
     const TimerId id = ++_lastTimer;
-    (clock == ClockKind::Game ? _gameTimers : _realTimers).emplace(std::make_pair(dueTime, id), std::move(action));
+    (clock == ClockKind::Game ? _gameTimers : _realTimers)
+        .emplace(std::make_pair(dueTime, id), std::move(action));
     _timerIndex[id] = {clock, dueTime};
     return id;
 }

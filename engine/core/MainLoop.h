@@ -82,7 +82,8 @@ public:
 
 private:
     void RunContinuations();
-    void RunDueTimers(std::multimap<std::pair<double, TimerId>, std::function<void()>>& timers, const Clock& clock);
+    void RunDueTimers(std::multimap<std::pair<double, TimerId>, std::function<void()>>& timers,
+                      const Clock& clock);
 
     Clock _game;
     Clock _real;

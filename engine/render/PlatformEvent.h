@@ -19,7 +19,7 @@ enum class PlatformEventType {
     Resized,
     FocusGained,
     FocusLost,
-    Paused,   // the app went to the background (a minimised window on desktop)
+    Paused,  // the app went to the background (a minimised window on desktop)
     Resumed,
     Quit
 };

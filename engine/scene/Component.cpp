@@ -32,10 +32,16 @@ GameObject& Component::gameObject() const {
     return *_gameObject;
 }
 
-RectTransform& Component::rectTransform() const { return gameObject().rectTransform(); }
-Scene& Component::scene() const { return gameObject().scene(); }
+RectTransform& Component::rectTransform() const {
+    return gameObject().rectTransform();
+}
+Scene& Component::scene() const {
+    return gameObject().scene();
+}
 
-std::string Component::TypeName() const { return detail::DemangledName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return detail::DemangledName(typeid(*this));
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

@@ -54,12 +54,15 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent == _parent && (parent || _inScene)) return;
     if (parent && (parent == this || parent->IsChildOf(*this)))
         throw ArgumentError("An object cannot become a child of itself or of its descendants.");
-    if (parent && &parent->scene() != _scene) throw ArgumentError("Objects of different scenes cannot be joined.");
+    if (parent && &parent->scene() != _scene)
+        throw ArgumentError("Objects of different scenes cannot be joined.");
 
     std::shared_ptr<GameObject> self = std::static_pointer_cast<GameObject>(shared_from_this());
     GameObject* oldParent = _parent;
-    if (oldParent) oldParent->RemoveChild(this);
-    else std::erase_if(_scene->_roots, [this](const auto& r) { return r.get() == this; });
+    if (oldParent)
+        oldParent->RemoveChild(this);
+    else
+        std::erase_if(_scene->_roots, [this](const auto& r) { return r.get() == this; });
 
     _parent = parent;
     if (parent) {
@@ -110,15 +113,20 @@ void GameObject::SetSiblingIndex(int index) {
     _scene->_hierarchyChanged.Invoke();
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 GameObject* GameObject::Find(const std::string& path) const {
     const GameObject* current = this;
     std::size_t start = 0;
     while (current && start <= path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const GameObject* next = nullptr;
         for (const auto& child : current->_children)
             if (!child->IsDestroyed() && child->_name == part) {

@@ -31,8 +31,8 @@ public:
     }
     Handle(T& object) : Handle(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : _owner(other._owner), _ownerRaw(other._ownerRaw), _raw(other._raw) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : _owner(other._owner), _ownerRaw(other._ownerRaw), _raw(other._raw) {}
 
     // False when empty or destroyed.
     explicit operator bool() const noexcept { return TryGet() != nullptr; }

@@ -50,8 +50,12 @@ void RectTransform::SetLocalRotation(float degrees) {
     Changed();
 }
 
-Vec2 RectTransform::offsetMin() const { return _anchoredPosition - _sizeDelta.Scale(_pivot); }
-Vec2 RectTransform::offsetMax() const { return _anchoredPosition + _sizeDelta.Scale(Vec2::One() - _pivot); }
+Vec2 RectTransform::offsetMin() const {
+    return _anchoredPosition - _sizeDelta.Scale(_pivot);
+}
+Vec2 RectTransform::offsetMax() const {
+    return _anchoredPosition + _sizeDelta.Scale(Vec2::One() - _pivot);
+}
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     const Vec2 offset = v - offsetMin();
@@ -91,13 +95,16 @@ void RectTransform::Recompute() const {
     const Vec2 anchorMinPos = parentRect.min() + _anchorMin.Scale(parentRect.size());
     const Vec2 anchorMaxPos = parentRect.min() + _anchorMax.Scale(parentRect.size());
     const Vec2 size = (anchorMaxPos - anchorMinPos) + _sizeDelta;
-    const Vec2 referencePoint{Lerp(anchorMinPos.x, anchorMaxPos.x, _pivot.x), Lerp(anchorMinPos.y, anchorMaxPos.y, _pivot.y)};
+    const Vec2 referencePoint{Lerp(anchorMinPos.x, anchorMaxPos.x, _pivot.x),
+                              Lerp(anchorMinPos.y, anchorMaxPos.y, _pivot.y)};
     _localPos = referencePoint + _anchoredPosition;
     _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 
     const Affine2 local = Affine2::TRS(_localPos, _rotation, {_localScale.x, _localScale.y});
-    if (const GameObject* parent = owner.parent()) _world = parent->rectTransform().localToWorld() * local;
-    else _world = local;
+    if (const GameObject* parent = owner.parent())
+        _world = parent->rectTransform().localToWorld() * local;
+    else
+        _world = local;
     _cachedVersion = version;
 }
 
@@ -123,8 +130,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     const float parentSize = i == 0 ? parentRect.width : parentRect.height;
     const float span = i == 0 ? _anchorMax.x - _anchorMin.x : _anchorMax.y - _anchorMin.y;
-    if (i == 0) _sizeDelta.x = size - parentSize * span;
-    else _sizeDelta.y = size - parentSize * span;
+    if (i == 0)
+        _sizeDelta.x = size - parentSize * span;
+    else
+        _sizeDelta.y = size - parentSize * span;
     Changed();
 }
 

@@ -106,7 +106,8 @@ void Scene::Destroy(GameObject& object) {
 
 void Scene::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
-    if (dynamic_cast<RectTransform*>(&component)) throw InvalidOperation("A RectTransform cannot be removed.");
+    if (dynamic_cast<RectTransform*>(&component))
+        throw InvalidOperation("A RectTransform cannot be removed.");
     _pendingDestroy.push_back(component.weak_from_this());
 }
 
@@ -117,8 +118,10 @@ void Scene::ProcessDestroyed() {
         for (auto& weak : pending) {
             auto object = weak.lock();
             if (!object || object->IsDestroyed()) continue;
-            if (auto* go = dynamic_cast<GameObject*>(object.get())) DestroyNow(*go);
-            else if (auto* c = dynamic_cast<Component*>(object.get())) DestroyNow(*c);
+            if (auto* go = dynamic_cast<GameObject*>(object.get()))
+                DestroyNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(object.get()))
+                DestroyNow(*c);
         }
     }
 }
@@ -199,7 +202,8 @@ namespace {
 bool SelectorMatches(const GameObject& object, const std::string& selector) {
     if (selector.find('/') == std::string::npos) return object.name() == selector;
     const std::string path = object.Path();
-    return path.size() >= selector.size() && path.compare(path.size() - selector.size(), selector.size(), selector) == 0 &&
+    return path.size() >= selector.size() &&
+           path.compare(path.size() - selector.size(), selector.size(), selector) == 0 &&
            (path.size() == selector.size() || path[path.size() - selector.size() - 1] == '/');
 }
 

@@ -25,7 +25,8 @@ void AsyncSemaphore::Release() {
         MainLoop::Current().Post([next] { next.resume(); });
         return;
     }
-    if (_count >= _max) throw InvalidOperation("The semaphore has already been released to its maximum count.");
+    if (_count >= _max)
+        throw InvalidOperation("The semaphore has already been released to its maximum count.");
     ++_count;
 }
 

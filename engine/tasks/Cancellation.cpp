@@ -50,7 +50,9 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
 
 CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
 
-bool CancellationTokenSource::IsCancellationRequested() const { return Token().IsCancellationRequested(); }
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return Token().IsCancellationRequested();
+}
 
 void CancellationTokenSource::Cancel() {
     std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;

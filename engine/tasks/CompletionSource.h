@@ -52,18 +52,13 @@ public:
     CompletionSource() : _state(std::make_shared<detail::CompletionState<T>>()) {}
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         if (_state->set) return false;
         _state->value.emplace(std::move(value));
         return _state->Finish();
     }
 
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
-        return _state->Finish();
-    }
+    bool TrySetResult() requires std::is_void_v<T> { return _state->Finish(); }
 
     bool TrySetException(std::exception_ptr error) {
         if (_state->set) return false;

@@ -138,7 +138,9 @@ public:
         struct Awaiter {
             Handle handle;
             bool await_ready() const noexcept { return !handle || handle.promise().done; }
-            void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle.promise().continuation = awaiting; }
+            void await_suspend(std::coroutine_handle<> awaiting) noexcept {
+                handle.promise().continuation = awaiting;
+            }
             T await_resume() {
                 if (!handle) throw InvalidOperation("Awaited an empty task.");
                 auto& p = handle.promise();
@@ -159,7 +161,8 @@ private:
             handle.promise().detached = true;  // still running: it frees itself when it ends
             return;
         }
-        if (handle.promise().error && !handle.promise().observed) Log::UnobservedTaskError(handle.promise().error);
+        if (handle.promise().error && !handle.promise().observed)
+            Log::UnobservedTaskError(handle.promise().error);
         handle.destroy();
     }
 
@@ -177,7 +180,9 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept {
 }  // namespace detail
 
 // A task that has already completed.
-inline Task<void> CompletedTask() { co_return; }
+inline Task<void> CompletedTask() {
+    co_return;
+}
 
 template <class T>
 Task<T> FromResult(T value) {

@@ -62,7 +62,11 @@ WorkerPool& Pool() {
 
 }  // namespace
 
-void TaskPool::Enqueue(std::function<void()> action) { Pool().Enqueue(std::move(action)); }
-int TaskPool::WorkerCount() { return Pool().Count(); }
+void TaskPool::Enqueue(std::function<void()> action) {
+    Pool().Enqueue(std::move(action));
+}
+int TaskPool::WorkerCount() {
+    return Pool().Count();
+}
 
 }  // namespace engine

@@ -45,8 +45,10 @@ private:
             loop->AddOutstandingWork();
             Enqueue([this, handle, loop] {
                 try {
-                    if constexpr (std::is_void_v<R>) fn();
-                    else result.emplace(fn());
+                    if constexpr (std::is_void_v<R>)
+                        fn();
+                    else
+                        result.emplace(fn());
                 } catch (...) {
                     error = std::current_exception();
                 }

@@ -15,7 +15,9 @@ struct YieldFrameAwaiter {
     void await_suspend(std::coroutine_handle<> handle) const;
     void await_resume() const noexcept {}
 };
-inline YieldFrameAwaiter YieldFrame() { return {}; }
+inline YieldFrameAwaiter YieldFrame() {
+    return {};
+}
 
 // Completes once the clock has advanced by the given seconds; cancellation ends it with OperationCanceled.
 Task<void> Delay(double seconds, ClockKind clock = ClockKind::Game, CancellationToken token = {});

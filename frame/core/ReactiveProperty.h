@@ -23,8 +23,10 @@ struct IsNullable<T*> : std::true_type {};
 
 template <class T>
 bool IsEmpty(const T& value) {
-    if constexpr (IsNullable<T>::value) return !value;
-    else return false;
+    if constexpr (IsNullable<T>::value)
+        return !value;
+    else
+        return false;
 }
 }  // namespace detail
 
@@ -45,7 +47,7 @@ public:
     }
 
     virtual std::string ToString() const {
-        if constexpr (requires(std::ostream& o, const T& v) { o << v; }) {
+        if constexpr (requires(std::ostream & o, const T& v) { o << v; }) {
             std::ostringstream out;
             out << _value;
             return out.str();

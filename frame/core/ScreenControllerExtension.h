@@ -8,7 +8,9 @@ namespace frame {
 class ScreenControllerExtension {
 public:
     // RunScreen without a parameter.
-    static void RunController(IScreenStateMachine& self, ScreenViewModelMap screen) { self.RunScreen(screen, std::any()); }
+    static void RunController(IScreenStateMachine& self, ScreenViewModelMap screen) {
+        self.RunScreen(screen, std::any());
+    }
 };
 
 }  // namespace frame

@@ -14,7 +14,9 @@ public:
     void Update() override;
 
     // For code that builds the system by hand.
-    void SetScreenStateMachine(std::shared_ptr<IScreenStateMachine> machine) { _screenStateMachine = std::move(machine); }
+    void SetScreenStateMachine(std::shared_ptr<IScreenStateMachine> machine) {
+        _screenStateMachine = std::move(machine);
+    }
 
 private:
     std::shared_ptr<IScreenStateMachine> _screenStateMachine;

@@ -6,9 +6,13 @@
 
 namespace frame {
 
-void ScreenStateMachine::Inject(engine::IInjector& injector) { _screenTypeMapper = injector.Resolve<ScreenTypeMapper>(); }
+void ScreenStateMachine::Inject(engine::IInjector& injector) {
+    _screenTypeMapper = injector.Resolve<ScreenTypeMapper>();
+}
 
-void ScreenStateMachine::Start() { RunScreen(ScreenViewModelMap::Bootstrap, std::any()); }
+void ScreenStateMachine::Start() {
+    RunScreen(ScreenViewModelMap::Bootstrap, std::any());
+}
 
 void ScreenStateMachine::OnDestroy() {
     _currentViewModel.reset();
@@ -19,7 +23,8 @@ void ScreenStateMachine::RunScreen(ScreenViewModelMap screen, std::any param) {
     RunScreenAsync(this, engine::Handle<ScreenStateMachine>(this), screen, std::move(param)).Forget();
 }
 
-engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self, engine::Handle<ScreenStateMachine> alive,
+engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self,
+                                                      engine::Handle<ScreenStateMachine> alive,
                                                       ScreenViewModelMap screen, std::any param) {
     // The semaphore outlives the component if the scene goes away while a request waits.
     auto semaphore = self->_semaphoreSlim;
@@ -41,7 +46,9 @@ engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self, 
         self->_currentMapScreen = screen;
         self->_currentViewModel = self->_screenTypeMapper->Resolve(screen);
         auto viewModel = self->_currentViewModel;
-        if (!viewModel) throw engine::InvalidOperation(std::string("No view-model was made for the screen ") + ToString(screen) + ".");
+        if (!viewModel)
+            throw engine::InvalidOperation(std::string("No view-model was made for the screen ") +
+                                           ToString(screen) + ".");
         self->_onEnter.Invoke(screen);
 
         bool entered = false;

@@ -19,7 +19,9 @@ public:
     ScreenStateMachine(const ScreenStateMachine&) : engine::ComponentT<ScreenStateMachine>() {}
 
     void Inject(engine::IInjector& injector) override;
-    void SetScreenTypeMapper(std::shared_ptr<ScreenTypeMapper> mapper) { _screenTypeMapper = std::move(mapper); }
+    void SetScreenTypeMapper(std::shared_ptr<ScreenTypeMapper> mapper) {
+        _screenTypeMapper = std::move(mapper);
+    }
 
     // The first frame runs the Bootstrap screen.
     void Start() override;
@@ -35,7 +37,8 @@ public:
     engine::Event<ScreenViewModelMap>& OnScreenExit() { return _onExit; }
 
 private:
-    static engine::Task<void> RunScreenAsync(ScreenStateMachine* self, engine::Handle<ScreenStateMachine> alive,
+    static engine::Task<void> RunScreenAsync(ScreenStateMachine* self,
+                                             engine::Handle<ScreenStateMachine> alive,
                                              ScreenViewModelMap screen, std::any param);
 
     std::shared_ptr<ScreenTypeMapper> _screenTypeMapper;

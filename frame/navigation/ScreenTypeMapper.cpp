@@ -16,14 +16,16 @@ void ScreenTypeMapper::RegisterScreen(ScreenViewModelMap screen, std::type_index
 }
 
 ScreenTypeMapper::ScreenTypeMapper(engine::Container& container)
-    : ScreenTypeMapper([&container](std::type_index type) { return container.Resolve<IScreenViewModel>(type); }) {}
+    : ScreenTypeMapper(
+          [&container](std::type_index type) { return container.Resolve<IScreenViewModel>(type); }) {}
 
 ScreenTypeMapper::ScreenTypeMapper(Resolver resolver) : _map(Table()), _resolve(std::move(resolver)) {}
 
 std::shared_ptr<IScreenViewModel> ScreenTypeMapper::Resolve(ScreenViewModelMap screen) {
     auto it = _map.find(screen);
     if (it == _map.end())
-        throw engine::KeyNotFound(std::string("No view-model class is mapped for the screen ") + ToString(screen) + ".");
+        throw engine::KeyNotFound(std::string("No view-model class is mapped for the screen ") +
+                                  ToString(screen) + ".");
     return _resolve(it->second);
 }
 

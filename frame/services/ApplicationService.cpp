@@ -5,12 +5,10 @@
 namespace frame {
 
 void ApplicationService::OnEnable() {
-    _pauseSubscription = engine::AppLifecycle::OnPause().Subscribe([this](bool paused) {
-        (paused ? _pause : _resume).Invoke();
-    });
-    _focusSubscription = engine::AppLifecycle::OnFocus().Subscribe([this](bool focused) {
-        (focused ? _focus : _focusLost).Invoke();
-    });
+    _pauseSubscription = engine::AppLifecycle::OnPause().Subscribe(
+        [this](bool paused) { (paused ? _pause : _resume).Invoke(); });
+    _focusSubscription = engine::AppLifecycle::OnFocus().Subscribe(
+        [this](bool focused) { (focused ? _focus : _focusLost).Invoke(); });
 }
 
 void ApplicationService::OnDisable() {

@@ -14,7 +14,8 @@ engine::Task<void> TestLongInitializationService::Init() {
     return InitializeAsync(shared_from_this());
 }
 
-engine::Task<void> TestLongInitializationService::InitializeAsync(std::shared_ptr<TestLongInitializationService> self) {
+engine::Task<void> TestLongInitializationService::InitializeAsync(
+    std::shared_ptr<TestLongInitializationService> self) {
     co_await engine::Delay(2.0);
     self->_isInitialized = true;
 }

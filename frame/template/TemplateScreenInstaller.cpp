@@ -9,7 +9,8 @@
 namespace frame {
 
 void TemplateScreenInstaller::Inject(engine::IInjector& injector) {
-    if (auto* container = dynamic_cast<engine::Container*>(&injector)) _rootCanvas = container->ResolveHandle<RootCanvas>();
+    if (auto* container = dynamic_cast<engine::Container*>(&injector))
+        _rootCanvas = container->ResolveHandle<RootCanvas>();
 }
 
 void TemplateScreenInstaller::InstallBindings(engine::Container& container) {
@@ -18,7 +19,8 @@ void TemplateScreenInstaller::InstallBindings(engine::Container& container) {
     auto rootCanvas = _rootCanvas;
     container.Bind<TemplateScreenView>()
         .FromComponentInNewPrefab(templateScreenView)
-        .UnderTransform([rootCanvas](engine::Container&) { return &rootCanvas->SaveZoneParent().gameObject(); })
+        .UnderTransform(
+            [rootCanvas](engine::Container&) { return &rootCanvas->SaveZoneParent().gameObject(); })
         .AsTransient();
 }
 

@@ -8,7 +8,8 @@ namespace frame {
 
 // Registers the skeleton's model, view-model and view; each view is a new copy of the template
 // under the root canvas's safe-area parent.
-class TemplateScreenInstaller final : public engine::ComponentT<TemplateScreenInstaller, engine::MonoInstaller> {
+class TemplateScreenInstaller final
+    : public engine::ComponentT<TemplateScreenInstaller, engine::MonoInstaller> {
 public:
     engine::Handle<TemplateScreenView> templateScreenView;
 

@@ -11,7 +11,9 @@ TemplateScreenViewModel::TemplateScreenViewModel(std::shared_ptr<IScreenStateMac
       _templateScreenViewModel(std::move(model)),
       _templateScreenView(std::move(view)) {}
 
-engine::Task<void> TemplateScreenViewModel::Enter(std::any) { return EnterAsync(shared_from_this()); }
+engine::Task<void> TemplateScreenViewModel::Enter(std::any) {
+    return EnterAsync(shared_from_this());
+}
 
 engine::Task<void> TemplateScreenViewModel::EnterAsync(std::shared_ptr<TemplateScreenViewModel> self) {
     self->_templateScreenView->HideInstantly();
@@ -20,9 +22,13 @@ engine::Task<void> TemplateScreenViewModel::EnterAsync(std::shared_ptr<TemplateS
     co_await self->WaitForLeave();
 }
 
-engine::Task<void> TemplateScreenViewModel::Exit() { return _templateScreenView->Hide(); }
+engine::Task<void> TemplateScreenViewModel::Exit() {
+    return _templateScreenView->Hide();
+}
 
-void TemplateScreenViewModel::NativeExit() { throw engine::NotImplemented(); }
+void TemplateScreenViewModel::NativeExit() {
+    throw engine::NotImplemented();
+}
 
 void TemplateScreenViewModel::Dispose() {
     if (_templateScreenView) _templateScreenView->Dispose();

@@ -13,10 +13,12 @@ namespace frame {
 class TemplateScreenViewModel final : public ScreenViewModelBase,
                                       public std::enable_shared_from_this<TemplateScreenViewModel> {
 public:
-    using Inject = engine::Dependencies<std::shared_ptr<IScreenStateMachine>, std::shared_ptr<TemplateScreenModel>,
-                                        engine::Handle<TemplateScreenView>>;
+    using Inject =
+        engine::Dependencies<std::shared_ptr<IScreenStateMachine>, std::shared_ptr<TemplateScreenModel>,
+                             engine::Handle<TemplateScreenView>>;
     TemplateScreenViewModel(std::shared_ptr<IScreenStateMachine> screenStateMachine,
-                            std::shared_ptr<TemplateScreenModel> model, engine::Handle<TemplateScreenView> view);
+                            std::shared_ptr<TemplateScreenModel> model,
+                            engine::Handle<TemplateScreenView> view);
 
     engine::Task<void> Enter(std::any param) override;
     engine::Task<void> Exit() override;

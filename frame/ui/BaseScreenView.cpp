@@ -7,7 +7,9 @@
 
 namespace frame {
 
-void BaseScreenView::Awake() { _canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>(); }
+void BaseScreenView::Awake() {
+    _canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
+}
 
 engine::CanvasGroup& BaseScreenView::canvasGroup() {
     if (!_canvasGroup) _canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
@@ -22,10 +24,16 @@ void BaseScreenView::SetActive(bool isActive) {
     gameObject().SetActive(isActive);
 }
 
-void BaseScreenView::HideInstantly() { gameObject().SetActive(false); }
+void BaseScreenView::HideInstantly() {
+    gameObject().SetActive(false);
+}
 
-engine::Task<void> BaseScreenView::Show() { return ShowAsync(engine::Handle<BaseScreenView>(this)); }
-engine::Task<void> BaseScreenView::Hide() { return HideAsync(engine::Handle<BaseScreenView>(this)); }
+engine::Task<void> BaseScreenView::Show() {
+    return ShowAsync(engine::Handle<BaseScreenView>(this));
+}
+engine::Task<void> BaseScreenView::Hide() {
+    return HideAsync(engine::Handle<BaseScreenView>(this));
+}
 
 engine::Task<void> BaseScreenView::ShowAsync(engine::Handle<BaseScreenView> self) {
     self->SetActive(true);
@@ -38,6 +46,8 @@ engine::Task<void> BaseScreenView::HideAsync(engine::Handle<BaseScreenView> self
     self->SetActive(false);  // a view destroyed meanwhile ends this task with MissingReference
 }
 
-void BaseScreenView::Dispose() { scene().Destroy(gameObject()); }
+void BaseScreenView::Dispose() {
+    scene().Destroy(gameObject());
+}
 
 }  // namespace frame

@@ -7,13 +7,13 @@
 
 namespace frame {
 
-
 // The base of every screen view: a canvas group on the view's own object switches drawing and input,
 // and an optional animation element plays when the view shows and hides.
 class BaseScreenView : public engine::Component, public IView {
 public:
     BaseScreenView() = default;
-    BaseScreenView(const BaseScreenView& other) : engine::Component(other), animationElement(other.animationElement) {}
+    BaseScreenView(const BaseScreenView& other)
+        : engine::Component(other), animationElement(other.animationElement) {}
 
     // Optional: without one, Show and Hide complete in the frame they are called.
     engine::Handle<BaseAnimationElement> animationElement;

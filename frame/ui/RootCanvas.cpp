@@ -39,8 +39,10 @@ float RootCanvas::GetScaleFactor() {
 
 engine::Rect RootCanvas::GetScreenSpaceBounds(const engine::RectTransform& rectTransform) const {
     const auto corners = rectTransform.GetWorldCorners();
-    const engine::Vec2 bottomLeft = engine::RectTransformUtility::WorldToScreenPoint(uiCamera.TryGet(), corners[0]);
-    const engine::Vec2 topRight = engine::RectTransformUtility::WorldToScreenPoint(uiCamera.TryGet(), corners[2]);
+    const engine::Vec2 bottomLeft =
+        engine::RectTransformUtility::WorldToScreenPoint(uiCamera.TryGet(), corners[0]);
+    const engine::Vec2 topRight =
+        engine::RectTransformUtility::WorldToScreenPoint(uiCamera.TryGet(), corners[2]);
     return {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
 }
 

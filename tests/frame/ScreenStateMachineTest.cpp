@@ -29,7 +29,10 @@ struct Trace {
 class FakeScreen : public ScreenViewModelBase, public std::enable_shared_from_this<FakeScreen> {
 public:
     FakeScreen(std::shared_ptr<IScreenStateMachine> machine, Trace& trace, std::string name, bool failEnter)
-        : ScreenViewModelBase(std::move(machine)), _trace(trace), _name(std::move(name)), _failEnter(failEnter) {}
+        : ScreenViewModelBase(std::move(machine)),
+          _trace(trace),
+          _name(std::move(name)),
+          _failEnter(failEnter) {}
 
     Task<void> Enter(std::any param) override { return EnterAsync(shared_from_this(), std::move(param)); }
     Task<void> Exit() override { return ExitAsync(shared_from_this()); }
@@ -102,7 +105,9 @@ struct MachineFixture : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.Step(0.02);
     }
-    std::shared_ptr<FakeScreen> Current() { return std::dynamic_pointer_cast<FakeScreen>(machine->CurrentViewModel()); }
+    std::shared_ptr<FakeScreen> Current() {
+        return std::dynamic_pointer_cast<FakeScreen>(machine->CurrentViewModel());
+    }
 };
 
 }  // namespace
@@ -117,16 +122,18 @@ TEST_F(MachineFixture, StartsWithBootstrapAndTheNextScreenWaitsForTheWholeLifeOf
 
     bootstrap->Leave(ScreenViewModelMap::MainMenu);
     Frames(10);
-    EXPECT_EQ(trace.lines, (std::vector<std::string>{"resolve Bootstrap1", "Bootstrap1.Enter", "Bootstrap1.Shown",
-                                                     "Bootstrap1.Exit", "Bootstrap1.Hidden", "Bootstrap1.Dispose",
-                                                     "resolve MainMenu1", "MainMenu1.Enter", "MainMenu1.Shown"}));
+    EXPECT_EQ(trace.lines,
+              (std::vector<std::string>{"resolve Bootstrap1", "Bootstrap1.Enter", "Bootstrap1.Shown",
+                                        "Bootstrap1.Exit", "Bootstrap1.Hidden", "Bootstrap1.Dispose",
+                                        "resolve MainMenu1", "MainMenu1.Enter", "MainMenu1.Shown"}));
     EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::MainMenu);
 }
 
 TEST_F(MachineFixture, QueuedRequestsAreServedInOrderAndTheCurrentScreenTwiceIsRefusedOnce) {
     engine::LogCapture log;
     Frames(3);
-    machine->RunScreen(ScreenViewModelMap::Bootstrap, {});  // waits for the gate, then finds Bootstrap current
+    machine->RunScreen(ScreenViewModelMap::Bootstrap,
+                       {});  // waits for the gate, then finds Bootstrap current
     Current()->Leave(ScreenViewModelMap::Settings);
     machine->RunScreen(ScreenViewModelMap::AddonList, std::string("param"));
     Frames(12);

@@ -134,8 +134,9 @@ namespace engine {
 namespace {
 
 TEST(StyleSheetTest, LookupsAndBadValuesFailClearly) {
-    auto catalogue = std::make_shared<AssetCatalogue>(std::vector<std::filesystem::path>{
-        std::filesystem::path(APP_BINARY_DIR) / "package", std::filesystem::path(APP_SOURCE_DIR) / "content"});
+    auto catalogue = std::make_shared<AssetCatalogue>(
+        std::vector<std::filesystem::path>{std::filesystem::path(APP_BINARY_DIR) / "package",
+                                           std::filesystem::path(APP_SOURCE_DIR) / "content"});
     auto style = StyleSheet::Load(catalogue, "style/style.json", 1.f);
     EXPECT_EQ(style->color("primary"), Color::FromRgba8(0x4F, 0x6B, 0xED));
     EXPECT_EQ(style->textStyle("title").style, Text::FontStyleKind::Bold);
