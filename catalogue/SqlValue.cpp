@@ -29,17 +29,29 @@ const char* KindName(SqlValue::Kind kind) {
 
 }  // namespace
 
+// Built by emplace: g++ 12 warns falsely (maybe-uninitialized) about a variant made from in_place_index.
 SqlValue SqlValue::Integer(std::int64_t value) {
-    return SqlValue(Storage(std::in_place_index<1>, value));
+    SqlValue result;
+    result._value.emplace<1>(value);
+    return result;
 }
+
 SqlValue SqlValue::Real(double value) {
-    return SqlValue(Storage(std::in_place_index<2>, value));
+    SqlValue result;
+    result._value.emplace<2>(value);
+    return result;
 }
+
 SqlValue SqlValue::Text(std::string value) {
-    return SqlValue(Storage(std::in_place_index<3>, std::move(value)));
+    SqlValue result;
+    result._value.emplace<3>(std::move(value));
+    return result;
 }
+
 SqlValue SqlValue::Blob(std::vector<std::uint8_t> value) {
-    return SqlValue(Storage(std::in_place_index<4>, std::move(value)));
+    SqlValue result;
+    result._value.emplace<4>(std::move(value));
+    return result;
 }
 
 std::int64_t SqlValue::AsInt64() const {

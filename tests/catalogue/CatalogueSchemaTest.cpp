@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "catalogue/DataBaseCommandExecutor.h"
-#include "catalogue/ScratchFolder.h"
 #include "catalogue/SqliteError.h"
 #include "catalogue/addon_categories/AddonCategory.h"
 #include "catalogue/addon_categories/CreateAddonCategoryCommand.h"
@@ -34,6 +33,7 @@
 #include "catalogue/localizations/InsertLocalizationCommand.h"
 #include "catalogue/localizations/Localization.h"
 #include "catalogue/localizations/SelectLocalizedStringCommand.h"
+#include "support/FileFaults.h"
 
 using namespace catalogue;
 
@@ -85,7 +85,7 @@ protected:
         return ids;
     }
 
-    ScratchFolder folder;
+    testsupport::TempFolder folder;
     std::shared_ptr<DataBaseCommandExecutor> db;
 };
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "catalogue/DataBaseCommandExecutor.h"
-#include "catalogue/ScratchFolder.h"
 #include "catalogue/SqliteError.h"
 #include "catalogue/general_commands/LastInsertRowIdCommand.h"
 #include "catalogue/general_commands/SeveralCommand.h"
@@ -17,6 +16,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/tasks/RunUntilComplete.h"
 #include "engine/tasks/WhenAll.h"
+#include "support/FileFaults.h"
 
 using namespace catalogue;
 
@@ -43,7 +43,7 @@ protected:
         return names;
     }
 
-    ScratchFolder folder;
+    testsupport::TempFolder folder;
     std::shared_ptr<DataBaseCommandExecutor> executor;
 };
 
@@ -180,7 +180,7 @@ TEST_F(ExecutorTest, ConcurrentAsyncExecutionsAreSerialised) {
 }
 
 TEST(Executor, OpeningCreatesAnEmptyFileAndAMissingFolderIsAnError) {
-    ScratchFolder folder;
+    testsupport::TempFolder folder;
     const auto path = folder / "new.db";
     auto executor = std::make_shared<DataBaseCommandExecutor>(path.string());
     EXPECT_FALSE(executor->IsOpen());
@@ -198,7 +198,7 @@ TEST(Executor, OpeningCreatesAnEmptyFileAndAMissingFolderIsAnError) {
 }
 
 TEST(Executor, CommandsFailBeforeOpenAndAfterDispose) {
-    ScratchFolder folder;
+    testsupport::TempFolder folder;
     auto executor = std::make_shared<DataBaseCommandExecutor>((folder / "x.db").string());
     EXPECT_THROW(executor->ExecuteNonQuery(StringCommand("SELECT 1")), engine::InvalidOperation);
     executor->Dispose();  // never opened: nothing to release

@@ -43,8 +43,9 @@ int CountSubFolders(const fs::path& folder) {
 FillConverter::FillConverter(fs::path fillFolderPath, fs::path convertedFillFolderPath,
                              std::string availableLocalesFilePath,
                              std::shared_ptr<ConversionProgress> progress)
-    : _fillFolderPath(std::move(fillFolderPath)),
-      _convertedFillFolderPath(std::move(convertedFillFolderPath)),
+    // Absolute once here, so that file keys need no look-up of the working folder each.
+    : _fillFolderPath(fs::absolute(fillFolderPath)),
+      _convertedFillFolderPath(fs::absolute(convertedFillFolderPath)),
       _commandExecutor(std::make_shared<catalogue::DataBaseCommandExecutor>(
           (_convertedFillFolderPath / FillFileNames::ObjectsListDataBaseFileName).string())),
       _availableLocalesFilePath(std::move(availableLocalesFilePath)),
@@ -84,7 +85,8 @@ engine::Task<void> FillConverter::CreateDatabase() {
 
     // The catalogue is rebuilt from the fill whenever needed, so a crash mid-way costs nothing: each
     // statement still commits on its own, but without a sync or a journal file per statement.
-    for (const char* pragma : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY"}) {
+    for (const char* pragma :
+         {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY", "PRAGMA locking_mode=EXCLUSIVE"}) {
         auto run = _commandExecutor->ExecuteNonQueryAsync(std::make_shared<catalogue::StringCommand>(pragma));
         co_await std::move(run);
     }

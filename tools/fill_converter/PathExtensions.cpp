@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Normalised(const fs::path& path) {
-    fs::path normal = fs::absolute(path).lexically_normal();
+    fs::path normal = (path.is_absolute() ? path : fs::absolute(path)).lexically_normal();
     if (normal.has_parent_path() && normal.filename().empty()) normal = normal.parent_path();  // trailing "/"
     return normal;
 }

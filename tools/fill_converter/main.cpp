@@ -1,6 +1,7 @@
 // fill_converter FILL_DIR OUT_DIR: converts an authored fill into the catalogue the app ships.
 // Exit status: 0 done, 1 the conversion failed (the error chain is on standard error), 2 usage error.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -49,6 +50,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;
     }
+
+    // Every add-on's archive is built in buffers of a few hundred KB; kept in the heap once freed, they are
+    // reused instead of being mapped and faulted in afresh for each add-on (which doubled the packing time).
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 
     auto progress = std::make_shared<fill_converter::ConversionProgress>();
     std::unique_ptr<fill_converter::ProgressBar> bar;

@@ -77,12 +77,12 @@ TEST(CommandLine, PrintsTheErrorChainOutermostFirstAndExitsWithOne) {
 }
 
 TEST(CommandLine, UsageErrorsExitWithTwo) {
-    ScratchFolder folder;
-    EXPECT_EQ(RunTool(folder.Path(), {}).status, 2);
-    EXPECT_EQ(RunTool(folder.Path(), {"only-one"}).status, 2);
-    EXPECT_EQ(RunTool(folder.Path(), {"--no-such-option", "a", "b"}).status, 2);
-    EXPECT_EQ(RunTool(folder.Path(), {"a", "b", "c"}).status, 2);
-    const ToolRun help = RunTool(folder.Path(), {"--help"});
+    testsupport::TempFolder folder;
+    EXPECT_EQ(RunTool(folder.path(), {}).status, 2);
+    EXPECT_EQ(RunTool(folder.path(), {"only-one"}).status, 2);
+    EXPECT_EQ(RunTool(folder.path(), {"--no-such-option", "a", "b"}).status, 2);
+    EXPECT_EQ(RunTool(folder.path(), {"a", "b", "c"}).status, 2);
+    const ToolRun help = RunTool(folder.path(), {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("FILL_DIR"), std::string::npos);
 }

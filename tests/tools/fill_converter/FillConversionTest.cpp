@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,27 @@
 
 namespace {
 
+// "<prefix>" + eight lower-case letters or digits + "." + three more + ".mcaddon".
+bool IsRandomArchiveKey(const std::string& key, const std::string& prefix) {
+    if (key.size() != prefix.size() + 20 || key.compare(0, prefix.size(), prefix) != 0 ||
+        !key.ends_with(".mcaddon"))
+        return false;
+    const std::string name = key.substr(prefix.size(), 12);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (i == 8 ? c != '.' : !plain) return false;
+    }
+    return true;
+}
+
 // Points the system's temporary folder at a scratch folder while it lives.
 class TemporaryFolderRedirect {
 public:
     TemporaryFolderRedirect() {
         const char* old = std::getenv("TMPDIR");
         if (old) _previous = old;
-        setenv("TMPDIR", _folder.Path().c_str(), 1);
+        setenv("TMPDIR", _folder.path().c_str(), 1);
     }
     ~TemporaryFolderRedirect() {
         if (_previous.empty())
@@ -29,10 +42,10 @@ public:
         else
             setenv("TMPDIR", _previous.c_str(), 1);
     }
-    bool Empty() const { return fs::is_empty(_folder.Path()); }
+    bool Empty() const { return fs::is_empty(_folder.path()); }
 
 private:
-    ScratchFolder _folder;
+    testsupport::TempFolder _folder;
     std::string _previous;
 };
 
@@ -93,8 +106,7 @@ TEST(FillConversion, ConvertsAddonsAndCategoriesInNaturalOrder) {
     EXPECT_FALSE(fs::exists(one / "1.mcpack.zip"));
     const auto fileKey = fill.Query("SELECT FileKey FROM AddonFile WHERE AddonId = 1");
     ASSERT_EQ(fileKey.size(), 1u);
-    EXPECT_TRUE(std::regex_match(fileKey[0][0], std::regex(R"(addons/1/[a-z0-9]{8}\.[a-z0-9]{3}\.mcaddon)")))
-        << fileKey[0][0];
+    EXPECT_TRUE(IsRandomArchiveKey(fileKey[0][0], "addons/1/")) << fileKey[0][0];
     const auto archive = ListArchive(fill.Output() / fileKey[0][0]);
     EXPECT_EQ(archive.names, (std::vector<std::string>{"1.mcpack", "world.mcworld"}));
     EXPECT_TRUE(archive.allStored);
@@ -309,6 +321,31 @@ TEST(FillConversion, EveryFailureEndsTheRunWithItsMessage) {
         EXPECT_EQ(fill.Convert(), c.expected(fill)) << c.name;
         EXPECT_EQ(fill.DescriptorsOpenAfterRun, 0) << c.name;
     }
+}
+
+TEST(FillConversion, ReportsTheFirstFailureInFolderOrder) {
+    // The files of add-ons 2 and 3 are converted while the rows of add-on 1 are written; add-on 1's failure
+    // wins, and no row of a later add-on is written.
+    TestFill fill;
+    fill.AddAddon("1");
+    fill.AddAddon("2");
+    fill.AddAddon("3");
+    WriteFile(fill.Addon("1") / "КАТЕГОРИИ.txt", "4, 4");
+    fs::remove_all(fill.Addon("2") / "СКР");
+    EXPECT_EQ(fill.Convert(),
+              (Lines{"В папке 1 проблема.",
+                     "SQLite error (constraint failed): UNIQUE constraint failed: AddonCategory.AddonId, "
+                     "AddonCategory.CategoryId"}));
+    EXPECT_EQ(fill.Query("SELECT Id FROM Addon"), (Rows{{"1"}}));
+    EXPECT_EQ(fill.DescriptorsOpenAfterRun, 0);
+
+    TestFill later;
+    later.AddAddon("1");
+    later.AddAddon("2");
+    fs::remove_all(later.Addon("2") / "СКР");
+    EXPECT_EQ(later.Convert(), (Lines{"В папке 2 проблема.",
+                                      "Папки " + (later.Addon("2") / "СКР").string() + " не существует"}));
+    EXPECT_EQ(later.Query("SELECT Id FROM Addon"), (Rows{{"1"}}));
 }
 
 TEST(FillConversion, KeepsWhatWasWrittenBeforeAFailure) {

@@ -6,31 +6,23 @@
 #include <zip.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/DataBaseCommandExecutor.h"
-#include "catalogue/ScratchFolder.h"
 #include "catalogue/general_commands/StringCommand.h"
 #include "engine/core/MainLoop.h"
 #include "engine/tasks/RunUntilComplete.h"
+#include "support/FileFaults.h"
 #include "tools/fill_converter/FillConverter.h"
 #include "tools/fill_converter/cli/ErrorChain.h"
 #include "tools/fill_converter/files/ZipArchiveWriter.h"
 
 namespace fs = std::filesystem;
 
-inline void WriteFile(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-inline std::string ReadFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // Two-language text in the fill's format.
 inline std::string RuEn(const std::string& ru, const std::string& en) {
@@ -147,7 +139,7 @@ public:
     int DescriptorsOpenAfterRun = 0;
 
 private:
-    ScratchFolder _folder;
+    testsupport::TempFolder _folder;
 };
 
 using Rows = std::vector<std::vector<std::string>>;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/ScratchFolder.h"
 #include "engine/core/Errors.h"
+#include "support/FileFaults.h"
 #include "tools/fill_converter/ElementsSorterByNaturalName.h"
 #include "tools/fill_converter/PathExtensions.h"
 #include "tools/fill_converter/StringExtension.h"
@@ -109,7 +109,7 @@ TEST(TextFileReader, HonoursByteOrderMarksAndRejectsOtherEncodings) {
     EXPECT_THROW(R::Decode("\xED\xA0\x80", "f"), engine::ArgumentError);  // an encoded surrogate
     EXPECT_THROW(R::Decode("\xC0\xAF", "f"), engine::ArgumentError);      // an overlong form
 
-    ScratchFolder folder;
+    testsupport::TempFolder folder;
     EXPECT_THROW(R::ReadAllText(folder / "missing.txt"), engine::FileNotFound);
 }
 

@@ -12,10 +12,12 @@ namespace fill_converter::addons {
 
 AddonFilesConverter::AddonFilesConverter(std::filesystem::path pathToAddonFillFolder,
                                          std::filesystem::path pathToConvertedAddonFolder,
-                                         std::filesystem::path platformDependentPath)
+                                         std::filesystem::path platformDependentPath,
+                                         std::shared_ptr<TemporaryFolder> scratch)
     : PathToAddonFillFolder(std::move(pathToAddonFillFolder)),
       _pathToConvertedAddonFolder(std::move(pathToConvertedAddonFolder)),
-      _platformDependentPath(std::move(platformDependentPath)) {}
+      _platformDependentPath(std::move(platformDependentPath)),
+      _scratch(std::move(scratch)) {}
 
 void AddonFilesConverter::Convert() {
     DescriptionFileConverter description(PathToAddonFillFolder);
@@ -25,7 +27,8 @@ void AddonFilesConverter::Convert() {
         PreviewImageConverter::ConvertPreviewImage(PathToAddonFillFolder, _pathToConvertedAddonFolder);
     Versions = VersionsConverter::GetVersions(PathToAddonFillFolder);
     _imagePathes = ImagesConverter::ConvertImages(PathToAddonFillFolder, _pathToConvertedAddonFolder);
-    _addonPath = McaddonConverter::UniteAddonsInOneAddon(PathToAddonFillFolder, _pathToConvertedAddonFolder);
+    _addonPath =
+        McaddonConverter::UniteAddonsInOneAddon(PathToAddonFillFolder, _pathToConvertedAddonFolder, _scratch);
     AddonCategories = CategoriesConverter::GetCategories(PathToAddonFillFolder);
 }
 

@@ -27,12 +27,11 @@ engine::Task<void> AddonToDatabaseSerializer::WriteToDatabase(const AddonFilesCo
     auto self = shared_from_this();
     auto addToAddons = AddToAddonsTable(filesСonverter);
     const int addonId = co_await std::move(addToAddons);
-    auto images = AddDataToAddonsImagesTable(filesСonverter, addonId);
-    co_await std::move(images);
-    auto files = AddDataToAddonFilesTable(filesСonverter, addonId);
-    co_await std::move(files);
-    auto categories = AddDataToAddonsCategoriesTable(filesСonverter, addonId);
-    co_await std::move(categories);
+    Commands rows = ImagesCommands(filesСonverter, addonId);
+    for (auto& command : FilesCommands(filesСonverter, addonId)) rows.push_back(std::move(command));
+    for (auto& command : CategoriesCommands(filesСonverter, addonId)) rows.push_back(std::move(command));
+    auto run = Run(std::move(rows));
+    co_await std::move(run);
 }
 
 engine::Task<int> AddonToDatabaseSerializer::AddToAddonsTable(const AddonFilesConverter& converter) {
@@ -57,37 +56,58 @@ engine::Task<int> AddonToDatabaseSerializer::AddToAddonsTable(const AddonFilesCo
 
 engine::Task<void> AddonToDatabaseSerializer::AddDataToAddonsImagesTable(const AddonFilesConverter& converter,
                                                                          int addonId) {
-    auto self = shared_from_this();
-    for (const auto& key : converter.ImageFileKeys()) {
-        auto insert = catalogue::AddonImage::InsertCommand();
-        insert->Value.AddonId = addonId;
-        insert->Value.ImageFileKey = key;
-        auto run = _commandExecutor->ExecuteNonQueryAsync(insert);
-        co_await std::move(run);
-    }
+    return Run(ImagesCommands(converter, addonId));
 }
 
 engine::Task<void> AddonToDatabaseSerializer::AddDataToAddonFilesTable(const AddonFilesConverter& converter,
                                                                        int addonId) {
-    auto self = shared_from_this();
-    auto insert = catalogue::AddonFile::InsertCommand();
-    insert->Value.AddonId = addonId;
-    insert->Value.FileKey = converter.AddonFileKey();
-    auto run = _commandExecutor->ExecuteNonQueryAsync(insert);
-    co_await std::move(run);
+    return Run(FilesCommands(converter, addonId));
 }
 
 engine::Task<void> AddonToDatabaseSerializer::AddDataToAddonsCategoriesTable(
     const AddonFilesConverter& converter, int addonId) {
-    auto self = shared_from_this();
-    if (!converter.AddonCategories) co_return;
+    return Run(CategoriesCommands(converter, addonId));
+}
+
+AddonToDatabaseSerializer::Commands AddonToDatabaseSerializer::ImagesCommands(
+    const AddonFilesConverter& converter, int addonId) {
+    Commands commands;
+    for (const auto& key : converter.ImageFileKeys()) {
+        auto insert = catalogue::AddonImage::InsertCommand();
+        insert->Value.AddonId = addonId;
+        insert->Value.ImageFileKey = key;
+        commands.push_back(std::move(insert));
+    }
+    return commands;
+}
+
+AddonToDatabaseSerializer::Commands AddonToDatabaseSerializer::FilesCommands(
+    const AddonFilesConverter& converter, int addonId) {
+    auto insert = catalogue::AddonFile::InsertCommand();
+    insert->Value.AddonId = addonId;
+    insert->Value.FileKey = converter.AddonFileKey();
+    return {std::move(insert)};
+}
+
+AddonToDatabaseSerializer::Commands AddonToDatabaseSerializer::CategoriesCommands(
+    const AddonFilesConverter& converter, int addonId) {
+    Commands commands;
+    if (!converter.AddonCategories) return commands;
     for (int categoryId : *converter.AddonCategories) {
         auto insert = catalogue::AddonCategory::InsertCommand();
         insert->Value.AddonId = addonId;
         insert->Value.CategoryId = categoryId;
-        auto run = _commandExecutor->ExecuteNonQueryAsync(insert);
-        co_await std::move(run);
+        commands.push_back(std::move(insert));
     }
+    return commands;
+}
+
+engine::Task<void> AddonToDatabaseSerializer::Run(Commands commands) {
+    auto self = shared_from_this();
+    if (commands.empty()) co_return;
+    auto batch = std::make_shared<catalogue::SeveralCommand>(std::move(commands));
+    auto run = _commandExecutor->ExecuteNonQueryAsync(batch);
+    co_await std::move(run);
 }
 
 }  // namespace fill_converter::addons

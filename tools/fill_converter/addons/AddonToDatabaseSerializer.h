@@ -1,15 +1,19 @@
 #pragma once
 // Writes the rows of one converted add-on: its two texts, the Addon row, its screenshots, its file and
-// its categories, each statement awaited before the next. Make it with std::make_shared: its tasks keep
+// its categories, in that order, one statement after another. The rows that follow the Addon row go in
+// one execution: each is still its own statement and commits on its own, but they cost one trip to the
+// worker thread instead of one each. Make it with std::make_shared: its tasks keep
 // it alive.
 
 #include <memory>
+#include <vector>
 
 #include "engine/tasks/Task.h"
 
 namespace catalogue {
 class DataBaseCommandExecutor;
-}
+class ICommand;
+}  // namespace catalogue
 
 namespace fill_converter::addons {
 
@@ -28,6 +32,13 @@ public:
     engine::Task<void> AddDataToAddonsCategoriesTable(const AddonFilesConverter& converter, int addonId);
 
 private:
+    using Commands = std::vector<std::shared_ptr<const catalogue::ICommand>>;
+    static Commands ImagesCommands(const AddonFilesConverter& converter, int addonId);
+    static Commands FilesCommands(const AddonFilesConverter& converter, int addonId);
+    static Commands CategoriesCommands(const AddonFilesConverter& converter, int addonId);
+    // Runs the statements in order in one execution.
+    engine::Task<void> Run(Commands commands);
+
     std::shared_ptr<catalogue::DataBaseCommandExecutor> _commandExecutor;
 };
 

@@ -1,15 +1,18 @@
 #include "tools/fill_converter/addons/AddonsConverter.h"
 
+#include <deque>
 #include <exception>
 #include <string>
 
 #include "catalogue/FillFileNames.h"
 #include "engine/core/Errors.h"
+#include "engine/tasks/TaskPool.h"
 #include "tools/fill_converter/ConversionProgress.h"
 #include "tools/fill_converter/ElementsSorterByNaturalName.h"
 #include "tools/fill_converter/addons/AddonFilesConverter.h"
 #include "tools/fill_converter/addons/AddonToDatabaseSerializer.h"
 #include "tools/fill_converter/files/FileOperations.h"
+#include "tools/fill_converter/files/TemporaryFolder.h"
 
 namespace fill_converter::addons {
 namespace fs = std::filesystem;
@@ -35,27 +38,71 @@ engine::Task<void> AddonsConverter::Convert() {
     const fs::path convertedAddons = _convertedFillFolderPath / FillFileNames::ResultAddonsDirectoryName;
     FileOperations::CreateFolder(convertedAddons);
 
-    std::vector<std::shared_ptr<AddonFilesConverter>> converters;
+    // One private folder for packing serves every add-on of the run; it goes when the run ends.
+    const auto scratch = std::make_shared<TemporaryFolder>("fill_converter-");
     const auto sorted = ElementsSorterByNaturalName::SortByNaturalNumber(folders);
+    std::vector<std::shared_ptr<AddonFilesConverter>> converters;
     for (const fs::path folder : sorted) {
-        const std::string name = folder.filename().string();
-        _progress->BeginFolder(std::string(FillFileNames::SourceAddonsDirectoryName) + "/" + name);
-        try {
-            const fs::path convertedFolder = convertedAddons / name;
-            FileOperations::CreateFolder(convertedFolder);
-            auto converter =
-                std::make_shared<AddonFilesConverter>(folder, convertedFolder, _convertedFillFolderPath);
-            converters.push_back(converter);
+        const fs::path convertedFolder = convertedAddons / folder.filename();
+        converters.push_back(std::make_shared<AddonFilesConverter>(folder, convertedFolder,
+                                                                   _convertedFillFolderPath, scratch));
+    }
+
+    // The files of the next add-ons are converted on worker threads while the rows of this one are
+    // written: the file work takes about twice as long as the rows. Statements still run one at a time
+    // and in order, and the first failure in folder order is the one reported.
+    constexpr std::size_t kFilesAhead = 2;
+    auto convertFiles = [](std::shared_ptr<AddonFilesConverter> converter,
+                           std::shared_ptr<ConversionProgress> progress) {
+        progress->BeginFolder(std::string(FillFileNames::SourceAddonsDirectoryName) + "/" +
+                              converter->PathToAddonFillFolder.filename().string());
+        auto work = [converter] {
+            FileOperations::CreateFolder(converter->ConvertedFolder());
             converter->Convert();
-            auto write = _serializer->WriteToDatabase(*converter);
-            co_await std::move(write);
-            std::error_code sizeError;
-            const auto packed = fs::file_size(converter->AddonFilePath(), sizeError);
-            _progress->CountAddon(static_cast<int>(converter->ImageFileKeys().size()),
-                                  sizeError ? 0 : packed);
+        };
+        return engine::TaskPool::Run(std::move(work));
+    };
+    std::deque<engine::Task<void>> files;  // the jobs of converters[done], converters[done + 1], ...
+    std::size_t started = 0;
+    for (std::size_t i = 0; i < converters.size(); ++i) {
+        const auto& converter = converters[i];
+        const std::string name = converter->PathToAddonFillFolder.filename().string();
+        std::exception_ptr failure;
+        while (started < converters.size() && started <= i + kFilesAhead)
+            files.push_back(convertFiles(converters[started++], _progress));
+        try {
+            co_await std::move(files.front());
         } catch (...) {
-            std::throw_with_nested(engine::Error("В папке " + name + " проблема."));
+            failure = std::current_exception();
         }
+        files.pop_front();
+        if (!failure) {
+            while (started < converters.size() && started <= i + kFilesAhead)
+                files.push_back(convertFiles(converters[started++], _progress));
+            try {
+                auto write = _serializer->WriteToDatabase(*converter);
+                co_await std::move(write);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        if (failure) {
+            // Let the file jobs that are under way finish: nothing may touch the output after the run.
+            for (auto& job : files) {
+                try {
+                    co_await std::move(job);
+                } catch (...) {
+                }
+            }
+            try {
+                std::rethrow_exception(failure);
+            } catch (...) {
+                std::throw_with_nested(engine::Error("В папке " + name + " проблема."));
+            }
+        }
+        std::error_code sizeError;
+        const auto packed = fs::file_size(converter->AddonFilePath(), sizeError);
+        _progress->CountAddon(static_cast<int>(converter->ImageFileKeys().size()), sizeError ? 0 : packed);
         _progress->FinishFolder();
     }
     CheckForLocalesCount(converters);

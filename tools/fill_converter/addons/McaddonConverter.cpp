@@ -33,26 +33,43 @@ std::vector<fs::path> McaddonConverter::GetAddonsPathes(const fs::path& pathToAd
 }
 
 fs::path McaddonConverter::UniteAddonsInOneAddon(const fs::path& pathToAddonFillFolder,
-                                                 const fs::path& pathToConvertedAddonFolder) {
+                                                 const fs::path& pathToConvertedAddonFolder,
+                                                 const std::shared_ptr<TemporaryFolder>& scratch) {
     RemoveZipExtensionInAddons(pathToAddonFillFolder);
     const auto packages = GetAddonsPathes(pathToAddonFillFolder);
     if (packages.empty())
         throw engine::FileNotFound("В папке " + pathToAddonFillFolder.string() + " нет ни одного аддона");
     const fs::path result = pathToConvertedAddonFolder / (RandomFileName::Next() + ".mcaddon");
-    CompressToOneFile(packages, result);
+    CompressToOneFile(packages, result, scratch);
     return result;
 }
 
 void McaddonConverter::CompressToOneFile(const std::vector<fs::path>& addonPathesToCompress,
-                                         const fs::path& resultAddonPath) {
-    TemporaryFolder folder("fill_converter-");
+                                         const fs::path& resultAddonPath,
+                                         const std::shared_ptr<TemporaryFolder>& scratch) {
+    const auto folder = scratch ? scratch : std::make_shared<TemporaryFolder>("fill_converter-");
     std::vector<fs::path> copies;
+    // Removes what this call put into the folder, whatever happens.
+    struct Cleanup {
+        std::vector<fs::path>& copies;
+        ~Cleanup() {
+            for (const auto& copy : copies) {
+                std::error_code ignored;
+                fs::remove(copy, ignored);
+            }
+        }
+    } cleanup{copies};
+    // A shared folder may serve several add-ons at once: each copy gets a unique prefix, and the archive
+    // entries keep the packages' own names.
+    const std::string prefix = scratch ? RandomFileName::Next() + "-" : std::string();
     for (const auto& package : addonPathesToCompress) {
-        copies.push_back(folder.Path() / package.filename());
-        FileOperations::CopyNew(package, copies.back());
+        const fs::path copy = folder->Path() / (prefix + package.filename().string());
+        FileOperations::LinkOrCopyNew(package, copy);
+        copies.push_back(copy);
     }
     ZipArchiveWriter archive(resultAddonPath);
-    for (const auto& copy : copies) archive.AddStoredFile(copy.filename().string(), copy);
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        archive.AddStoredFile(addonPathesToCompress[i].filename().string(), copies[i]);
     archive.Close();
 }
 

@@ -3,21 +3,31 @@
 // name in the converted folder; the entries sit at the archive's root, stored without compression.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace fill_converter {
+class TemporaryFolder;
+}
 
 namespace fill_converter::addons {
 
 class McaddonConverter {
 public:
-    // The archive's path. Throws engine::FileNotFound when the folder holds no package.
+    // The archive's path. Throws engine::FileNotFound when the folder holds no package. `scratch` as for
+    // CompressToOneFile.
     static std::filesystem::path UniteAddonsInOneAddon(
         const std::filesystem::path& pathToAddonFillFolder,
-        const std::filesystem::path& pathToConvertedAddonFolder);
-    // Copies the packages into a private temporary folder and archives them from there; the folder is
-    // removed on every path.
+        const std::filesystem::path& pathToConvertedAddonFolder,
+        const std::shared_ptr<TemporaryFolder>& scratch = nullptr);
+    // Puts the packages into a private temporary folder (as hard links where the file system allows,
+    // copies otherwise) and archives them from there. Without a `scratch` folder the call makes its own
+    // and removes it; with one (a conversion run shares one, which saves a folder per add-on) it removes
+    // what it put there. Either way on every path.
     static void CompressToOneFile(const std::vector<std::filesystem::path>& addonPathesToCompress,
-                                  const std::filesystem::path& resultAddonPath);
+                                  const std::filesystem::path& resultAddonPath,
+                                  const std::shared_ptr<TemporaryFolder>& scratch = nullptr);
     // The packages directly in the folder, by name.
     static std::vector<std::filesystem::path> GetAddonsPathes(
         const std::filesystem::path& pathToAddonFillFolder);

@@ -40,7 +40,7 @@ std::string TailToFit(const std::string& text, std::size_t columns) {
 
 ProgressBar::ProgressBar(std::FILE* terminal, std::shared_ptr<ConversionProgress> progress)
     : _terminal(terminal), _progress(std::move(progress)) {
-    _subscription = _progress->OnChanged.Subscribe([this] { Draw(false); });
+    _subscription = _progress->OnChanged.Subscribe([this] { OnChanged(); });
 }
 
 ProgressBar::~ProgressBar() {
@@ -61,25 +61,37 @@ std::string ProgressBar::Render(const ConversionProgress& progress, int columns)
     return line + TailToFit(progress.CurrentFolder(), static_cast<std::size_t>(room));
 }
 
-void ProgressBar::Draw(bool force) {
+void ProgressBar::OnChanged() {
     const auto now = std::chrono::steady_clock::now();
     const bool finished = _progress->FoldersDone() >= _progress->TotalFolders();
-    if (!force && !finished && now - _lastDraw < std::chrono::milliseconds(50)) return;
+    if (!finished && now - _lastDraw < std::chrono::milliseconds(50)) return;
     _lastDraw = now;
-    const std::string line = Render(*_progress, TerminalColumns(_terminal));
-    std::fprintf(_terminal, "\r\033[K%s", line.c_str());
+    std::string line = Render(*_progress, TerminalColumns(_terminal));
+    std::lock_guard lock(_mutex);
+    _line = std::move(line);
+    DrawLocked();
+}
+
+void ProgressBar::DrawLocked() {
+    std::fprintf(_terminal, "\r\033[K%s", _line.c_str());
     std::fflush(_terminal);
     _shown = true;
 }
 
 void ProgressBar::PrintLine(const std::string& line) {
+    std::lock_guard lock(_mutex);
     const bool wasShown = _shown;
-    Clear();
+    ClearLocked();
     std::fprintf(_terminal, "%s\n", line.c_str());
-    if (wasShown) Draw(true);
+    if (wasShown) DrawLocked();
 }
 
 void ProgressBar::Clear() {
+    std::lock_guard lock(_mutex);
+    ClearLocked();
+}
+
+void ProgressBar::ClearLocked() {
     if (!_shown) return;
     std::fprintf(_terminal, "\r\033[K");
     std::fflush(_terminal);

@@ -1,10 +1,12 @@
 #pragma once
 // A one-line progress bar on a terminal: folders done of the total and the folder at work. Log lines are
-// printed above it without tearing it.
+// printed above it without tearing it. The progress is read on the main thread only; PrintLine may be
+// called from any thread.
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -29,11 +31,15 @@ public:
     static std::string Render(const ConversionProgress& progress, int columns);
 
 private:
-    void Draw(bool force);
+    void OnChanged();
+    void DrawLocked();
+    void ClearLocked();
 
     std::FILE* _terminal;
     std::shared_ptr<ConversionProgress> _progress;
     engine::SubscriptionId _subscription = 0;
+    std::mutex _mutex;
+    std::string _line;  // rendered on the main thread
     std::chrono::steady_clock::time_point _lastDraw{};
     bool _shown = false;
 };

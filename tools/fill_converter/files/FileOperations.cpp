@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,7 +58,34 @@ std::optional<fs::path> FileOperations::FindFileByStem(const fs::path& folder, c
     return std::nullopt;
 }
 
+std::string FileOperations::ReadAllBytes(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        ThrowError(std::error_code(errno, std::generic_category()), "Не удалось прочитать " + file.string());
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(descriptor, &info) == 0 && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(descriptor, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(descriptor);
+            ThrowError(std::error_code(error, std::generic_category()),
+                       "Не удалось прочитать " + file.string());
+        }
+        if (n == 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(descriptor);
+    return bytes;
+}
+
 void FileOperations::CreateFolder(const fs::path& folder) {
+    // One mkdir in the usual case, where the parent exists.
+    if (::mkdir(folder.c_str(), 0755) == 0) return;
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) ThrowError(error, "Не удалось создать папку " + folder.string());
@@ -72,6 +100,14 @@ void FileOperations::CopyNew(const fs::path& source, const fs::path& target) {
                                   " уже существует");
         ThrowError(error, "Не удалось скопировать " + source.string() + " в " + target.string());
     }
+}
+
+void FileOperations::LinkOrCopyNew(const fs::path& source, const fs::path& target) {
+    if (::link(source.c_str(), target.c_str()) == 0) return;
+    if (errno == EEXIST)
+        throw engine::IOError("Не удалось скопировать " + source.string() + ": файл " + target.string() +
+                              " уже существует");
+    CopyNew(source, target);
 }
 
 void FileOperations::MoveNew(const fs::path& source, const fs::path& target) {

@@ -20,9 +20,14 @@ public:
     static std::optional<std::filesystem::path> FindFileByStem(const std::filesystem::path& folder,
                                                                const std::string& stem);
 
+    // The whole file; throws engine::FileNotFound, UnauthorizedAccess or IOError.
+    static std::string ReadAllBytes(const std::filesystem::path& file);
+
     static void CreateFolder(const std::filesystem::path& folder);
     // Fails when the target exists.
     static void CopyNew(const std::filesystem::path& source, const std::filesystem::path& target);
+    // A hard link at the target, or a copy where the file system cannot link (another device, say).
+    static void LinkOrCopyNew(const std::filesystem::path& source, const std::filesystem::path& target);
     static void MoveNew(const std::filesystem::path& source, const std::filesystem::path& target);
     // Writes the file's data and its folder entry to the disk.
     static void SyncFile(const std::filesystem::path& file);

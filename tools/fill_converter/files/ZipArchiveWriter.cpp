@@ -1,48 +1,170 @@
 #include "tools/fill_converter/files/ZipArchiveWriter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
 #include "engine/core/Errors.h"
+#include "tools/fill_converter/files/FileOperations.h"
 
 namespace fill_converter {
+namespace {
 
-ZipArchiveWriter::ZipArchiveWriter(const std::filesystem::path& archivePath) : _archivePath(archivePath) {
+[[noreturn]] void ThrowIo(const std::string& what, const std::string& reason, int error = 0) {
+    if (error == ENOSPC || error == EDQUOT) throw engine::DiskFull(what + ": " + reason);
+    throw engine::IOError(what + ": " + reason);
+}
+
+std::string ArchiveError(zip_t* archive) {
+    return zip_error_strerror(zip_get_error(archive));
+}
+
+void AddStored(zip_t* archive, const std::string& name, zip_source_t* data, const std::string& what) {
+    if (!data) ThrowIo("Не удалось прочитать " + what, ArchiveError(archive));
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(data);
+        ThrowIo("Не удалось добавить " + what + " в архив", ArchiveError(archive));
+    }
+    if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
+        ThrowIo("Не удалось добавить " + what + " в архив без сжатия", ArchiveError(archive));
+}
+
+// Writes the bytes to the open file; throws (after closing and removing it) on failure.
+void WriteAll(int descriptor, const std::filesystem::path& file, const char* data, std::size_t size) {
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(descriptor, data + written, size - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(descriptor);
+            ::unlink(file.c_str());
+            ThrowIo("Не удалось записать архив " + file.string(), std::strerror(error), error);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+ZipArchiveWriter::ZipArchiveWriter(std::filesystem::path archivePath) : _archivePath(std::move(archivePath)) {
+    std::error_code error;
+    if (std::filesystem::exists(_archivePath, error))
+        throw engine::IOError("Не удалось создать архив " + _archivePath.string() + ": файл уже существует");
+}
+
+void ZipArchiveWriter::AddStoredFile(const std::string& entryName, const std::filesystem::path& source) {
+    _entries.push_back({entryName, source, {}});
+}
+
+void ZipArchiveWriter::AddStoredData(const std::string& entryName, std::string data) {
+    _entries.push_back({entryName, {}, std::move(data)});
+}
+
+void ZipArchiveWriter::Close() {
+    if (_closed) return;
+    std::uintmax_t total = 0;
+    for (const auto& entry : _entries) {
+        std::error_code error;
+        total += entry.source.empty() ? entry.data.size() : std::filesystem::file_size(entry.source, error);
+    }
+    if (total <= kInMemoryLimit) {
+        std::vector<std::string> contents;
+        WriteInMemory(contents);
+    } else {
+        WriteStreamed();
+    }
+    _closed = true;
+}
+
+void ZipArchiveWriter::WriteInMemory(std::vector<std::string>& contents) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!target) ThrowIo("Не удалось создать архив " + _archivePath.string(), zip_error_strerror(&error));
+    std::unique_ptr<zip_source_t, decltype(&zip_source_free)> targetOwner(target, zip_source_free);
+    zip_source_keep(target);  // read back after zip_close
+    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    if (!archive) {
+        zip_source_free(target);  // the reference zip_open_from_source did not take
+        ThrowIo("Не удалось создать архив " + _archivePath.string(), zip_error_strerror(&error));
+    }
+    try {
+        contents.reserve(_entries.size());  // stable addresses: libzip reads them at zip_close
+        for (const auto& entry : _entries) {
+            contents.push_back(entry.source.empty() ? entry.data
+                                                    : FileOperations::ReadAllBytes(entry.source));
+            const std::string what = entry.source.empty() ? entry.name : entry.source.string();
+            AddStored(archive, entry.name,
+                      zip_source_buffer(archive, contents.back().data(), contents.back().size(), 0), what);
+        }
+        if (zip_close(archive) != 0)
+            ThrowIo("Не удалось записать архив " + _archivePath.string(), ArchiveError(archive));
+    } catch (...) {
+        zip_discard(archive);
+        throw;
+    }
+
+    // Out of libzip's buffer in chunks, into a new file (never over an existing one).
+    const std::string what = "Не удалось записать архив " + _archivePath.string();
+    if (zip_source_open(target) != 0) ThrowIo(what, "the archive in memory cannot be read");
+    const int descriptor = ::open(_archivePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        const int error = errno;
+        zip_source_close(target);
+        ThrowIo(what, std::strerror(error), error);
+    }
+    thread_local std::vector<char> chunk(1 << 20);
+    for (;;) {
+        const zip_int64_t n = zip_source_read(target, chunk.data(), chunk.size());
+        if (n < 0) {
+            zip_source_close(target);
+            ::close(descriptor);
+            ::unlink(_archivePath.c_str());
+            ThrowIo(what, "the archive in memory cannot be read");
+        }
+        if (n == 0) break;
+        WriteAll(descriptor, _archivePath, chunk.data(), static_cast<std::size_t>(n));
+    }
+    zip_source_close(target);
+    if (::close(descriptor) != 0) {
+        const int error = errno;
+        ::unlink(_archivePath.c_str());
+        ThrowIo(what, std::strerror(error), error);
+    }
+}
+
+void ZipArchiveWriter::WriteStreamed() {
     int code = 0;
-    _archive = zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
-    if (!_archive) {
+    zip_t* archive = zip_open(_archivePath.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+    if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
         const std::string message = zip_error_strerror(&error);
         zip_error_fini(&error);
-        throw engine::IOError("Не удалось создать архив " + archivePath.string() + ": " + message);
+        ThrowIo("Не удалось создать архив " + _archivePath.string(), message);
     }
-}
-
-ZipArchiveWriter::~ZipArchiveWriter() {
-    if (_archive) zip_discard(_archive);
-}
-
-void ZipArchiveWriter::ThrowArchiveError(const std::string& what) {
-    const std::string message = zip_error_strerror(zip_get_error(_archive));
-    throw engine::IOError(what + ": " + message);
-}
-
-void ZipArchiveWriter::AddStoredFile(const std::string& entryName, const std::filesystem::path& source) {
-    zip_source_t* data = zip_source_file(_archive, source.c_str(), 0, -1);
-    if (!data) ThrowArchiveError("Не удалось прочитать " + source.string());
-    const zip_int64_t index = zip_file_add(_archive, entryName.c_str(), data, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(data);
-        ThrowArchiveError("Не удалось добавить " + source.string() + " в архив");
+    try {
+        for (const auto& entry : _entries) {
+            if (entry.source.empty()) {
+                AddStored(archive, entry.name,
+                          zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0), entry.name);
+            } else {
+                AddStored(archive, entry.name, zip_source_file(archive, entry.source.c_str(), 0, -1),
+                          entry.source.string());
+            }
+        }
+        if (zip_close(archive) != 0)
+            ThrowIo("Не удалось записать архив " + _archivePath.string(), ArchiveError(archive));
+    } catch (...) {
+        zip_discard(archive);
+        throw;
     }
-    if (zip_set_file_compression(_archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
-        ThrowArchiveError("Не удалось добавить " + source.string() + " в архив без сжатия");
-}
-
-void ZipArchiveWriter::Close() {
-    if (!_archive) return;
-    if (zip_close(_archive) != 0) ThrowArchiveError("Не удалось записать архив " + _archivePath.string());
-    _archive = nullptr;
 }
 
 }  // namespace fill_converter

@@ -1,29 +1,42 @@
 #pragma once
-// Writes a new zip archive whose entries are stored without compression. Nothing is written unless
-// Close() succeeds; the archive's file must not exist beforehand.
+// Writes a new zip archive whose entries are stored without compression. Entries are gathered first and
+// the archive is written by Close(): small archives are built in memory and written with one call, large
+// ones are streamed by libzip. Nothing is left behind unless Close() succeeds, and an existing file is
+// never overwritten.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
-
-typedef struct zip zip_t;
+#include <vector>
 
 namespace fill_converter {
 
 class ZipArchiveWriter {
 public:
-    explicit ZipArchiveWriter(const std::filesystem::path& archivePath);
-    ~ZipArchiveWriter();
-    ZipArchiveWriter(const ZipArchiveWriter&) = delete;
-    ZipArchiveWriter& operator=(const ZipArchiveWriter&) = delete;
+    // Archives up to this size (the entries' total) are built in memory.
+    static constexpr std::uintmax_t kInMemoryLimit = 64u << 20;
+
+    // Throws engine::IOError when the file already exists.
+    explicit ZipArchiveWriter(std::filesystem::path archivePath);
 
     void AddStoredFile(const std::string& entryName, const std::filesystem::path& source);
+    void AddStoredData(const std::string& entryName, std::string data);
+    // Throws engine::IOError (engine::DiskFull when the disk is full).
     void Close();
 
 private:
-    [[noreturn]] void ThrowArchiveError(const std::string& what);
+    struct Entry {
+        std::string name;
+        std::filesystem::path source;  // empty for in-memory data
+        std::string data;
+    };
+
+    void WriteInMemory(std::vector<std::string>& contents);
+    void WriteStreamed();
 
     std::filesystem::path _archivePath;
-    zip_t* _archive = nullptr;
+    std::vector<Entry> _entries;
+    bool _closed = false;
 };
 
 }  // namespace fill_converter

@@ -1,8 +1,6 @@
 #include "tools/fill_converter/text/TextFileReader.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/Errors.h"
@@ -136,12 +134,7 @@ std::string TextFileReader::ReadAllText(const std::filesystem::path& file) {
             throw engine::IOError("Не удалось прочитать " + file.string() + ": это не файл");
         throw engine::FileNotFound("Не найден файл " + file.string());
     }
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad() || (!stream.eof() && stream.fail()))
-        FileOperations::ThrowError(std::error_code(errno, std::generic_category()),
-                                   "Не удалось прочитать " + file.string());
-    return Decode(bytes, file.string());
+    return Decode(FileOperations::ReadAllBytes(file), file.string());
 }
 
 }  // namespace fill_converter
