@@ -405,3 +405,25 @@ TEST(CompressToOneFile, RemovesItsTemporaryFolderAlsoAfterAFailure) {
         fill_converter::addons::McaddonConverter::CompressToOneFile({package}, fill.Output() / "x.mcaddon"),
         engine::IOError);
 }
+
+TEST(ZipArchiveWriter, WritesTheSameStoredArchiveInMemoryAndStreamed) {
+    testsupport::TempFolder folder;
+    WriteFile(folder / "a.mcpack", std::string(5000, 'a'));
+    for (const auto& [name, limit] :
+         {std::pair{"memory.zip", fill_converter::ZipArchiveWriter::kInMemoryLimit},
+          std::pair{"streamed.zip", std::uintmax_t{0}}}) {
+        fill_converter::ZipArchiveWriter archive(folder / name, limit);
+        archive.AddStoredFile("a.mcpack", folder / "a.mcpack");
+        archive.AddStoredData("manifest.json", "{}");
+        archive.Close();
+        const auto listing = ListArchive(folder / name);
+        EXPECT_EQ(listing.names, (std::vector<std::string>{"a.mcpack", "manifest.json"})) << name;
+        EXPECT_TRUE(listing.allStored) << name;
+        EXPECT_THROW(fill_converter::ZipArchiveWriter(folder / name, limit), engine::IOError) << name;
+    }
+    // Nothing is left behind when the archive cannot be written.
+    fill_converter::ZipArchiveWriter missing(folder / "x.zip", 0);
+    missing.AddStoredFile("gone", folder / "no-such-file");
+    EXPECT_THROW(missing.Close(), engine::IOError);
+    EXPECT_FALSE(fs::exists(folder / "x.zip"));
+}

@@ -52,7 +52,8 @@ void WriteAll(int descriptor, const std::filesystem::path& file, const char* dat
 
 }  // namespace
 
-ZipArchiveWriter::ZipArchiveWriter(std::filesystem::path archivePath) : _archivePath(std::move(archivePath)) {
+ZipArchiveWriter::ZipArchiveWriter(std::filesystem::path archivePath, std::uintmax_t inMemoryLimit)
+    : _archivePath(std::move(archivePath)), _inMemoryLimit(inMemoryLimit) {
     std::error_code error;
     if (std::filesystem::exists(_archivePath, error))
         throw engine::IOError("Не удалось создать архив " + _archivePath.string() + ": файл уже существует");
@@ -73,7 +74,7 @@ void ZipArchiveWriter::Close() {
         std::error_code error;
         total += entry.source.empty() ? entry.data.size() : std::filesystem::file_size(entry.source, error);
     }
-    if (total <= kInMemoryLimit) {
+    if (total <= _inMemoryLimit) {
         std::vector<std::string> contents;
         WriteInMemory(contents);
     } else {

@@ -17,7 +17,8 @@ public:
     static constexpr std::uintmax_t kInMemoryLimit = 64u << 20;
 
     // Throws engine::IOError when the file already exists.
-    explicit ZipArchiveWriter(std::filesystem::path archivePath);
+    explicit ZipArchiveWriter(std::filesystem::path archivePath,
+                              std::uintmax_t inMemoryLimit = kInMemoryLimit);
 
     void AddStoredFile(const std::string& entryName, const std::filesystem::path& source);
     void AddStoredData(const std::string& entryName, std::string data);
@@ -35,6 +36,7 @@ private:
     void WriteStreamed();
 
     std::filesystem::path _archivePath;
+    std::uintmax_t _inMemoryLimit;
     std::vector<Entry> _entries;
     bool _closed = false;
 };
