@@ -1,6 +1,11 @@
 #pragma once
 // Worker threads for blocking work (database queries, file copies). Run(fn) calls fn on a worker;
 // the returned task completes on the main loop, so the code after co_await may touch widgets.
+//
+// g++ 12: a lambda with non-trivial captures built inside the co_await expression
+// (`co_await TaskPool::Run([self] {...})`) is destroyed twice. Name the task first:
+//     auto task = TaskPool::Run(std::move(work));
+//     co_await std::move(task);
 
 #include <coroutine>
 #include <exception>
