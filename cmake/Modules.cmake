@@ -39,6 +39,9 @@ function(app_test)
     return()
   endif()
   add_executable(${M_NAME} ${sources})
+  # The test code itself is not optimised: the code under test keeps the build's flags, and the
+  # test programs, half of all sources, compile in about two thirds of the time.
+  target_compile_options(${M_NAME} PRIVATE -O0)
   target_include_directories(${M_NAME} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${M_NAME} PRIVATE ${M_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${M_NAME} PRIVATE

@@ -9,42 +9,42 @@ struct LifecycleState {
     bool paused = false;
     bool focused = true;
 };
-LifecycleState& State() {
+LifecycleState& LifecycleData() {
     static LifecycleState state;
     return state;
 }
 }  // namespace
 
 Event<bool>& AppLifecycle::OnPause() {
-    return State().pause;
+    return LifecycleData().pause;
 }
 Event<bool>& AppLifecycle::OnFocus() {
-    return State().focus;
+    return LifecycleData().focus;
 }
 Event<>& AppLifecycle::OnQuit() {
-    return State().quit;
+    return LifecycleData().quit;
 }
 bool AppLifecycle::IsPaused() {
-    return State().paused;
+    return LifecycleData().paused;
 }
 bool AppLifecycle::HasFocus() {
-    return State().focused;
+    return LifecycleData().focused;
 }
 
 void AppLifecycle::ReportPause(bool paused) {
-    if (State().paused == paused) return;
-    State().paused = paused;
-    State().pause.Invoke(paused);
+    if (LifecycleData().paused == paused) return;
+    LifecycleData().paused = paused;
+    LifecycleData().pause.Invoke(paused);
 }
 
 void AppLifecycle::ReportFocus(bool focused) {
-    if (State().focused == focused) return;
-    State().focused = focused;
-    State().focus.Invoke(focused);
+    if (LifecycleData().focused == focused) return;
+    LifecycleData().focused = focused;
+    LifecycleData().focus.Invoke(focused);
 }
 
 void AppLifecycle::ReportQuit() {
-    State().quit.Invoke();
+    LifecycleData().quit.Invoke();
 }
 
 }  // namespace engine

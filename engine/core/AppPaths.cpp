@@ -15,7 +15,7 @@ struct PathsState {
     std::optional<std::filesystem::path> data;
 };
 
-PathsState& State() {
+PathsState& PathsData() {
     static PathsState state;
     return state;
 }
@@ -49,27 +49,27 @@ std::filesystem::path AppPaths::DefaultDataFolder() {
 }
 
 std::filesystem::path AppPaths::PackageFolder() {
-    auto& state = State();
+    auto& state = PathsData();
     std::lock_guard lock(state.mutex);
     return state.package ? *state.package : DefaultPackageFolder();
 }
 
 std::filesystem::path AppPaths::DataFolder() {
-    auto& state = State();
+    auto& state = PathsData();
     std::lock_guard lock(state.mutex);
     return state.data ? *state.data : DefaultDataFolder();
 }
 
 void AppPaths::SetPackageFolder(const std::filesystem::path& folder) {
     auto value = Absolute(folder);
-    std::lock_guard lock(State().mutex);
-    State().package = std::move(value);
+    std::lock_guard lock(PathsData().mutex);
+    PathsData().package = std::move(value);
 }
 
 void AppPaths::SetDataFolder(const std::filesystem::path& folder) {
     auto value = Absolute(folder);
-    std::lock_guard lock(State().mutex);
-    State().data = std::move(value);
+    std::lock_guard lock(PathsData().mutex);
+    PathsData().data = std::move(value);
 }
 
 std::vector<std::string> AppPaths::ApplyCommandLine(const std::vector<std::string>& arguments) {

@@ -29,7 +29,7 @@ struct LogState {
     }
 };
 
-LogState& State() {
+LogState& LogData() {
     static LogState state;
     return state;
 }
@@ -58,7 +58,7 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    auto& state = State();
+    auto& state = LogData();
     if (state.console.load()) {
         switch (level) {
             case LogLevel::Info:
@@ -120,20 +120,20 @@ std::string Log::Describe(std::exception_ptr error) {
 }
 
 SubscriptionId Log::AddListener(Listener listener) {
-    auto& state = State();
+    auto& state = LogData();
     std::lock_guard lock(state.mutex);
     state.listeners.push_back({++state.lastId, std::move(listener)});
     return state.lastId;
 }
 
 void Log::RemoveListener(SubscriptionId id) {
-    auto& state = State();
+    auto& state = LogData();
     std::lock_guard lock(state.mutex);
     std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Log::SetConsoleEnabled(bool enabled) {
-    State().console = enabled;
+    LogData().console = enabled;
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ struct OpenerState {
     Event<const std::string&> opened;
 };
 
-OpenerState& State() {
+OpenerState& OpenerData() {
     static OpenerState state;
     return state;
 }
@@ -46,10 +46,10 @@ OpenerState& State() {
 }  // namespace
 
 void UrlOpener::Open(const std::string& url) {
-    State().opened.Invoke(url);
+    OpenerData().opened.Invoke(url);
     try {
-        if (State().handler)
-            State().handler(url);
+        if (OpenerData().handler)
+            OpenerData().handler(url);
         else
             OpenWithDesktop(url);
     } catch (const std::exception& e) {
@@ -58,11 +58,11 @@ void UrlOpener::Open(const std::string& url) {
 }
 
 void UrlOpener::SetHandler(Handler handler) {
-    State().handler = std::move(handler);
+    OpenerData().handler = std::move(handler);
 }
 
 Event<const std::string&>& UrlOpener::OnOpen() {
-    return State().opened;
+    return OpenerData().opened;
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ struct AnalyticsState {
     std::set<std::filesystem::path> failedFiles;  // warned about once each
 };
 
-AnalyticsState& State() {
+AnalyticsState& AnalyticsData() {
     static AnalyticsState state;
     return state;
 }
@@ -104,7 +104,7 @@ void Analytics::ReportUnhandledException(std::exception_ptr error) {
 void Analytics::Send(const AnalyticsRecord& record) {
     const std::string line = ToJsonLine(record);
     const auto file = FilePath();
-    auto& state = State();
+    auto& state = AnalyticsData();
     std::vector<Listener> listeners;
     bool warn = false;
     {
@@ -118,14 +118,14 @@ void Analytics::Send(const AnalyticsRecord& record) {
 }
 
 SubscriptionId Analytics::AddListener(Listener listener) {
-    auto& state = State();
+    auto& state = AnalyticsData();
     std::lock_guard lock(state.mutex);
     state.listeners.push_back({++state.lastId, std::move(listener)});
     return state.lastId;
 }
 
 void Analytics::RemoveListener(SubscriptionId id) {
-    auto& state = State();
+    auto& state = AnalyticsData();
     std::lock_guard lock(state.mutex);
     std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
 }

@@ -17,10 +17,10 @@ using di_test::ErrorText;
 
 namespace pool_test {
 
-std::vector<std::string>* g_trace = nullptr;
+std::vector<std::string>* g_poolTrace = nullptr;
 
 void Note(const std::string& what) {
-    if (g_trace) g_trace->push_back(what);
+    if (g_poolTrace) g_poolTrace->push_back(what);
 }
 
 struct CardViewModel {
@@ -65,10 +65,10 @@ struct DiMemoryPool : ::testing::Test {
     int made = 0;
 
     DiMemoryPool() {
-        g_trace = &trace;
+        g_poolTrace = &trace;
         cardTemplate->AddComponent<CardView>();
     }
-    ~DiMemoryPool() override { g_trace = nullptr; }
+    ~DiMemoryPool() override { g_poolTrace = nullptr; }
 
     MemoryPool<CardView>::Factory Factory() {
         return [this] {

@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace scene_di_test {
 
-std::vector<std::string> g_trace;
+std::vector<std::string> g_lifecycleTrace;
 
 struct IStateMachine {
     virtual ~IStateMachine() = default;
@@ -25,18 +25,18 @@ struct IStateMachine {
 };
 
 struct Mapper {
-    Mapper() { g_trace.push_back("Mapper"); }
+    Mapper() { g_lifecycleTrace.push_back("Mapper"); }
 };
 
 // An app-wide scene system, bound from its instance.
 class StateMachine : public ComponentT<StateMachine>, public IStateMachine {
 public:
     void Inject(IInjector& injector) override {
-        g_trace.push_back("StateMachine.Inject");
+        g_lifecycleTrace.push_back("StateMachine.Inject");
         mapper = injector.Resolve<Mapper>();
     }
     void Start() override {
-        g_trace.push_back(mapper ? "StateMachine.Start injected" : "StateMachine.Start bare");
+        g_lifecycleTrace.push_back(mapper ? "StateMachine.Start injected" : "StateMachine.Start bare");
     }
     int Screens() const override { return 10; }
     std::shared_ptr<Mapper> mapper;
@@ -81,18 +81,18 @@ public:
     std::shared_ptr<Counter> counter;
 };
 
-struct MenuViewModel {
+struct MenuWithViewModel {
     using Inject = Dependencies<Handle<MenuView>, std::shared_ptr<IStateMachine>>;
-    MenuViewModel(Handle<MenuView> view, std::shared_ptr<IStateMachine> stateMachine)
+    MenuWithViewModel(Handle<MenuView> view, std::shared_ptr<IStateMachine> stateMachine)
         : view(std::move(view)), stateMachine(std::move(stateMachine)) {}
     Handle<MenuView> view;
     std::shared_ptr<IStateMachine> stateMachine;
 };
 
 // A popup factory is given its popup template by the binding.
-struct PopupFactory {
+struct PopupTemplateFactory {
     using Inject = Dependencies<Handle<MenuView>, Container&>;
-    PopupFactory(Handle<MenuView> popupTemplate, Container& container)
+    PopupTemplateFactory(Handle<MenuView> popupTemplate, Container& container)
         : popupTemplate(std::move(popupTemplate)), container(container) {}
     Handle<MenuView> Open(GameObject& parent) {
         return container.InstantiateTemplate(*popupTemplate, &parent);
@@ -103,14 +103,14 @@ struct PopupFactory {
 
 class Broken : public ComponentT<Broken> {
 public:
-    void Inject(IInjector& injector) override { injector.Resolve<MenuViewModel>(); }
+    void Inject(IInjector& injector) override { injector.Resolve<MenuWithViewModel>(); }
 };
 
 struct DiSceneInjection : ::testing::Test {
     MainLoop loop;
     Scene scene{&loop};
     Container container;
-    DiSceneInjection() { g_trace.clear(); }
+    DiSceneInjection() { g_lifecycleTrace.clear(); }
 };
 
 }  // namespace scene_di_test
@@ -126,12 +126,12 @@ TEST_F(DiSceneInjection, BoundSceneComponentsAreInjectedOnceAtBuildBeforeTheirFi
     container.Bind<InputSystem>().FromInstance(input);
     container.Bind<Mapper>().AsSingle().NonLazy();
     container.Bind<Preferences>().AsSingle();
-    EXPECT_TRUE(g_trace.empty());
+    EXPECT_TRUE(g_lifecycleTrace.empty());
 
     container.Build();
     container.InjectGameObject(*systems);  // already injected: not again
     loop.Step(0.1);
-    EXPECT_EQ(g_trace,
+    EXPECT_EQ(g_lifecycleTrace,
               (std::vector<std::string>{"StateMachine.Inject", "Mapper", "StateMachine.Start injected"}));
     EXPECT_EQ(input->injections, 1);
     EXPECT_EQ(input->stateMachine, stateMachine);
@@ -221,11 +221,11 @@ TEST_F(DiSceneInjection, ATransientViewIsANewInjectedCopyOfItsTemplateUnderTheGi
     container.Bind<Mapper>();
     container.Bind<Counter>().AsSingle();
     container.Bind<MenuView>().FromComponentInNewPrefab(*view).UnderTransform(*saveZone).AsTransient();
-    container.Bind<MenuViewModel>().AsTransient();
+    container.Bind<MenuWithViewModel>().AsTransient();
     container.Build();
 
-    auto first = container.Resolve<MenuViewModel>();
-    auto second = container.Resolve<MenuViewModel>();
+    auto first = container.Resolve<MenuWithViewModel>();
+    auto second = container.Resolve<MenuWithViewModel>();
     ASSERT_TRUE(first->view && second->view);
     EXPECT_NE(first->view, second->view);
     EXPECT_EQ(first->view->gameObject().parent(), saveZone.Get());
@@ -246,7 +246,7 @@ TEST_F(DiSceneInjection, ACopyWhoseInjectionFailsIsDestroyedAndTheErrorPropagate
     brokenTemplate->AddComponent<Broken>();
     auto parent = scene.CreateGameObject("parent");
     EXPECT_EQ(ErrorText<KeyNotFound>([&] { container.InstantiateTemplate(*brokenTemplate, parent.Get()); }),
-              "No binding for type 'scene_di_test::MenuViewModel' (needed by 'scene_di_test::Broken').");
+              "No binding for type 'scene_di_test::MenuWithViewModel' (needed by 'scene_di_test::Broken').");
     ASSERT_EQ(parent->childCount(), 1);
     EXPECT_FALSE(parent->GetChild(0)->activeInHierarchy()) << "the failed copy never wakes";
     loop.Step(0.1);
@@ -259,7 +259,7 @@ class SystemsInstaller : public ComponentT<SystemsInstaller, MonoInstaller> {
 public:
     Handle<StateMachine> stateMachine;
     void InstallBindings(Container& container) override {
-        g_trace.push_back("SystemsInstaller");
+        g_lifecycleTrace.push_back("SystemsInstaller");
         container.Bind<IStateMachine, StateMachine>().FromInstance(stateMachine);
         container.Bind<Mapper>();
     }
@@ -268,7 +268,7 @@ class ScreenInstaller : public ComponentT<ScreenInstaller, MonoInstaller> {
 public:
     void Inject(IInjector& injector) override { stateMachine = injector.Resolve<IStateMachine>(); }
     void InstallBindings(Container& container) override {
-        g_trace.push_back(stateMachine ? "ScreenInstaller injected" : "ScreenInstaller bare");
+        g_lifecycleTrace.push_back(stateMachine ? "ScreenInstaller injected" : "ScreenInstaller bare");
         container.Bind<Counter>().AsSingle();
     }
     std::shared_ptr<IStateMachine> stateMachine;
@@ -282,7 +282,7 @@ TEST_F(DiSceneInjection, SceneInstallersRunInHierarchyOrderAndAreInjectedFirst) 
     scene.CreateGameObject("screens", root.Get())->AddComponent<ScreenInstaller>();
     container.InstallFrom(*root);
     container.Build();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"SystemsInstaller", "ScreenInstaller injected",
+    EXPECT_EQ(g_lifecycleTrace, (std::vector<std::string>{"SystemsInstaller", "ScreenInstaller injected",
                                                  "StateMachine.Inject", "Mapper"}));
     EXPECT_TRUE(container.Resolve<Counter>());
 }
@@ -309,13 +309,13 @@ TEST_F(DiSceneInjection, TemplatesGivenAsArgumentsArriveAsHandlesAndSceneCompone
     auto canvas = scene.CreateGameObject("RootCanvas");
     auto label = scene.CreateGameObject("title", canvas.Get())->AddComponent<Label>();
     container.Bind<Counter>().AsSingle();
-    container.Bind<PopupFactory>().AsTransient().WithArguments(*popup).NonLazy();
+    container.Bind<PopupTemplateFactory>().AsTransient().WithArguments(*popup).NonLazy();
     container.Build();
     container.InjectScene(scene);
     EXPECT_TRUE(label->counter) << "an unbound scene component";
     EXPECT_EQ(popup->counter, nullptr) << "stored templates are left alone";
 
-    auto factory = container.Resolve<PopupFactory>();
+    auto factory = container.Resolve<PopupTemplateFactory>();
     EXPECT_EQ(factory->popupTemplate, popup);
     Handle<MenuView> opened = factory->Open(*canvas);
     EXPECT_EQ(opened->gameObject().parent(), canvas.Get());
