@@ -2,10 +2,14 @@
 
 #include <dirent.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
@@ -426,4 +430,40 @@ TEST(ZipArchiveWriter, WritesTheSameStoredArchiveInMemoryAndStreamed) {
     missing.AddStoredFile("gone", folder / "no-such-file");
     EXPECT_THROW(missing.Close(), engine::IOError);
     EXPECT_FALSE(fs::exists(folder / "x.zip"));
+}
+
+// The converter writes add-on archives on several worker threads from the start. A fresh process, with
+// libzip not yet used, is forked for each round, so that every round is a first use; ctest runs each test
+// in its own process, so the parent has not touched libzip either.
+TEST(ZipArchiveWriter, FirstArchivesOfAProcessWrittenByManyThreadsAtOnceAllSucceed) {
+    testsupport::TempFolder folder;
+    constexpr int kRounds = 100;
+    constexpr int kThreads = 16;
+    for (int round = 0; round < kRounds; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::latch start(kThreads);
+            std::atomic<int> failures{0};
+            std::vector<std::thread> threads;
+            for (int i = 0; i < kThreads; ++i) {
+                threads.emplace_back([&, i] {
+                    start.arrive_and_wait();
+                    try {
+                        fill_converter::ZipArchiveWriter archive(
+                            folder / (std::to_string(round) + "-" + std::to_string(i) + ".zip"));
+                        archive.AddStoredData("manifest.json", "{}");
+                        archive.Close();
+                    } catch (...) {
+                        ++failures;
+                    }
+                });
+            }
+            for (auto& thread : threads) thread.join();
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
 }

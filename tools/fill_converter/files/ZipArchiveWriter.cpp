@@ -50,6 +50,26 @@ void WriteAll(int descriptor, const std::filesystem::path& file, const char* dat
     }
 }
 
+// libzip (1.7) fills two static tables on its first zip_open_from_source without a lock: a thread that
+// comes in between sees a half-filled pair, takes a writable source for a read-only one and fails with
+// "Read-only archive". One open under a C++ static, before any archive is written, fills them for all.
+void InitialiseLibzipOnce() {
+    static const bool initialised = [] {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &error);
+        zip_t* archive = source ? zip_open_from_source(source, ZIP_TRUNCATE, &error) : nullptr;
+        if (archive) {
+            zip_discard(archive);
+        } else if (source) {
+            zip_source_free(source);
+        }
+        zip_error_fini(&error);
+        return true;
+    }();
+    (void)initialised;
+}
+
 }  // namespace
 
 ZipArchiveWriter::ZipArchiveWriter(std::filesystem::path archivePath, std::uintmax_t inMemoryLimit)
@@ -69,6 +89,7 @@ void ZipArchiveWriter::AddStoredData(const std::string& entryName, std::string d
 
 void ZipArchiveWriter::Close() {
     if (_closed) return;
+    InitialiseLibzipOnce();
     std::uintmax_t total = 0;
     for (const auto& entry : _entries) {
         std::error_code error;
