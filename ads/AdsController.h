@@ -30,6 +30,7 @@ namespace videoads {
 class VideoAdsController;
 }
 class AppOpenAdWaterfall;
+class IFullScreenAd;
 class BannerAdWaterfall;
 class InterAdWaterfall;
 class RewardAdWaterfall;
@@ -100,7 +101,8 @@ private:
 
     void Show(Format format, AdsCallback callback);
     static void FinishShow(const std::shared_ptr<ShowRequest>& request, AdsResult result);
-    std::string NetworkOf(Format format) const;
+    std::shared_ptr<IFullScreenAd> LoadedAdOf(Format format) const;
+    static std::string NetworkOf(const std::shared_ptr<IFullScreenAd>& ad);
 
     GeneralAdSettings _adSettings;
     engine::Handle<engine::CanvasGroup> _blockingImage;
