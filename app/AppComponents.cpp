@@ -2,14 +2,19 @@
 
 #include "ads/AdsComponents.h"
 #include "app/MainInstaller.h"
+#include "device/DeviceComponents.h"
 #include "engine/localization/LocalizationRegistration.h"
 #include "engine/scene/serialization/ComponentRegistry.h"
 #include "engine/tween/TweenRegistration.h"
 #include "engine/ui/UiComponents.h"
 #include "frame/FrameComponents.h"
+#include "localization/LanguagePickerComponents.h"
 #include "persistence/PersistenceComponents.h"
 #include "screens/bootstrap/StartGameScreenComponents.h"
+#include "screens/instructions/InstructionScreenComponents.h"
 #include "screens/main_menu/MainMenuScreenComponents.h"
+#include "screens/privacy_policy/PrivacyPolicyScreenComponents.h"
+#include "screens/settings/SettingsScreenComponents.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
@@ -31,6 +36,11 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
+    localization::RegisterLanguagePickerComponents(registry);
+    screens::RegisterSettingsScreenComponents(registry);
+    screens::RegisterPrivacyPolicyScreenComponents(registry);
+    screens::RegisterInstructionScreenComponents(registry);
+    device::RegisterNetworkComponents(registry);
     registry.Register<MainInstaller>("MainInstaller")
         .Field("screenStateMachine", &MainInstaller::screenStateMachine)
         .Field("adsController", &MainInstaller::adsController)
