@@ -8,13 +8,12 @@
 #include "engine/tween/TweenRegistration.h"
 #include "engine/ui/UiComponents.h"
 #include "frame/FrameComponents.h"
-#include "localization/LanguagePickerComponents.h"
 #include "persistence/PersistenceComponents.h"
-#include "screens/bootstrap/StartGameScreenComponents.h"
-#include "screens/instructions/InstructionScreenComponents.h"
-#include "screens/main_menu/MainMenuScreenComponents.h"
-#include "screens/privacy_policy/PrivacyPolicyScreenComponents.h"
-#include "screens/settings/SettingsScreenComponents.h"
+#include "screens/bootstrap/StartGameScreenInstaller.h"
+#include "screens/instructions/InstructionScreenInstaller.h"
+#include "screens/main_menu/MainMenuScreenInstaller.h"
+#include "screens/privacy_policy/PrivacyPolicyScreenInstaller.h"
+#include "screens/settings/SettingsScreenInstaller.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
@@ -36,7 +35,6 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
-    localization::RegisterLanguagePickerComponents(registry);
     screens::RegisterSettingsScreenComponents(registry);
     screens::RegisterPrivacyPolicyScreenComponents(registry);
     screens::RegisterInstructionScreenComponents(registry);

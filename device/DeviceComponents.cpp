@@ -7,11 +7,8 @@
 namespace device {
 
 void RegisterNetworkComponents(engine::ComponentRegistry& r) {
-    r.Register<NetworkChecker>("NetworkChecker").Field("_connectionCheckInterval", &NetworkChecker::_connectionCheckInterval);
-    r.Register<NoInternetOverlaySystem>("NoInternetOverlaySystem")
-        .Field("noInternetCanvas", &NoInternetOverlaySystem::noInternetCanvas)
-        .Field("refreshButton", &NoInternetOverlaySystem::refreshButton)
-        .Field("networkChecker", &NoInternetOverlaySystem::networkChecker);
+    r.Register<NetworkChecker>("NetworkChecker");
+    r.Register<NoInternetOverlaySystem>("NoInternetOverlaySystem");
 }
 
 }  // namespace device

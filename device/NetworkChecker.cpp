@@ -24,12 +24,12 @@ engine::Task<void> NetworkChecker::Poll(engine::Handle<NetworkChecker> self) {
         NetworkChecker* checker = self.TryGet();
         if (!checker) co_return;  // the scene went away
         checker->SetNetworkState(NativeNetworkChecker::IsEnabled());
-        co_await engine::Delay(std::max(checker->_connectionCheckInterval, 1), engine::ClockKind::Game);
+        co_await engine::Delay(std::max(checker->_connectionCheckInterval.get(), 1), engine::ClockKind::Game);
     }
 }
 
 void NetworkChecker::SetNetworkState(bool isConnected) {
-    if (_networkState == isConnected) return;
+    if (_networkState.get() == isConnected) return;
     _networkState = isConnected;
     engine::Log::Info(std::string("NetworkStateChanged ") + (isConnected ? "True" : "False"));
     _networkStateChanged.Invoke(isConnected);

@@ -8,18 +8,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/tasks/Task.h"
 
 namespace device {
 
 class NetworkChecker final : public engine::ComponentT<NetworkChecker> {
 public:
-    NetworkChecker() = default;
-    // A copy takes the interval; it polls on its own.
-    NetworkChecker(const NetworkChecker& other)
-        : ComponentT(other), _connectionCheckInterval(other._connectionCheckInterval) {}
-
-    int _connectionCheckInterval = 1;
+    engine::Value<int> _connectionCheckInterval{this, "_connectionCheckInterval", 1};
 
     // Connected at the last poll (false before the first).
     bool NetworkState() const { return _networkState.value_or(false); }
@@ -35,9 +31,9 @@ private:
     void SetNetworkState(bool isConnected);
     static engine::Task<void> Poll(engine::Handle<NetworkChecker> self);
 
-    std::optional<bool> _networkState;
+    engine::NotCopied<std::optional<bool>> _networkState;
     engine::Event<bool> _networkStateChanged;
-    bool _polling = false;
+    engine::NotCopied<bool> _polling{false};
 };
 
 }  // namespace device

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
@@ -13,12 +14,9 @@ namespace device {
 
 class NoInternetOverlaySystem final : public engine::ComponentT<NoInternetOverlaySystem> {
 public:
-    NoInternetOverlaySystem() = default;
-    NoInternetOverlaySystem(const NoInternetOverlaySystem& other);
-
-    engine::Handle<engine::GameObject> noInternetCanvas;
-    engine::Handle<engine::Button> refreshButton;
-    engine::Handle<NetworkChecker> networkChecker;
+    engine::Ref<engine::GameObject> noInternetCanvas{this, "noInternetCanvas"};
+    engine::Ref<engine::Button> refreshButton{this, "refreshButton"};
+    engine::Ref<NetworkChecker> networkChecker{this, "networkChecker"};
 
     void OnNetworkStateChanged(bool isConnected);
     void OnRefreshButtonClicked();
@@ -26,14 +24,11 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
     void SetShown(bool shown);
 
-    engine::SubscriptionId _stateSubscription = 0;
-    engine::SubscriptionId _refreshSubscription = 0;
+    engine::NotCopied<engine::Connections> _connections;
 };
 
 }  // namespace device

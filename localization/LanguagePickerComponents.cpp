@@ -7,13 +7,8 @@
 namespace localization {
 
 void RegisterLanguagePickerComponents(engine::ComponentRegistry& r) {
-    r.Register<LanguageScrollImage>("LanguageScrollImage")
-        .Field("flagImage", &LanguageScrollImage::flagImage)
-        .Field("flagSprites", &LanguageScrollImage::flagSprites)
-        .Field("canvasGroup", &LanguageScrollImage::canvasGroup)
-        .Field("localeName", &LanguageScrollImage::localeName)
-        .Field("placeholderSprite", &LanguageScrollImage::placeholderSprite);
-    r.Register<LanguageScroll>("LanguageScroll").Field("_imageTemplate", &LanguageScroll::_imageTemplate);
+    r.Register<LanguageScrollImage>("LanguageScrollImage");
+    r.Register<LanguageScroll>("LanguageScroll");
 }
 
 }  // namespace localization

@@ -6,32 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ReferenceRemap.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/WhenAll.h"
 
 namespace localization {
 
-LanguageScroll::LanguageScroll(const LanguageScroll& other)
-    : ComponentT(other), _imageTemplate(other._imageTemplate), _settings(other._settings) {}
-
-void LanguageScroll::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(_imageTemplate);
-}
-
 void LanguageScroll::Awake() {
     _scrollRect = gameObject().GetComponent<ui::FixedScrollRect>();
-    if (!_scrollRect) engine::Log::Error("LanguageScroll on \"" + gameObject().Path() + "\" has no FixedScrollRect.");
-}
-
-void LanguageScroll::OnDestroy() {
-    if (auto* scroll = _scrollRect.TryGet(); scroll && _subscription)
-        scroll->OnCurrentChildChanged().Unsubscribe(_subscription);
-    _subscription = 0;
+    if (!_scrollRect.get()) engine::Log::Error("LanguageScroll on \"" + gameObject().Path() + "\" has no FixedScrollRect.");
 }
 
 std::shared_ptr<engine::LocalizationSettings> LanguageScroll::Settings() const {
-    auto settings = _settings ? _settings : engine::LocalizationSettings::TryCurrent();
+    auto settings = _settings.get() ? _settings.get() : engine::LocalizationSettings::TryCurrent();
     if (!settings) throw engine::InvalidOperation("The localization package has not been set up.");
     return settings;
 }
@@ -51,8 +37,8 @@ engine::Task<void> LanguageScroll::InitializeAsync(engine::Handle<LanguageScroll
     LanguageScroll& strip = *self;  // MissingReference when the strip went away meanwhile
     strip.ChangeLanguageToActual();
     // After the centring, so that opening the strip selects nothing.
-    if (auto* scroll = strip._scrollRect.TryGet(); scroll && !strip._subscription)
-        strip._subscription = scroll->OnCurrentChildChanged().Subscribe([self](int index) {
+    if (auto* scroll = strip._scrollRect.get().TryGet(); scroll && !strip.IsConnected())
+        strip._connection.get() = scroll->OnCurrentChildChanged().Subscribe([self](int index) {
             if (auto* s = self.TryGet()) s->SetLanguage(index);
         });
 }
@@ -62,7 +48,7 @@ engine::Task<void> LanguageScroll::CreateFlagsAsync(engine::Handle<LanguageScrol
     co_await settings->InitializationOperation();
     LanguageScroll& strip = *self;
     if (!strip._imageTemplate) throw engine::MissingReference("LanguageScroll has no _imageTemplate.");
-    ui::FixedScrollRect* fixed = strip._scrollRect.TryGet();
+    ui::FixedScrollRect* fixed = strip._scrollRect.get().TryGet();
     auto scrollView = fixed ? fixed->ScrollRect() : engine::Handle<ui::ScrollRectWithEvents>();
     if (!scrollView || !scrollView->content())
         throw engine::MissingReference("LanguageScroll has no scroll content for its flags.");
@@ -79,7 +65,7 @@ engine::Task<void> LanguageScroll::CreateFlagsAsync(engine::Handle<LanguageScrol
 void LanguageScroll::ChangeLanguageToActual() {
     auto settings = Settings();
     const int index = settings->IndexOf(settings->SelectedLocale());
-    if (auto* scroll = _scrollRect.TryGet(); scroll && index >= 0) scroll->SetChildWithoutLerp(index);
+    if (auto* scroll = _scrollRect.get().TryGet(); scroll && index >= 0) scroll->SetChildWithoutLerp(index);
 }
 
 void LanguageScroll::SetLanguage(int index) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "localization/LanguageScrollImage.h"
@@ -20,12 +21,8 @@ namespace localization {
 
 class LanguageScroll final : public engine::ComponentT<LanguageScroll> {
 public:
-    LanguageScroll() = default;
-    // A copy takes the template; it builds its own strip and subscription.
-    LanguageScroll(const LanguageScroll& other);
-
     // The template of one flag.
-    engine::Handle<LanguageScrollImage> _imageTemplate;
+    engine::Ref<LanguageScrollImage> _imageTemplate{this, "_imageTemplate"};
 
     // Builds the strip, centres the selected locale's flag, then selects the locale of each flag that
     // the scroll brings to the centre. A flag that cannot load shows its placeholder; the strip is
@@ -42,12 +39,10 @@ public:
     void SetLocalizationSettings(std::shared_ptr<engine::LocalizationSettings> settings) {
         _settings = std::move(settings);
     }
-    bool IsConnected() const { return _subscription != 0; }
+    bool IsConnected() const { return _connection.get().IsConnected(); }
     engine::Handle<ui::FixedScrollRect> ScrollRect() const { return _scrollRect; }
 
     void Awake() override;
-    void OnDestroy() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
     std::shared_ptr<engine::LocalizationSettings> Settings() const;
@@ -56,9 +51,9 @@ private:
     static engine::Task<void> CreateFlagsAsync(engine::Handle<LanguageScroll> self,
                                                std::shared_ptr<engine::LocalizationSettings> settings);
 
-    engine::Handle<ui::FixedScrollRect> _scrollRect;
-    std::shared_ptr<engine::LocalizationSettings> _settings;
-    engine::SubscriptionId _subscription = 0;
+    engine::NotCopied<engine::Handle<ui::FixedScrollRect>> _scrollRect;
+    engine::NotCopied<std::shared_ptr<engine::LocalizationSettings>> _settings;
+    engine::NotCopied<engine::Connection> _connection;
 };
 
 }  // namespace localization

@@ -4,24 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ReferenceRemap.h"
 #include "engine/tween/Tweens.h"
 
 namespace localization {
-
-LanguageScrollImage::LanguageScrollImage(const LanguageScrollImage& other)
-    : ComponentT(other),
-      flagImage(other.flagImage),
-      flagSprites(other.flagSprites),
-      canvasGroup(other.canvasGroup),
-      localeName(other.localeName),
-      placeholderSprite(other.placeholderSprite) {}
-
-void LanguageScrollImage::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(flagImage);
-    remap(canvasGroup);
-    remap(localeName);
-}
 
 void LanguageScrollImage::Awake() {
     if (!flagImage) flagImage = gameObject().GetComponent<engine::Image>();
@@ -51,7 +36,7 @@ engine::Task<void> LanguageScrollImage::Load(engine::Handle<LanguageScrollImage>
     try {
         if (!settings) throw engine::InvalidOperation("The localization package has not been set up.");
         co_await settings->InitializationOperation();
-        sprite = co_await self->flagSprites.LoadSpriteAsync(*settings, locale);
+        sprite = co_await self->flagSprites->LoadSpriteAsync(*settings, locale);
         if (!sprite) failure = "no sprite";
     } catch (const engine::MissingReference&) {
         co_return;  // the strip went away meanwhile
@@ -59,7 +44,7 @@ engine::Task<void> LanguageScrollImage::Load(engine::Handle<LanguageScrollImage>
         failure = e.what();
     }
     LanguageScrollImage* image = self.TryGet();
-    if (!image || image->_locale != locale) co_return;  // destroyed, or asked for another locale since
+    if (!image || !image->_locale.has_value() || !(*image->_locale == locale)) co_return;  // destroyed, or asked for another locale since
     if (!failure.empty()) {
         engine::Log::Error("The flag of the locale " + locale.code + " cannot be shown: " + failure);
         image->Reveal(image->placeholderSprite, false);

@@ -12,6 +12,7 @@
 #include "engine/localization/LocalizedAssetReference.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
@@ -27,19 +28,16 @@ class LanguageScrollImage final : public engine::ComponentT<LanguageScrollImage>
 public:
     static constexpr double FadeInSeconds = 0.25;
 
-    LanguageScrollImage() = default;
-    LanguageScrollImage(const LanguageScrollImage& other);
-
     // The flag's image; the Image on the same object when unset.
-    engine::Handle<engine::Image> flagImage;
+    engine::Ref<engine::Image> flagImage{this, "flagImage"};
     // The asset table entry whose asset in each locale is that locale's flag.
-    engine::LocalizedAssetReference flagSprites;
+    engine::Value<engine::LocalizedAssetReference> flagSprites{this, "flagSprites"};
     // Fades the flag in; the CanvasGroup on the same object when unset.
-    engine::Handle<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::CanvasGroup> canvasGroup{this, "canvasGroup"};
     // Optional: the locale's own name ("Русский") under the flag.
-    engine::Handle<engine::Text> localeName;
+    engine::Ref<engine::Text> localeName{this, "localeName"};
     // Shown when the flag's asset cannot be loaded; the image's own sprite when unset.
-    std::shared_ptr<engine::Sprite> placeholderSprite;
+    engine::Asset<engine::Sprite> placeholderSprite{this, "placeholderSprite"};
 
     // Shows the flag of the locale. Never fails: a missing flag is logged and shows the placeholder.
     engine::Task<void> SetLocale(engine::Locale locale);
@@ -50,15 +48,14 @@ public:
     bool ShowsFlag() const { return _showsFlag; }
 
     void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
     static engine::Task<void> Load(engine::Handle<LanguageScrollImage> self,
                                    std::shared_ptr<engine::LocalizationSettings> settings, engine::Locale locale);
     void Reveal(std::shared_ptr<engine::Sprite> sprite, bool isFlag);
 
-    std::optional<engine::Locale> _locale;
-    bool _showsFlag = false;
+    engine::NotCopied<std::optional<engine::Locale>> _locale;
+    engine::NotCopied<bool> _showsFlag{false};
 };
 
 }  // namespace localization

@@ -6,10 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/localization/LocalizedText.h"
-#include "engine/scene/Handle.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/Field.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "frame/ui/BaseScreenView.h"
@@ -19,27 +17,15 @@ namespace screens {
 
 class InstructionScreenView final : public engine::ComponentT<InstructionScreenView, frame::BaseScreenView> {
 public:
-    InstructionScreenView() = default;
-    InstructionScreenView(const InstructionScreenView& other);
-
-    // Found by name when unset.
-    engine::Handle<engine::Button> backButton;
-    engine::Handle<engine::ScrollRect> TextScrollRect;
-    engine::Handle<engine::Image> ImageTemplate;
-    engine::Handle<engine::LocalizedText> TextTemplate;
-    std::vector<InstructionComponent> McpeContentElements;
-
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
+    engine::Widget<engine::Button> backButton{this, "backButton"};
+    engine::Widget<engine::ScrollRect> TextScrollRect{this, "TextScrollRect"};
+    engine::Widget<engine::Image> ImageTemplate{this, "ImageTemplate"};
+    engine::Widget<engine::LocalizedText> TextTemplate{this, "TextTemplate"};
+    engine::Value<std::vector<InstructionComponent>> McpeContentElements{this, "McpeContentElements"};
 
     // Subscribes the handler, then fills the scroll with McpeContentElements.
     void SetupEventListeners(std::function<void()> onBackButtonClicked);
     void SetInstructionContent(const std::vector<InstructionComponent>& instructionContent);
-    void RemoveEventListeners();
-    void Dispose() override;
-
-private:
-    engine::SubscriptionId _backListener = 0;
 };
 
 }  // namespace screens

@@ -6,35 +6,30 @@
 #include <memory>
 
 #include "engine/di/Dependencies.h"
-#include "engine/scene/Handle.h"
-#include "frame/core/ScreenViewModelBase.h"
+#include "frame/core/ScreenViewModel.h"
 #include "screens/common/InterstitialBack.h"
 #include "screens/instructions/InstructionScreenView.h"
 #include "ui/popups/IAdsFacade.h"
 
 namespace screens {
 
-class InstructionScreenViewModel final : public frame::ScreenViewModelBase,
-                                         public std::enable_shared_from_this<InstructionScreenViewModel> {
+class InstructionScreenViewModel final : public frame::ScreenViewModel<InstructionScreenView> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         engine::Handle<InstructionScreenView>, std::shared_ptr<ui::IAdsFacade>>;
 
     InstructionScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                                engine::Handle<InstructionScreenView> instructionScreenView,
-                               std::shared_ptr<ui::IAdsFacade> ads);
+                               std::shared_ptr<ui::IAdsFacade> ads)
+        : ScreenViewModel(std::move(screenStateMachine), std::move(instructionScreenView)), _back(std::move(ads)) {}
 
-    engine::Task<void> Enter(std::any param) override;
-    engine::Task<void> Exit() override;
     void NativeExit() override;
-    void Dispose() override;
-
     void OnBackButtonClicked();
 
-private:
-    static engine::Task<void> EnterAsync(std::shared_ptr<InstructionScreenViewModel> self);
+protected:
+    engine::Task<void> OnEnter(std::any param) override;
 
-    engine::Handle<InstructionScreenView> _instructionScreenView;
+private:
     InterstitialBack _back;
 };
 

@@ -3,38 +3,23 @@
 // blocks); backButton and acceptButton both leave.
 
 #include <functional>
-#include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/scene/Handle.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/Field.h"
 #include "frame/ui/BaseScreenView.h"
 
 namespace screens {
 
 class PrivacyPolicyScreenView final : public engine::ComponentT<PrivacyPolicyScreenView, frame::BaseScreenView> {
 public:
-    PrivacyPolicyScreenView() = default;
-    PrivacyPolicyScreenView(const PrivacyPolicyScreenView& other);
-
-    // Found by name when unset.
-    engine::Handle<engine::Button> backButton;
-    engine::Handle<engine::Button> acceptButton;
-
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
+    engine::Widget<engine::Button> backButton{this, "backButton"};
+    engine::Widget<engine::Button> acceptButton{this, "acceptButton"};
 
     // Accepting the policy and going back do the same.
-    void SetupEventListeners(std::function<void()> onBackButtonClicked);
-    void RemoveEventListeners();
-    void Dispose() override;
-
-private:
-    struct Listener {
-        engine::Handle<engine::Button> button;
-        engine::SubscriptionId id = 0;
-    };
-    std::vector<Listener> _listeners;
+    void SetupEventListeners(const std::function<void()>& onBackButtonClicked) {
+        RemoveEventListeners();
+        Listen(backButton, onBackButtonClicked);
+        Listen(acceptButton, onBackButtonClicked);
+    }
 };
 
 }  // namespace screens

@@ -6,33 +6,28 @@
 #include <memory>
 
 #include "engine/di/Dependencies.h"
-#include "engine/scene/Handle.h"
-#include "frame/core/ScreenViewModelBase.h"
+#include "frame/core/ScreenViewModel.h"
 #include "screens/privacy_policy/PrivacyPolicyScreenView.h"
 
 namespace screens {
 
-class PrivacyPolicyScreenViewModel final : public frame::ScreenViewModelBase,
-                                           public std::enable_shared_from_this<PrivacyPolicyScreenViewModel> {
+class PrivacyPolicyScreenViewModel final : public frame::ScreenViewModel<PrivacyPolicyScreenView> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         engine::Handle<PrivacyPolicyScreenView>>;
 
     PrivacyPolicyScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
-                                 engine::Handle<PrivacyPolicyScreenView> privacyPolicyScreenView);
+                                 engine::Handle<PrivacyPolicyScreenView> privacyPolicyScreenView)
+        : ScreenViewModel(std::move(screenStateMachine), std::move(privacyPolicyScreenView)) {}
 
-    engine::Task<void> Enter(std::any param) override;
-    engine::Task<void> Exit() override;
     void NativeExit() override { OnBackButtonClicked(); }
-    void Dispose() override;
-
-    void OnBackButtonClicked();
+    void OnBackButtonClicked() { RunNewScreen(_previousScreen); }
     frame::ScreenViewModelMap PreviousScreen() const { return _previousScreen; }
 
-private:
-    static engine::Task<void> EnterAsync(std::shared_ptr<PrivacyPolicyScreenViewModel> self, std::any param);
+protected:
+    engine::Task<void> OnEnter(std::any param) override;
 
-    engine::Handle<PrivacyPolicyScreenView> _privacyPolicyScreenView;
+private:
     // Without a parameter the policy returns to the main menu: the start screen cannot be entered again.
     frame::ScreenViewModelMap _previousScreen = frame::ScreenViewModelMap::MainMenu;
 };

@@ -1,18 +1,23 @@
 #pragma once
 #include "engine/di/MonoInstaller.h"
-#include "engine/scene/ReferenceRemap.h"
+#include "engine/scene/Field.h"
 #include "screens/settings/SettingsScreenView.h"
+
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace screens {
 
-// Registers the settings screen: a transient view-model and a new copy of the view template under
-// the root canvas's safe-area parent for every visit. The screen has no model.
+// Registers the settings screen (it has no model); every visit gets a new copy of the view template.
 class SettingsScreenInstaller final : public engine::ComponentT<SettingsScreenInstaller, engine::MonoInstaller> {
 public:
-    engine::Handle<SettingsScreenView> settingsScreenView;
+    engine::Ref<SettingsScreenView> settingsScreenView{this, "settingsScreenView"};
 
     void InstallBindings(engine::Container& container) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(settingsScreenView); }
 };
+
+// Makes the settings screen's view, its language strip and its installer known to scene files.
+void RegisterSettingsScreenComponents(engine::ComponentRegistry& registry);
 
 }  // namespace screens

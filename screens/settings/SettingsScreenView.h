@@ -1,16 +1,12 @@
 #pragma once
 // The settings screen: back, the sound toggle (on means muted, as on the main menu), the language
-// strip and the privacy-policy button. The toggle and the privacy button are optional and are wired
-// only while their objects are active.
+// strip and the privacy-policy button. The toggle and the privacy button are optional.
 
 #include <functional>
-#include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/scene/Handle.h"
+#include "engine/core/Errors.h"
+#include "engine/scene/Field.h"
 #include "engine/tasks/Task.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
 #include "frame/ui/BaseScreenView.h"
 #include "localization/LanguageScroll.h"
 
@@ -18,36 +14,20 @@ namespace screens {
 
 class SettingsScreenView final : public engine::ComponentT<SettingsScreenView, frame::BaseScreenView> {
 public:
-    using Click = std::function<void()>;
+    engine::Widget<engine::Button> backButton{this, "backButton"};
+    engine::Widget<engine::Button> privacyPolicyButton{this, "privacyPolicyButton", engine::Optional};
+    engine::Widget<localization::LanguageScroll> languageScroll{this, "languageScroll"};
+    engine::Widget<engine::Toggle> SoundToggle{this, "SoundToggle", engine::Optional};
 
-    SettingsScreenView() = default;
-    SettingsScreenView(const SettingsScreenView& other);
+    void SetupEventListeners(std::function<void()> onPrivacyPolicyButtonClicked,
+                             std::function<void()> onBackButtonClicked, std::function<void(bool)> onSoundToggled) {
+        RemoveEventListeners();
+        Listen(backButton, std::move(onBackButtonClicked));
+        Listen(SoundToggle, std::move(onSoundToggled));
+        Listen(privacyPolicyButton, std::move(onPrivacyPolicyButtonClicked));
+    }
 
-    // Found by name when unset.
-    engine::Handle<engine::Button> backButton;
-    engine::Handle<engine::Button> privacyPolicyButton;
-    engine::Handle<localization::LanguageScroll> languageScroll;
-    engine::Handle<engine::Toggle> SoundToggle;
-
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
-
-    void SetupEventListeners(Click onPrivacyPolicyButtonClicked, Click onBackButtonClicked,
-                             std::function<void(bool)> onSoundToggled);
-    engine::Task<void> InitializeLanguageScroll();
-    void RemoveEventListeners();
-    bool HasSoundToggle() const;
-    void Dispose() override;
-
-private:
-    struct Listener {
-        engine::Handle<engine::Button> button;
-        engine::SubscriptionId id = 0;
-    };
-    void Listen(const engine::Handle<engine::Button>& button, Click handler);
-
-    std::vector<Listener> _listeners;
-    engine::SubscriptionId _toggleListener = 0;
+    engine::Task<void> InitializeLanguageScroll() { return languageScroll->Initialize(); }
 };
 
 }  // namespace screens

@@ -1,5 +1,6 @@
 #include "screens/settings/SettingsScreenViewModel.h"
 
+#include "engine/core/Errors.h"
 
 namespace screens {
 
@@ -7,34 +8,21 @@ SettingsScreenViewModel::SettingsScreenViewModel(std::shared_ptr<frame::IScreenS
                                                  engine::Handle<SettingsScreenView> settingsScreenView,
                                                  engine::Handle<ui::AudioSystem> audioSystem,
                                                  std::shared_ptr<ui::IAdsFacade> ads)
-    : ScreenViewModelBase(std::move(screenStateMachine)),
-      _settingsScreenView(std::move(settingsScreenView)),
+    : ScreenViewModel(std::move(screenStateMachine), std::move(settingsScreenView)),
       _audioSystem(std::move(audioSystem)),
-      _back(std::move(ads)) {}
-
-engine::Task<void> SettingsScreenViewModel::Enter(std::any) {
-    return EnterAsync(shared_from_this());
+      _back(std::move(ads)) {
+    if (!_audioSystem) throw engine::ArgumentError("The settings screen needs the audio system.");
 }
 
-engine::Task<void> SettingsScreenViewModel::EnterAsync(std::shared_ptr<SettingsScreenViewModel> self) {
-    auto& view = *self->_settingsScreenView;
-    view.HideInstantly();
-    const std::weak_ptr<SettingsScreenViewModel> weak = self;
-    auto on = [weak](void (SettingsScreenViewModel::*handler)()) {
-        return [weak, handler] {
-            if (auto vm = weak.lock()) (vm.get()->*handler)();
-        };
-    };
-    view.SetupEventListeners(on(&SettingsScreenViewModel::OnPrivacyPolicyButtonClicked),
-                             on(&SettingsScreenViewModel::OnBackButtonClicked), [weak](bool isOn) {
-                                 if (auto vm = weak.lock()) vm->OnSoundToggled(isOn);
-                             });
+engine::Task<void> SettingsScreenViewModel::OnEnter(std::any) {
+    view().SetupEventListeners(Handler(&SettingsScreenViewModel::OnPrivacyPolicyButtonClicked),
+                               Handler(&SettingsScreenViewModel::OnBackButtonClicked),
+                               Handler(&SettingsScreenViewModel::OnSoundToggled));
     // The flags fill in while the screen shows; a failure goes to the log.
-    view.InitializeLanguageScroll().Forget();
+    view().InitializeLanguageScroll().Forget();
     // The handler listens already, so this sets the volume to what it already is.
-    if (view.HasSoundToggle()) view.SoundToggle->SetIsOn(!self->_audioSystem->isVolumeOn());
-    co_await view.Show();
-    co_await self->WaitForLeave();
+    if (view().SoundToggle) view().SoundToggle->SetIsOn(!_audioSystem->isVolumeOn());
+    co_return;
 }
 
 void SettingsScreenViewModel::OnSoundToggled(bool isOn) {
@@ -49,20 +37,14 @@ void SettingsScreenViewModel::OnPrivacyPolicyButtonClicked() {
 void SettingsScreenViewModel::OnBackButtonClicked() {
     if (IsLeaving()) return;
     _canExit = false;
-    _back.Request([self = shared_from_this()] { self->RunNewScreen(frame::ScreenViewModelMap::MainMenu); });
+    _back.Request([self = SharedSelf<SettingsScreenViewModel>()] {
+        self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+    });
 }
 
 void SettingsScreenViewModel::NativeExit() {
     _canExit = false;
     OnBackButtonClicked();
-}
-
-engine::Task<void> SettingsScreenViewModel::Exit() {
-    return _settingsScreenView->Hide();
-}
-
-void SettingsScreenViewModel::Dispose() {
-    if (_settingsScreenView) _settingsScreenView->Dispose();
 }
 
 }  // namespace screens

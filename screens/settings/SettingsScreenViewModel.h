@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "engine/di/Dependencies.h"
-#include "engine/scene/Handle.h"
-#include "frame/core/ScreenViewModelBase.h"
+#include "frame/core/ScreenViewModel.h"
 #include "screens/common/InterstitialBack.h"
 #include "screens/settings/SettingsScreenView.h"
 #include "ui/popups/IAdsFacade.h"
@@ -16,8 +15,7 @@
 
 namespace screens {
 
-class SettingsScreenViewModel final : public frame::ScreenViewModelBase,
-                                      public std::enable_shared_from_this<SettingsScreenViewModel> {
+class SettingsScreenViewModel final : public frame::ScreenViewModel<SettingsScreenView> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         engine::Handle<SettingsScreenView>, engine::Handle<ui::AudioSystem>,
@@ -27,19 +25,15 @@ public:
                             engine::Handle<SettingsScreenView> settingsScreenView,
                             engine::Handle<ui::AudioSystem> audioSystem, std::shared_ptr<ui::IAdsFacade> ads);
 
-    engine::Task<void> Enter(std::any param) override;
-    engine::Task<void> Exit() override;
     void NativeExit() override;
-    void Dispose() override;
-
     void OnSoundToggled(bool isOn);
     void OnPrivacyPolicyButtonClicked();
     void OnBackButtonClicked();
 
-private:
-    static engine::Task<void> EnterAsync(std::shared_ptr<SettingsScreenViewModel> self);
+protected:
+    engine::Task<void> OnEnter(std::any param) override;
 
-    engine::Handle<SettingsScreenView> _settingsScreenView;
+private:
     engine::Handle<ui::AudioSystem> _audioSystem;
     InterstitialBack _back;
 };

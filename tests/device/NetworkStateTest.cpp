@@ -32,7 +32,7 @@ protected:
     void Build(bool withChecker = true) {
         auto systems = scene.CreateGameObject("Systems");
         checker = systems->AddComponent<NetworkChecker>();
-        checker->OnNetworkStateChanged().Subscribe([this](bool state) { changes.push_back(state); });
+        checker->OnNetworkStateChanged().Subscribe([this](bool state) { changes.push_back(state); }).Release();
         auto root = scene.CreateGameObject("NoInternetOverlay");
         canvas = scene.CreateGameObject("NoInternetCanvas", root.Get());
         auto refreshObject = scene.CreateGameObject("refreshButton", canvas.Get());

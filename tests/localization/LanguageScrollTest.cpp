@@ -64,13 +64,13 @@ protected:
         options.assets = assets;
         settings = LocalizationSettings::Create(options);
         LocalizationSettings::SetCurrent(settings);
-        settings->OnSelectedLocaleChanged().Subscribe([this](const Locale& l) { selections.push_back(l.code); });
+        settings->OnSelectedLocaleChanged().Subscribe([this](const Locale& l) { selections.push_back(l.code); }).Release();
 
         auto flagTemplate = scene.CreateTemplate("Flag");
         flagTemplate->rectTransform().SetSizeDelta({800, 400});
         flagTemplate->AddComponent<Image>()->SetSprite(assets->LoadSprite("placeholder.svg"));
         auto flag = flagTemplate->AddComponent<LanguageScrollImage>();
-        flag->flagSprites = {"Flags", "flag"};
+        flag->flagSprites = LocalizedAssetReference{"Flags", "flag"};
 
         auto view = MakeScroll<ui::ScrollRectWithEvents>("languageScroll", nullptr, {140, 760, 800, 400}, true, false);
         content = Handle<GameObject>(&view->content()->gameObject());

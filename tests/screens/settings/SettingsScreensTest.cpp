@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,15 +17,15 @@
 #include "engine/tasks/RunUntilComplete.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "localization/LanguagePickerComponents.h"
-#include "screens/instructions/InstructionScreenComponents.h"
+#include "screens/instructions/InstructionScreenInstaller.h"
 #include "screens/instructions/InstructionScreenViewModel.h"
-#include "screens/main_menu/MainMenuScreenComponents.h"
+#include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenView.h"
-#include "screens/privacy_policy/PrivacyPolicyScreenComponents.h"
+#include "screens/privacy_policy/PrivacyPolicyScreenInstaller.h"
 #include "screens/privacy_policy/PrivacyPolicyScreenViewModel.h"
-#include "screens/settings/SettingsScreenComponents.h"
+#include "screens/settings/SettingsScreenInstaller.h"
 #include "screens/settings/SettingsScreenViewModel.h"
+#include "support/ScreenStage.h"
 #include "tests/ui/popups/PopupScene.h"
 #include "tests/ui/popups/TemplateStage.h"
 #include "ui/sound/AudioSystem.h"
@@ -34,20 +35,6 @@ using frame::ScreenViewModelMap;
 using namespace screens;
 
 namespace {
-
-// Records the screens asked for instead of switching.
-class RecordingStateMachine final : public frame::IScreenStateMachine {
-public:
-    std::shared_ptr<frame::IScreenViewModel> CurrentViewModel() const override { return nullptr; }
-    std::optional<ScreenViewModelMap> CurrentMapScreen() const override { return std::nullopt; }
-    void RunScreen(ScreenViewModelMap screen, std::any param) override { requests.push_back({screen, param}); }
-
-    struct Request {
-        ScreenViewModelMap screen;
-        std::any param;
-    };
-    std::vector<Request> requests;
-};
 
 class SettingsScreensTest : public ::testing::TestWithParam<std::string> {
 protected:
@@ -76,22 +63,26 @@ protected:
         return engine::BindWidget<engine::Button>(root, name);
     }
     const engine::Locale& Selected() const { return stage.localization->SelectedLocale(); }
-    void Select(const std::string& code) {
-        stage.localization->SetSelectedLocale(code);
-        Frames(3);
+    // Frames until the condition holds; the other language's tables load on a worker.
+    template <class Predicate>
+    void FramesUntil(Predicate done) {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            if (loop.OutstandingWork() > 0) loop.WaitForPosted(std::chrono::milliseconds(50));
+            Frames(1);
+        }
     }
     std::string Other() const { return GetParam() == "en" ? "ru" : "en"; }
 
     engine::MainLoop loop;
     engine::Scene scene{&loop, {540.f, 960.f}};
     popup_tests::TemplateStage stage{loop, scene, GetParam(), [](engine::ComponentRegistry& r) {
-                                         localization::RegisterLanguagePickerComponents(r);
                                          RegisterMainMenuScreenComponents(r);
                                          RegisterSettingsScreenComponents(r);
                                          RegisterPrivacyPolicyScreenComponents(r);
                                          RegisterInstructionScreenComponents(r);
                                      }};
-    std::shared_ptr<RecordingStateMachine> machine = std::make_shared<RecordingStateMachine>();
+    std::shared_ptr<testsupport::RecordingStateMachine> machine =
+        std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::Settings);
     std::shared_ptr<popup_tests::FakeAds> ads = std::make_shared<popup_tests::FakeAds>();
     Handle<ui::AudioSystem> audio;
     engine::LogCapture log;
@@ -151,9 +142,8 @@ TEST_P(SettingsScreenTest, TheStripShowsEveryLanguageWithTheSelectedOneCentredAn
     const std::string before = title->text();
     const int other = stage.localization->IndexOf(*stage.localization->GetLocale(Other()));
     strip.ScrollRect()->SetChildWithLerp(other);  // what a swipe ends in
-    Frames(3);
     EXPECT_EQ(Selected().code, Other());
-    EXPECT_NE(title->text(), before);
+    FramesUntil([&] { return title->text() != before; });
     EXPECT_EQ(title->text(), GetParam() == "en" ? "Настройки" : "Settings");
     stage.ExpectTextsFit(visit.view->gameObject());
     Leave(visit);
@@ -322,8 +312,10 @@ TEST_P(InstructionScreenTest, EachElementAddsItsTextOrPictureInOrderAndTextsFoll
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(content.GetChild(i)->activeSelf());
 
     const std::string before = first->currentText();
-    Select(Other());
+    stage.localization->SetSelectedLocale(Other());
+    FramesUntil([&] { return first->currentText() != before; });
     EXPECT_NE(first->currentText(), before);
+    EXPECT_EQ(first->reference(), intro);
     EXPECT_EQ(content.GetChild(0)->GetComponent<engine::Text>()->text(), first->currentText());
     view->Dispose();
 }
@@ -334,7 +326,7 @@ TEST_P(InstructionScreenTest, TheHowToShowsItsTemplateContentAndBackGoesToTheMai
     auto entering = vm->Enter({});
     Frames(20);
     auto& content = view->TextScrollRect->content()->gameObject();
-    EXPECT_EQ(content.childCount(), static_cast<int>(view->McpeContentElements.size()));
+    EXPECT_EQ(content.childCount(), static_cast<int>(view->McpeContentElements->size()));
     int pictures = 0;
     for (int i = 0; i < content.childCount(); ++i) {
         if (auto label = content.GetChild(i)->GetComponent<engine::LocalizedText>())
