@@ -204,8 +204,9 @@ public:
         return *this;
     }
 
-    T& get() { return *this; }
-    const T& get() const { return *this; }
+    // The value itself (named so as not to hide a get() of the value's own, like a shared_ptr's).
+    T& held() { return *this; }
+    const T& held() const { return *this; }
 };
 
 template <class T>
@@ -223,8 +224,8 @@ public:
         return *this;
     }
 
-    T& get() { return _value; }
-    const T& get() const { return _value; }
+    T& held() { return _value; }
+    const T& held() const { return _value; }
     operator T&() { return _value; }              // NOLINT: reads like the value it holds
     operator const T&() const { return _value; }  // NOLINT
     T operator->() const requires std::is_pointer_v<T> { return _value; }
