@@ -29,7 +29,7 @@ engine::Task<void> NetworkChecker::Poll(engine::Handle<NetworkChecker> self) {
 }
 
 void NetworkChecker::SetNetworkState(bool isConnected) {
-    if (_networkState.get() == isConnected) return;
+    if (_networkState.held() == isConnected) return;
     _networkState = isConnected;
     engine::Log::Info(std::string("NetworkStateChanged ") + (isConnected ? "True" : "False"));
     _networkStateChanged.Invoke(isConnected);

@@ -13,11 +13,11 @@ namespace localization {
 
 void LanguageScroll::Awake() {
     _scrollRect = gameObject().GetComponent<ui::FixedScrollRect>();
-    if (!_scrollRect.get()) engine::Log::Error("LanguageScroll on \"" + gameObject().Path() + "\" has no FixedScrollRect.");
+    if (!_scrollRect.held()) engine::Log::Error("LanguageScroll on \"" + gameObject().Path() + "\" has no FixedScrollRect.");
 }
 
 std::shared_ptr<engine::LocalizationSettings> LanguageScroll::Settings() const {
-    auto settings = _settings.get() ? _settings.get() : engine::LocalizationSettings::TryCurrent();
+    auto settings = _settings.held() ? _settings.held() : engine::LocalizationSettings::TryCurrent();
     if (!settings) throw engine::InvalidOperation("The localization package has not been set up.");
     return settings;
 }
@@ -37,8 +37,8 @@ engine::Task<void> LanguageScroll::InitializeAsync(engine::Handle<LanguageScroll
     LanguageScroll& strip = *self;  // MissingReference when the strip went away meanwhile
     strip.ChangeLanguageToActual();
     // After the centring, so that opening the strip selects nothing.
-    if (auto* scroll = strip._scrollRect.get().TryGet(); scroll && !strip.IsConnected())
-        strip._connection.get() = scroll->OnCurrentChildChanged().Subscribe([self](int index) {
+    if (auto* scroll = strip._scrollRect.held().TryGet(); scroll && !strip.IsConnected())
+        strip._connection.held() = scroll->OnCurrentChildChanged().Subscribe([self](int index) {
             if (auto* s = self.TryGet()) s->SetLanguage(index);
         });
 }
@@ -48,7 +48,7 @@ engine::Task<void> LanguageScroll::CreateFlagsAsync(engine::Handle<LanguageScrol
     co_await settings->InitializationOperation();
     LanguageScroll& strip = *self;
     if (!strip._imageTemplate) throw engine::MissingReference("LanguageScroll has no _imageTemplate.");
-    ui::FixedScrollRect* fixed = strip._scrollRect.get().TryGet();
+    ui::FixedScrollRect* fixed = strip._scrollRect.held().TryGet();
     auto scrollView = fixed ? fixed->ScrollRect() : engine::Handle<ui::ScrollRectWithEvents>();
     if (!scrollView || !scrollView->content())
         throw engine::MissingReference("LanguageScroll has no scroll content for its flags.");
@@ -65,7 +65,7 @@ engine::Task<void> LanguageScroll::CreateFlagsAsync(engine::Handle<LanguageScrol
 void LanguageScroll::ChangeLanguageToActual() {
     auto settings = Settings();
     const int index = settings->IndexOf(settings->SelectedLocale());
-    if (auto* scroll = _scrollRect.get().TryGet(); scroll && index >= 0) scroll->SetChildWithoutLerp(index);
+    if (auto* scroll = _scrollRect.held().TryGet(); scroll && index >= 0) scroll->SetChildWithoutLerp(index);
 }
 
 void LanguageScroll::SetLanguage(int index) {

@@ -39,7 +39,7 @@ public:
     void SetLocalizationSettings(std::shared_ptr<engine::LocalizationSettings> settings) {
         _settings = std::move(settings);
     }
-    bool IsConnected() const { return _connection.get().IsConnected(); }
+    bool IsConnected() const { return _connection.held().IsConnected(); }
     engine::Handle<ui::FixedScrollRect> ScrollRect() const { return _scrollRect; }
 
     void Awake() override;
