@@ -1,31 +1,28 @@
 #include "device/NetworkChecker.h"
 
 #include <algorithm>
+#include <string>
 
-#include "engine/core/Log.h"
-#include "engine/scene/Handle.h"
-#include "engine/tasks/Waits.h"
 #include "device/NativeNetworkChecker.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
 
 namespace device {
 
 void NetworkChecker::Start() {
-    CheckInternetConnection().Forget();
+    CheckInternetConnection();
 }
 
-engine::Task<void> NetworkChecker::CheckInternetConnection() {
-    return Poll(engine::Handle<NetworkChecker>(this));
+void NetworkChecker::Update() {
+    _sinceLastPoll.held() += engine::MainLoop::Current().GameClock().DeltaTime();
+    // A little slack, so that frames of a fixed step that add up to the interval poll on time.
+    if (_sinceLastPoll.held() + 1e-6 < std::max(_connectionCheckInterval.get(), 1)) return;
+    CheckInternetConnection();
 }
 
-engine::Task<void> NetworkChecker::Poll(engine::Handle<NetworkChecker> self) {
-    if (self->_polling) co_return;  // one loop per checker
-    self->_polling = true;
-    for (;;) {
-        NetworkChecker* checker = self.TryGet();
-        if (!checker) co_return;  // the scene went away
-        checker->SetNetworkState(NativeNetworkChecker::IsEnabled());
-        co_await engine::Delay(std::max(checker->_connectionCheckInterval.get(), 1), engine::ClockKind::Game);
-    }
+void NetworkChecker::CheckInternetConnection() {
+    _sinceLastPoll = 0.0;
+    SetNetworkState(NativeNetworkChecker::IsEnabled());
 }
 
 void NetworkChecker::SetNetworkState(bool isConnected) {

@@ -1,6 +1,7 @@
 #pragma once
-// Polls the connection once per interval of game time (the poll stands still while game time is
-// paused, during a full-screen ad) and raises OnNetworkStateChanged with each change. The state is
+// Polls the connection on its first frame and then once per interval of game time, counted frame by
+// frame (the count stands still while game time is paused, during a full-screen ad, and nothing is left
+// waiting when the scene ends) and raises OnNetworkStateChanged with each change. The state is
 // unknown until the first poll, so a start without a connection counts as a change too and the
 // overlay can tell the user at once.
 
@@ -9,7 +10,6 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
-#include "engine/tasks/Task.h"
 
 namespace device {
 
@@ -22,18 +22,19 @@ public:
     bool HasPolled() const { return _networkState.has_value(); }
     engine::Event<bool>& OnNetworkStateChanged() { return _networkStateChanged; }
 
-    // Polls for the life of the component.
-    engine::Task<void> CheckInternetConnection();
+    // Asks for the connection now; the component does so on its first frame and then once per interval.
+    void CheckInternetConnection();
 
     void Start() override;
+    void Update() override;
 
 private:
     void SetNetworkState(bool isConnected);
-    static engine::Task<void> Poll(engine::Handle<NetworkChecker> self);
 
     engine::NotCopied<std::optional<bool>> _networkState;
     engine::Event<bool> _networkStateChanged;
-    engine::NotCopied<bool> _polling{false};
+    // Game seconds since the last poll.
+    engine::NotCopied<double> _sinceLastPoll{0.0};
 };
 
 }  // namespace device
