@@ -192,7 +192,9 @@ class NotCopied : public T {
 public:
     NotCopied() = default;
     NotCopied(T value) : T(std::move(value)) {}  // NOLINT: initialised like the value
-    NotCopied(const NotCopied&) : T() {}
+    // Explicit: a component's copy still makes it (members are copied by direct initialisation), but
+    // `auto x = member;` does not compile, since it would give an empty value, not the member's.
+    explicit NotCopied(const NotCopied&) : T() {}
     // Assigning one to another (within a component's code) does assign the value.
     NotCopied& operator=(const NotCopied& other) requires std::is_copy_assignable_v<T> {
         T::operator=(other);
@@ -214,7 +216,7 @@ class NotCopied<T, false> {
 public:
     NotCopied() = default;
     NotCopied(T value) : _value(std::move(value)) {}  // NOLINT: initialised like the value
-    NotCopied(const NotCopied&) : _value() {}
+    explicit NotCopied(const NotCopied&) : _value() {}
     NotCopied& operator=(const NotCopied& other) {
         _value = other._value;
         return *this;
