@@ -211,18 +211,20 @@ public:
     const T& held() const { return *this; }
 };
 
+// Numbers, flags, enumerations and pointers: a component copy starts with the value the original
+// was made with (its initialiser), not with the original's current value.
 template <class T>
 class NotCopied<T, false> {
 public:
     NotCopied() = default;
-    NotCopied(T value) : _value(std::move(value)) {}  // NOLINT: initialised like the value
-    explicit NotCopied(const NotCopied&) : _value() {}
+    NotCopied(T value) : _value(value), _initial(value) {}  // NOLINT: initialised like the value
+    explicit NotCopied(const NotCopied& other) : _value(other._initial), _initial(other._initial) {}
     NotCopied& operator=(const NotCopied& other) {
         _value = other._value;
         return *this;
     }
     NotCopied& operator=(T value) {
-        _value = std::move(value);
+        _value = value;
         return *this;
     }
 
@@ -234,6 +236,7 @@ public:
 
 private:
     T _value{};
+    T _initial{};
 };
 
 }  // namespace engine
