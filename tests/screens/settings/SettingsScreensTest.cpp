@@ -113,11 +113,20 @@ protected:
     int FlagCount(const SettingsVisit& visit) const {
         return visit.view->languageScroll->ScrollRect()->ScrollRect()->content()->gameObject().childCount();
     }
+    // Ends the visit as the state machine would: the screen leaves (by the policy button when the
+    // test did not make it leave), hides and is disposed; no callback of the fake ads is kept.
     void Leave(SettingsVisit& visit) {
+        if (!visit.entering.IsCompleted() && visit.vm->CanExit()) {
+            visit.vm->NativeExit();
+            for (auto& callback : ads->inter) callback(ads::AdsResult::NotReady);
+        }
+        Frames(2);
+        EXPECT_TRUE(visit.entering.IsCompleted());
         auto exiting = visit.vm->Exit();
         Frames(30);
         EXPECT_TRUE(exiting.IsCompleted());
         visit.vm->Dispose();
+        ads->inter.clear();
         Frames(1);
     }
 };
@@ -290,7 +299,10 @@ TEST_P(PolicyScreenTest, ThePolicyReadsInFullAndAnEntryWithoutItsReturnScreenGoe
     view->acceptButton->Press();
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::MainMenu);
+    Frames(2);
+    EXPECT_TRUE(entering.IsCompleted());
     vm->Dispose();
+    Frames(1);
 }
 
 TEST_P(InstructionScreenTest, EachElementAddsItsTextOrPictureInOrderAndTextsFollowTheLanguage) {
@@ -340,9 +352,13 @@ TEST_P(InstructionScreenTest, TheHowToShowsItsTemplateContentAndBackGoesToTheMai
     vm->NativeExit();
     ASSERT_EQ(ads->inter.size(), 1u);
     ads->inter[0](ads::AdsResult::Error);
+    ads->inter.clear();
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::MainMenu);
+    Frames(2);
+    EXPECT_TRUE(entering.IsCompleted());
     vm->Dispose();
+    Frames(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsScreenTest, ::testing::Values("en", "ru"));
