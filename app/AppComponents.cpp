@@ -8,8 +8,8 @@
 #include "engine/ui/UiComponents.h"
 #include "frame/FrameComponents.h"
 #include "persistence/PersistenceComponents.h"
-#include "screens/bootstrap/StartGameScreenComponents.h"
-#include "screens/main_menu/MainMenuScreenComponents.h"
+#include "screens/bootstrap/StartGameScreenInstaller.h"
+#include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
@@ -31,20 +31,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
-    registry.Register<MainInstaller>("MainInstaller")
-        .Field("screenStateMachine", &MainInstaller::screenStateMachine)
-        .Field("adsController", &MainInstaller::adsController)
-        .Field("rootCanvas", &MainInstaller::rootCanvas)
-        .Field("mainCamera", &MainInstaller::mainCamera)
-        .Field("popupHub", &MainInstaller::popupHub)
-        .Field("applicationService", &MainInstaller::applicationService)
-        .Field("nativeInputSystem", &MainInstaller::nativeInputSystem)
-        .Field("audioSystem", &MainInstaller::audioSystem)
-        .Field("dataPersistenceManager", &MainInstaller::dataPersistenceManager)
-        .Field("loadingQuitDialogPopup", &MainInstaller::loadingQuitDialogPopup)
-        .Field("adsDialogBoxPopup", &MainInstaller::adsDialogBoxPopup)
-        .Field("addonVersionsPopup", &MainInstaller::addonVersionsPopup)
-        .Field("loadingErrorPopup", &MainInstaller::loadingErrorPopup);
+    registry.Register<MainInstaller>("MainInstaller");
 }
 
 }  // namespace app

@@ -84,7 +84,8 @@ int Run(const app::AppOptions& given) {
     engine::UiSystem ui(scene, renderer);
     ui.SetBackground(engine::Color::FromRgba8(0xF4, 0xF6, 0xFB));
     ui.Attach(loop);
-    loop.AddPhaseHandler(engine::FramePhase::Render, [&] { window.Present(renderer); });
+    const engine::Connection presenting =
+        loop.AddPhaseHandler(engine::FramePhase::Render, [&] { window.Present(renderer); });
 
     // The event log opens before the scene, so that what the start reports (the saved state that could
     // not be read, say) is in it.
