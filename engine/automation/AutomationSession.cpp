@@ -19,7 +19,7 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
     if (!eventLogPath.empty()) {
         _eventLog = std::make_unique<EventLog>(eventLogPath, loop);
         // Analytics may report from worker threads; the event log takes lines from any thread.
-        _analyticsListener = Analytics::AddListener([](const AnalyticsRecord& record) {
+        _analyticsListener = Analytics::Subscribe([](const AnalyticsRecord& record) {
             if (record.kind != AnalyticsRecord::Kind::Event) return;
             EventLog::Write("analytics",
                             {{"name", record.name}, {"params", EventValue::Strings(record.params)}});
@@ -56,7 +56,6 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
 }
 
 AutomationSession::~AutomationSession() {
-    if (_analyticsListener) Analytics::RemoveListener(_analyticsListener);
     if (_hasScript) UrlOpener::SetHandler({});
 }
 
