@@ -1,5 +1,6 @@
 // fill_converter FILL_DIR OUT_DIR: converts an authored fill into the catalogue the app ships.
-// Exit status: 0 done, 1 the conversion failed (the error chain is on standard error), 2 usage error.
+// Exit status: 0 done, 1 the conversion failed (the error chain is on standard error), 2 usage error; an
+// interrupted run (SIGINT, SIGTERM, SIGHUP) removes its temporary files and ends by that signal.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "tools/fill_converter/FillConverter.h"
 #include "tools/fill_converter/cli/ErrorChain.h"
 #include "tools/fill_converter/cli/ProgressBar.h"
+#include "tools/fill_converter/files/InterruptCleanup.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ std::string Megabytes(std::uintmax_t bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First, before any thread: an interrupted run removes its temporary folders and partial files.
+    fill_converter::InterruptCleanup::InstallHandlers();
     CLI::App app{
         "Преобразует наполнение (папки АДДОНЫ и КАТЕГОРИИ) в содержимое приложения: "
         "objectsList.db, addons/ и categories/."};
