@@ -130,26 +130,35 @@ TEST(FileFaults, AnInterruptedRunRemovesItsTemporaryFoldersAndPartialArchivesAnd
         TestFill fill;
         AddSlowAddons(fill, 24);
         testsupport::TempFolder temporary;
+        // Everything the child needs is made before the fork: a child of a process with threads may
+        // not allocate.
+        const std::string tool = APP_BINARY_DIR "/bin/fill_converter";
+        const std::string locales = fill.Locales().string();
+        const std::string input = fill.Fill().string();
+        const std::string output = fill.Output().string();
+        const std::string temporaryVariable = "TMPDIR=" + temporary.path().string();
+        const char* arguments[] = {"fill_converter", "--quiet",      "--locales", locales.c_str(),
+                                   input.c_str(),    output.c_str(), nullptr};
+        const char* environment[] = {temporaryVariable.c_str(), nullptr};
+        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::setenv("TMPDIR", temporary.path().c_str(), 1);
-            const int quiet = ::open("/dev/null", O_WRONLY);
             ::dup2(quiet, STDOUT_FILENO);
             ::dup2(quiet, STDERR_FILENO);
-            ::execl(APP_BINARY_DIR "/bin/fill_converter", "fill_converter", "--quiet", "--locales",
-                    fill.Locales().c_str(), fill.Fill().c_str(), fill.Output().c_str(),
-                    static_cast<char*>(nullptr));
+            ::execve(tool.c_str(), const_cast<char* const*>(arguments),
+                     const_cast<char* const*>(environment));
             ::_exit(127);
         }
+        ::close(quiet);
         // Until the packing is under way: the run's shared folder exists and a few add-ons are done.
         bool packing = false;
-        for (int i = 0; i < 200000 && !packing; ++i) {
+        for (int i = 0; i < 20000 && !packing; ++i) {
             std::error_code error;
             const auto done = std::distance(fs::directory_iterator(fill.Output() / "addons", error),
                                             fs::directory_iterator());
             packing = !error && done >= 3 && !fs::is_empty(temporary.path(), error);
-            if (!packing) ::usleep(50);
+            if (!packing) ::usleep(200);
         }
         ::kill(child, signal);
         int status = 0;

@@ -10,14 +10,15 @@
 namespace fill_converter {
 namespace {
 
+// Never destroyed: a signal may come while the process exits, after other statics are gone.
 std::mutex& CleanupMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::vector<std::filesystem::path>& CleanupPlaces() {
-    static std::vector<std::filesystem::path> places;
-    return places;
+    static auto* places = new std::vector<std::filesystem::path>;
+    return *places;
 }
 
 sigset_t InterruptSignals() {

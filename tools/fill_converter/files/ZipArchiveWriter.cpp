@@ -81,6 +81,10 @@ void InitialiseLibzipOnce() {
 
 }  // namespace
 
+void ZipArchiveWriter::InitialiseLibzip() {
+    InitialiseLibzipOnce();
+}
+
 ZipArchiveWriter::ZipArchiveWriter(std::filesystem::path archivePath, std::uintmax_t inMemoryLimit)
     : _archivePath(std::move(archivePath)), _inMemoryLimit(inMemoryLimit) {
     std::error_code error;

@@ -21,6 +21,10 @@ public:
     explicit ZipArchiveWriter(std::filesystem::path archivePath,
                               std::uintmax_t inMemoryLimit = kInMemoryLimit);
 
+    // libzip fills shared tables on its first archive without a lock; anything that opens archives on
+    // several threads calls this first (Close() does).
+    static void InitialiseLibzip();
+
     void AddStoredFile(const std::string& entryName, const std::filesystem::path& source);
     void AddStoredData(const std::string& entryName, std::string data);
     // Throws engine::IOError (NoSpaceOnDisk when the disk is full).
