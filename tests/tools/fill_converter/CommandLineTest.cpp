@@ -12,7 +12,6 @@
 #include "tools/fill_converter/cli/ProgressBar.h"
 #include "tools/fill_converter/files/TemporaryFolder.h"
 
-
 TEST(CommandLine, ConvertsAndPrintsASummary) {
     TestFill fill;
     fill.AddCategory("1");
