@@ -1,9 +1,12 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
+#include "engine/android/DeviceOverlayHost.h"
+#include "engine/android/DeviceSettings.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/AppPaths.h"
@@ -85,6 +88,20 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The device stand-ins: given file, else the packaged default (a package without one keeps the defaults).
+    try {
+        std::filesystem::path deviceSettings = options.deviceSettings;
+        if (deviceSettings.empty()) {
+            deviceSettings = engine::AppPaths::PackageFolder() / engine::android::DeviceSettings::DefaultFile;
+            if (!std::filesystem::exists(deviceSettings)) deviceSettings.clear();
+        }
+        if (!deviceSettings.empty())
+            engine::android::DeviceSettings::SetActive(engine::android::DeviceSettings::Load(deviceSettings));
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The device settings could not be read: ") + e.what());
+        return 2;
+    }
+
     engine::MainLoop loop;
     engine::Window window("Add-on catalogue", width, height,
                           options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed);
@@ -109,6 +126,8 @@ int main(int argc, char** argv) {
         engine::Log::Error(std::string("The app could not start: ") + e.what());
         return 1;
     }
+
+    engine::android::DeviceOverlayHost::Shared()->AttachScene(scene, loop);
 
     std::unique_ptr<engine::AutomationSession> automation;
     try {

@@ -46,6 +46,7 @@ private:
     SubscriptionId _analyticsListener = 0;
     SubscriptionId _urlListener = 0;
     SubscriptionId _adsListener = 0;
+    SubscriptionId _deviceListener = 0;
 };
 
 }  // namespace engine
