@@ -8,12 +8,8 @@ Event<const std::string&, const DeviceEventSink::Fields&>& DeviceEvents() {
 }
 }  // namespace
 
-SubscriptionId DeviceEventSink::Subscribe(Handler handler) {
+Connection DeviceEventSink::Subscribe(Handler handler) {
     return DeviceEvents().Subscribe(std::move(handler));
-}
-
-void DeviceEventSink::Unsubscribe(SubscriptionId id) {
-    DeviceEvents().Unsubscribe(id);
 }
 
 void DeviceEventSink::Raise(const std::string& kind, const Fields& fields) {

@@ -18,8 +18,8 @@ public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
     using Handler = std::function<void(const std::string& kind, const Fields& fields)>;
 
-    static SubscriptionId Subscribe(Handler handler);
-    static void Unsubscribe(SubscriptionId id);
+    // The handler stays while the connection lives.
+    [[nodiscard]] static Connection Subscribe(Handler handler);
     static void Raise(const std::string& kind, const Fields& fields);
 };
 

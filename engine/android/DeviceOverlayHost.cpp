@@ -118,7 +118,8 @@ void DeviceOverlayHost::ShowShareSheet(const std::string& text) {
     Widgets::Place(note->gameObject(), {0.f, 0.26f}, {1.f, 0.4f}, 40.f);
     auto close = Widgets::TextButton(panel, "shareCloseButton", "Close", kSheetAccent, kSheetSurface);
     Widgets::Place(close->gameObject(), {0.f, 0.f}, {1.f, 0.26f}, 24.f);
-    close->onClick().AddListener([this] { CloseShareSheet(); });
+    // The handler goes with the button.
+    close->onClick().Subscribe([this] { CloseShareSheet(); }).Release();
     _shareSheet = Handle<GameObject>(&sheet);
 }
 

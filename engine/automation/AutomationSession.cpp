@@ -66,9 +66,6 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
 
 AutomationSession::~AutomationSession() {
     if (_analyticsListener) Analytics::RemoveListener(_analyticsListener);
-    if (_urlListener) UrlOpener::OnOpen().Unsubscribe(_urlListener);
-    if (_adsListener) sdk::AdsEventSink::Unsubscribe(_adsListener);
-    if (_deviceListener) android::DeviceEventSink::Unsubscribe(_deviceListener);
     // A run's forced network state ends with it.
     if (_hasScript) android::DesktopConnectivity::SetOverride(std::nullopt);
     if (_hasScript) UrlOpener::SetHandler({});

@@ -44,9 +44,9 @@ private:
     std::string _scriptError;
     std::optional<int> _exitCode;
     SubscriptionId _analyticsListener = 0;
-    SubscriptionId _urlListener = 0;
-    SubscriptionId _adsListener = 0;
-    SubscriptionId _deviceListener = 0;
+    Connection _urlListener;
+    Connection _adsListener;
+    Connection _deviceListener;
 };
 
 }  // namespace engine

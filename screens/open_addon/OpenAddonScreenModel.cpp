@@ -63,11 +63,10 @@ engine::Task<delivery::LoadStatus> OpenAddonScreenModel::Copy(std::shared_ptr<Op
     try {
         loader = self->_loaderFactory(key);
         const std::weak_ptr<OpenAddonScreenModel> weak = self;
-        const auto subscription = loader->OnProgressUpdate().Subscribe([weak](float progress) {
+        const engine::Connection forwarding = loader->OnProgressUpdate().Subscribe([weak](float progress) {
             if (auto model = weak.lock()) model->OnProgressUpdate.Invoke(progress);
         });
         status = co_await loader->Load(token);
-        loader->OnProgressUpdate().Unsubscribe(subscription);
     } catch (...) {
         engine::Log::Exception(std::current_exception());
         status = delivery::LoadStatus::UnknownError;

@@ -28,12 +28,7 @@ namespace ui {
 
 void RegisterUiKitComponents(engine::ComponentRegistry& r) {
     r.Register<ScrollRectWithEvents>("ScrollRectWithEvents").Inherits("ScrollRect");
-    r.Register<FixedScrollRect>("FixedScrollRect")
-        .Field("decelerationRate", &FixedScrollRect::decelerationRate)
-        .Field("minLerpedMagnitude", &FixedScrollRect::minLerpedMagnitude)
-        .Field("setContentPositionToFirstChildOnStart",
-               &FixedScrollRect::setContentPositionToFirstChildOnStart)
-        .Property("scrollRect", &FixedScrollRect::SetScrollRect);
+    r.Register<FixedScrollRect>("FixedScrollRect");
     r.Register<LinkedScrollRect>("LinkedScrollRect")
         .Inherits("ScrollRect")
         .Field("minMagnitudeToDrag", &LinkedScrollRect::minMagnitudeToDrag);

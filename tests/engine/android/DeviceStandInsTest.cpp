@@ -37,11 +37,10 @@ std::string ReadAll(const std::filesystem::path& file) {
 // Records what the stand-ins report, as the event log sees it.
 struct DeviceEventRecorder {
     std::vector<std::pair<std::string, DeviceEventSink::Fields>> events;
-    SubscriptionId id =
+    Connection connection =
         DeviceEventSink::Subscribe([this](const std::string& kind, const DeviceEventSink::Fields& fields) {
             events.emplace_back(kind, fields);
         });
-    ~DeviceEventRecorder() { DeviceEventSink::Unsubscribe(id); }
 };
 
 // Each test starts from the default settings and no override.

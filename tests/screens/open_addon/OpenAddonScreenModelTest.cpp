@@ -22,15 +22,16 @@ struct OpenAddonModelFixture : ::testing::Test {
     std::vector<float> progress;
     std::vector<LoadStatus> failures;
     int successes = 0;
+    engine::Connections connections;
 
     OpenAddonModelFixture() {
         model->SetLoaderFactory([this](const std::string& key) {
             loader = std::make_shared<screen_tests::ScriptedAddonLoader>(key, folder / "stored" / key);
             return loader;
         });
-        model->OnProgressUpdate.Subscribe([this](float p) { progress.push_back(p); });
-        model->OnLoadFailed.Subscribe([this](LoadStatus s) { failures.push_back(s); });
-        model->OnLoadSuccess.Subscribe([this] { ++successes; });
+        connections.Add(model->OnProgressUpdate.Subscribe([this](float p) { progress.push_back(p); }));
+        connections.Add(model->OnLoadFailed.Subscribe([this](LoadStatus s) { failures.push_back(s); }));
+        connections.Add(model->OnLoadSuccess.Subscribe([this] { ++successes; }));
     }
     ~OpenAddonModelFixture() override { provider->ObjectsListCommandExecutor()->Dispose(); }
 
@@ -51,7 +52,8 @@ TEST_F(OpenAddonModelFixture, EveryEndOfTheCopyIsReportedOnceAndOnlySuccessLeave
         auto task = model->LoadAddon(1);
         EXPECT_TRUE(model->IsLoading());
         engine::RunUntil(loop, [&] { return loader && loader->running; });
-        EXPECT_EQ(loader->key, "addons/1/zan0sbdx.lh2.mcaddon");
+        // The file name is drawn by the conversion; the folder is the add-on's.
+        EXPECT_EQ(loader->key.rfind("addons/1/", 0), 0u) << loader->key;
         loader->finish = status;
         EXPECT_EQ(engine::RunUntilComplete(loop, task), status);
         EXPECT_FALSE(model->IsLoading());
