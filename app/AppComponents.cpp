@@ -10,6 +10,7 @@
 #include "persistence/PersistenceComponents.h"
 #include "screens/bootstrap/StartGameScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
+#include "screens/open_addon/OpenAddonScreenInstaller.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
@@ -31,6 +32,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
+    screens::RegisterOpenAddonScreenComponents(registry);
     registry.Register<MainInstaller>("MainInstaller")
         .Field("screenStateMachine", &MainInstaller::screenStateMachine)
         .Field("adsController", &MainInstaller::adsController)
