@@ -54,13 +54,13 @@ void DataPersistenceManager::OnDestroy() {
 }
 
 void DataPersistenceManager::Unsubscribe() {
-    _pauseSubscription.get().Disconnect();
-    _quitSubscription.get().Disconnect();
+    _pauseSubscription.held().Disconnect();
+    _quitSubscription.held().Disconnect();
 }
 
 void DataPersistenceManager::SetDataPersistenceObjects() {
     _dataPersistenceObjects.clear();
-    for (const auto& participant : {_audioSystem.get(), _favoriteAddonsSystem.get()})
+    for (const auto& participant : {_audioSystem.held(), _favoriteAddonsSystem.held()})
         if (participant) _dataPersistenceObjects.push_back(participant);
 }
 

@@ -62,7 +62,7 @@ void LocalizedText::OnDestroy() {
 }
 
 void LocalizedText::Unsubscribe() {
-    _subscription.get().Disconnect();
+    _subscription.held().Disconnect();
 }
 
 void LocalizedText::RefreshString() {

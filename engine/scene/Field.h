@@ -192,7 +192,9 @@ class NotCopied : public T {
 public:
     NotCopied() = default;
     NotCopied(T value) : T(std::move(value)) {}  // NOLINT: initialised like the value
-    NotCopied(const NotCopied&) : T() {}
+    // Explicit: a component's copy still makes it (members are copied by direct initialisation), but
+    // `auto x = member;` does not compile, since it would give an empty value, not the member's.
+    explicit NotCopied(const NotCopied&) : T() {}
     // Assigning one to another (within a component's code) does assign the value.
     NotCopied& operator=(const NotCopied& other) requires std::is_copy_assignable_v<T> {
         T::operator=(other);
@@ -204,33 +206,37 @@ public:
         return *this;
     }
 
-    T& get() { return *this; }
-    const T& get() const { return *this; }
+    // The value itself (named so as not to hide a get() of the value's own, like a shared_ptr's).
+    T& held() { return *this; }
+    const T& held() const { return *this; }
 };
 
+// Numbers, flags, enumerations and pointers: a component copy starts with the value the original
+// was made with (its initialiser), not with the original's current value.
 template <class T>
 class NotCopied<T, false> {
 public:
     NotCopied() = default;
-    NotCopied(T value) : _value(std::move(value)) {}  // NOLINT: initialised like the value
-    NotCopied(const NotCopied&) : _value() {}
+    NotCopied(T value) : _value(value), _initial(value) {}  // NOLINT: initialised like the value
+    explicit NotCopied(const NotCopied& other) : _value(other._initial), _initial(other._initial) {}
     NotCopied& operator=(const NotCopied& other) {
         _value = other._value;
         return *this;
     }
     NotCopied& operator=(T value) {
-        _value = std::move(value);
+        _value = value;
         return *this;
     }
 
-    T& get() { return _value; }
-    const T& get() const { return _value; }
+    T& held() { return _value; }
+    const T& held() const { return _value; }
     operator T&() { return _value; }              // NOLINT: reads like the value it holds
     operator const T&() const { return _value; }  // NOLINT
     T operator->() const requires std::is_pointer_v<T> { return _value; }
 
 private:
     T _value{};
+    T _initial{};
 };
 
 }  // namespace engine

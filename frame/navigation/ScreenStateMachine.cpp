@@ -15,8 +15,8 @@ void ScreenStateMachine::Start() {
 }
 
 void ScreenStateMachine::OnDestroy() {
-    _currentViewModel.get().reset();
-    _failedViewModel.get().reset();
+    _currentViewModel.held().reset();
+    _failedViewModel.held().reset();
 }
 
 void ScreenStateMachine::RunScreen(ScreenViewModelMap screen, std::any param) {
@@ -37,11 +37,11 @@ engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self,
         engine::Log::Warning("This screen has already been entered.");
         co_return;
     }
-    if (auto failed = std::exchange(self->_failedViewModel.get(), nullptr)) failed->Dispose();
+    if (auto failed = std::exchange(self->_failedViewModel.held(), nullptr)) failed->Dispose();
 
     self->_currentMapScreen = screen;
-    self->_currentViewModel.get() = self->_screenTypeMapper->Resolve(screen);
-    auto viewModel = self->_currentViewModel.get();
+    self->_currentViewModel.held() = self->_screenTypeMapper->Resolve(screen);
+    auto viewModel = self->_currentViewModel.held();
     if (!viewModel)
         throw engine::InvalidOperation(std::string("No view-model was made for the screen ") + ToString(screen) +
                                        ".");
@@ -55,20 +55,20 @@ engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self,
         failure = std::current_exception();
     }
     if (failure) {
-        if (alive) self->_failedViewModel.get() = viewModel;
+        if (alive) self->_failedViewModel.held() = viewModel;
         std::rethrow_exception(failure);
     }
     engine::Task<void> exiting = viewModel->Exit();
     co_await exiting;
     viewModel->Dispose();
     // The back key must never reach a disposed view-model.
-    if (alive && self->_currentViewModel.get() == viewModel) self->_currentViewModel.get() = nullptr;
+    if (alive && self->_currentViewModel.held() == viewModel) self->_currentViewModel.held() = nullptr;
     if (alive) self->_onExit.Invoke(screen);
 }
 
 const std::shared_ptr<engine::AsyncSemaphore>& ScreenStateMachine::Semaphore() {
-    if (!_semaphoreSlim.get()) _semaphoreSlim.get() = std::make_shared<engine::AsyncSemaphore>(1, 1);
-    return _semaphoreSlim.get();
+    if (!_semaphoreSlim.held()) _semaphoreSlim.held() = std::make_shared<engine::AsyncSemaphore>(1, 1);
+    return _semaphoreSlim.held();
 }
 
 }  // namespace frame

@@ -26,7 +26,7 @@ public:
     // Lets go of the screens: a view-model holds the machine, so the machine must not hold it past its end.
     void OnDestroy() override;
 
-    std::shared_ptr<IScreenViewModel> CurrentViewModel() const override { return _currentViewModel.get(); }
+    std::shared_ptr<IScreenViewModel> CurrentViewModel() const override { return _currentViewModel.held(); }
     std::optional<ScreenViewModelMap> CurrentMapScreen() const override { return _currentMapScreen; }
     void RunScreen(ScreenViewModelMap screen, std::any param) override;
 

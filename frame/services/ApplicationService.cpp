@@ -12,8 +12,8 @@ void ApplicationService::OnEnable() {
 }
 
 void ApplicationService::OnDisable() {
-    _pauseSubscription.get().Disconnect();
-    _focusSubscription.get().Disconnect();
+    _pauseSubscription.held().Disconnect();
+    _focusSubscription.held().Disconnect();
 }
 
 }  // namespace frame

@@ -35,7 +35,7 @@ public:
     void Dispose() override;
 
     // Drops every listener the view added.
-    void RemoveEventListeners() { _connections.get().Clear(); }
+    void RemoveEventListeners() { _connections.held().Clear(); }
 
 protected:
     engine::CanvasGroup& canvasGroup();
@@ -47,7 +47,7 @@ protected:
     // Any other event the view should listen to for its life.
     template <class... Args>
     void Listen(engine::Event<Args...>& event, std::function<void(Args...)> handler) {
-        _connections.get().Add(event.Subscribe(std::move(handler)));
+        _connections.held().Add(event.Subscribe(std::move(handler)));
     }
 
 private:

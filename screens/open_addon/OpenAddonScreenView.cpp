@@ -22,7 +22,7 @@ void OpenAddonScreenView::SetupEventListeners(Click onBackButtonClicked, Click o
 
 void OpenAddonScreenView::ResetProgressIndicators() {
     // A running animation must not paint over the reset.
-    ++_animationGeneration.get();
+    ++_animationGeneration.held();
     openAddonButton->gameObject().SetActive(false);
     if (progressValueText) progressValueText->SetText("0");
     if (progressBar) progressBar->SetFillAmount(0.f);
@@ -43,7 +43,7 @@ void OpenAddonScreenView::SetDisplay(float value) {
 }
 
 engine::Task<void> OpenAddonScreenView::ReportProgress(float expProgress) {
-    const int generation = ++_animationGeneration.get();
+    const int generation = ++_animationGeneration.held();
     if (progressBar && progressValueText)
         return Animate(engine::Handle<OpenAddonScreenView>(this), progressBar->fillAmount(), expProgress,
                        kBarAndTextSeconds, generation);
@@ -63,7 +63,7 @@ engine::Task<void> OpenAddonScreenView::Animate(engine::Handle<OpenAddonScreenVi
     const double start = clock.Time();
     for (;;) {
         // The view went away, or a newer value took over.
-        if (!self || self->_animationGeneration.get() != generation) co_return;
+        if (!self || self->_animationGeneration.held() != generation) co_return;
         const double t = std::min(1.0, (clock.Time() - start) / seconds);
         self->SetDisplay(from + (to - from) * static_cast<float>(t));
         if (t >= 1.0) co_return;

@@ -172,7 +172,7 @@ engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScre
             co_return;
         }
         co_await dialog->WaitForCompletion();
-        const bool quit = dialog && dialog->PlayerWantsToQuit.get();
+        const bool quit = dialog && dialog->PlayerWantsToQuit.held();
         if (!quit) {
             // The copy goes on.
             self->_leaving = false;

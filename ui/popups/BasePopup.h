@@ -65,7 +65,7 @@ protected:
     // Subscribes a handler to one of the popup's buttons for as long as the popup listens.
     void Listen(const engine::Handle<engine::Button>& button, std::function<void()> handler);
     // Drops the popup's own listeners (the buttons' sound players keep theirs).
-    void StopListening() { _connections.get().Clear(); }
+    void StopListening() { _connections.held().Clear(); }
 
     engine::Handle<frame::RootCanvas> _rootCanvas;
 

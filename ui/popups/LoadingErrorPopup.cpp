@@ -11,7 +11,7 @@ void LoadingErrorPopup::Awake() {
 
 void LoadingErrorPopup::OnRetryClicked() {
     // Taken first: Close drops the listeners and the action with them.
-    std::function<void()> action = _retryAction.get();
+    std::function<void()> action = _retryAction.held();
     Close().Forget();
     if (action) action();
 }
