@@ -1,10 +1,13 @@
 #include "screens/open_addon/OpenAddonScreenModel.h"
 
+#include <filesystem>
+
 #include "catalogue/addon_files/AddonFile.h"
 #include "catalogue/addon_files/SelectAddonFileKeysCommand.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/tasks/TaskPool.h"
 #include "engine/tasks/Waits.h"
 
 namespace screens {
@@ -62,6 +65,15 @@ engine::Task<delivery::LoadStatus> OpenAddonScreenModel::Copy(std::shared_ptr<Op
     delivery::LoadStatus status = delivery::LoadStatus::UnknownError;
     try {
         loader = self->_loaderFactory(key);
+        // The previous visit's copy goes first, on a worker: replacing it in the loader's final
+        // rename would free a large file on the main thread, in the middle of a frame.
+        const std::filesystem::path stored = loader->PathToFile();
+        // Named before the await: g++ 12 mishandles lambdas made inside a co_await expression.
+        std::function<void()> removePrevious = [stored] {
+            std::error_code ignored;
+            std::filesystem::remove(stored, ignored);
+        };
+        co_await engine::TaskPool::Run(std::move(removePrevious));
         const std::weak_ptr<OpenAddonScreenModel> weak = self;
         const engine::Connection forwarding = loader->OnProgressUpdate().Subscribe([weak](float progress) {
             if (auto model = weak.lock()) model->OnProgressUpdate.Invoke(progress);
