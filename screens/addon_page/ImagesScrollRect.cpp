@@ -34,10 +34,9 @@ void ImagesScrollRect::Initialize() {
 }
 
 void ImagesScrollRect::UpdateIndicator(int current) {
-    if (!pageIndicator) return;
     const int count = ImageCount();
-    pageIndicator->gameObject().SetActive(count > 1);
-    pageIndicator->SetText(std::to_string(current + 1) + " / " + std::to_string(count));
+    if (pageIndicator) pageIndicator->gameObject().SetActive(count > 1);
+    if (pageIndicatorText) pageIndicatorText->SetText(std::to_string(current + 1) + " / " + std::to_string(count));
 }
 
 }  // namespace screens

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Field.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/scrolls/FixedScrollRect.h"
 #include "widgets/images/DBImageLoader.h"
@@ -17,7 +18,9 @@ class ImagesScrollRect final : public engine::ComponentT<ImagesScrollRect> {
 public:
     engine::Ref<widgets::DBImageLoader> dbImageTemplate{this, "dbImageTemplate"};
     engine::Ref<ui::FixedScrollRect> ScrollRect{this, "ScrollRect"};
-    engine::Widget<engine::Text> pageIndicator{this, "pageIndicator", engine::Optional};
+    // The counter's chip (shown from two screenshots on) and its text.
+    engine::Widget<engine::Image> pageIndicator{this, "pageIndicator", engine::Optional};
+    engine::Widget<engine::Text> pageIndicatorText{this, "pageIndicatorText", engine::Optional};
 
     // Every key's copy in the same frame; each shows its placeholder until its picture is in.
     void LoadImages(const std::vector<std::string>& paths);
