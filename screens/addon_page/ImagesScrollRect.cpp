@@ -23,6 +23,8 @@ void ImagesScrollRect::AddAndLoadImage(const std::string& path) {
     engine::RectTransform* content = scroll ? scroll->content().TryGet() : nullptr;
     engine::GameObject* parent = content ? &content->gameObject() : &gameObject();
     engine::Handle<widgets::DBImageLoader> copy = gameObject().scene().Instantiate(*dbImageTemplate, parent);
+    // Named by its key, so a look at the tree tells which screenshot stands where.
+    copy->gameObject().SetName("screenshot " + path);
     copy->gameObject().SetActive(true);
     _images.held().push_back(copy);
     copy->Load(path).Forget();
@@ -36,7 +38,8 @@ void ImagesScrollRect::Initialize() {
 void ImagesScrollRect::UpdateIndicator(int current) {
     const int count = ImageCount();
     if (pageIndicator) pageIndicator->gameObject().SetActive(count > 1);
-    if (pageIndicatorText) pageIndicatorText->SetText(std::to_string(current + 1) + " / " + std::to_string(count));
+    if (pageIndicatorText)
+        pageIndicatorText->SetText(std::to_string(current + 1) + " / " + std::to_string(count));
 }
 
 }  // namespace screens
