@@ -25,6 +25,7 @@ enum class AutomationCommandKind {
     Resume,
     Focus,
     Blur,
+    Network,
     Quit,
 };
 
@@ -57,6 +58,7 @@ struct AutomationCommand {
     std::optional<bool> expectIsOn;
     std::optional<bool> expectActive;
     std::string file;
+    bool connected = true;  // network
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/android/DesktopConnectivity.h"
 #include "engine/automation/AutomationFinder.h"
 #include "engine/automation/EventLog.h"
 #include "engine/automation/IAutomationUi.h"
@@ -173,6 +174,9 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
             return true;
         case AutomationCommandKind::Blur:
             AppLifecycle::ReportFocus(false);
+            return true;
+        case AutomationCommandKind::Network:
+            android::DesktopConnectivity::SetOverride(command.connected);
             return true;
         case AutomationCommandKind::Quit:
             return true;

@@ -44,6 +44,7 @@ const CommandShape kShapes[] = {
     {"resume", AutomationCommandKind::Resume, {}},
     {"focus", AutomationCommandKind::Focus, {}},
     {"blur", AutomationCommandKind::Blur, {}},
+    {"network", AutomationCommandKind::Network, {"connected"}},
     {"quit", AutomationCommandKind::Quit, {}},
 };
 
@@ -143,6 +144,10 @@ public:
                     Fail("\"expect\" needs \"text\", \"is_on\" or \"active\"");
                 break;
             }
+            case AutomationCommandKind::Network:
+                if (!object.contains("connected")) Fail("missing \"connected\"");
+                command.connected = Bool("connected");
+                break;
             case AutomationCommandKind::Screenshot:
             case AutomationCommandKind::DumpTree:
                 command.file = String("file", true, "");

@@ -48,6 +48,7 @@ private:
     Connection _analyticsListener;
     Connection _urlListener;
     Connection _adsListener;
+    Connection _deviceListener;
 };
 
 }  // namespace engine
