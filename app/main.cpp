@@ -29,14 +29,12 @@ void ParseSize(const std::string& text, int& width, int& height) {
     height = std::stoi(text.substr(x + 1));
 }
 
-// Lifecycle and quit go to the engine; pointers, keys and resizes to the interface.
+// Lifecycle and quit go to the engine; pointers, keys (the back key too: a focused text field takes
+// it first), typed text and resizes to the interface.
 void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop& loop,
               engine::UiSystem& ui) {
     for (const auto& e : events) {
         switch (e.type) {
-            case engine::PlatformEventType::BackKey:
-                engine::Input::ReportKeyDown(engine::Key::Escape);
-                break;
             case engine::PlatformEventType::FocusGained:
                 engine::AppLifecycle::ReportFocus(true);
                 break;
