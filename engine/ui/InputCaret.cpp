@@ -13,7 +13,7 @@ void InputCaret::Draw(UiDrawContext& context) {
     const Handle<InputField> field = gameObject().GetComponentInParent<InputField>();
     const InputField* f = field.TryGet();
     if (!f) return;
-    const Text* text = f->textComponent().TryGet();
+    const Text* text = f->textComponent.TryGet();
     if (!text) return;
     const Affine2 m = text->rectTransform().localToWorld();
     const Rect r = text->rectTransform().rect();
@@ -28,18 +28,18 @@ void InputCaret::Draw(UiDrawContext& context) {
     if (f->HasSelection()) {
         const auto [from, to] = std::minmax(f->caretPosition(), f->selectionAnchor());
         fill(f->LocalXOf(from), middle - lineHeight * 0.5f, f->LocalXOf(to), middle + lineHeight * 0.5f,
-             f->selectionColor());
+             f->selectionColor.get());
     }
     if (!f->composition().empty()) {
         const float x0 = f->LocalXOf(f->caretPosition());
         const float x1 = f->LocalXOf(f->caretPosition() + f->composition().size());
         const float y = middle - lineHeight * 0.5f;
-        fill(x0, y, x1, y + std::max(2.f, f->caretWidth() * 0.7f), f->caretColor());
+        fill(x0, y, x1, y + std::max(2.f, f->caretWidth.get() * 0.7f), f->caretColor.get());
     }
     if (f->CaretVisible()) {
         const float x = f->LocalXOf(f->DisplayCaret());
-        const float half = f->caretWidth() * 0.5f;
-        fill(x - half, middle - lineHeight * 0.5f, x + half, middle + lineHeight * 0.5f, f->caretColor());
+        const float half = f->caretWidth.get() * 0.5f;
+        fill(x - half, middle - lineHeight * 0.5f, x + half, middle + lineHeight * 0.5f, f->caretColor.get());
     }
 }
 

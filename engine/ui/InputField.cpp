@@ -9,7 +9,6 @@
 #include "engine/render/ScreenKeyboard.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/ReferenceRemap.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/TextBoundaries.h"
 
@@ -22,37 +21,10 @@ double RealNow() {
 }
 }  // namespace
 
-InputField::InputField(const InputField& other)
-    : ComponentT<InputField, Selectable>(other),
-      IPointerClickHandler(),
-      IBeginDragHandler(),
-      IDragHandler(),
-      IEndDragHandler(),
-      ISelectHandler(),
-      IKeyDownHandler(),
-      ITextInputHandler(),
-      _text(other._text),
-      _characterLimit(other._characterLimit),
-      _textComponent(other._textComponent),
-      _placeholder(other._placeholder),
-      _clearButton(other._clearButton),
-      _caretColor(other._caretColor),
-      _selectionColor(other._selectionColor),
-      _caretWidth(other._caretWidth),
-      _blinkPeriod(other._blinkPeriod),
-      _caret(other._text.size()),
-      _anchor(other._text.size()) {}
-
-void InputField::RemapReferences(const ReferenceRemap& remap) {
-    Selectable::RemapReferences(remap);
-    remap(_textComponent);
-    remap(_placeholder);
-    remap(_clearButton);
-}
-
 void InputField::Awake() {
     Selectable::Awake();
-    if (Text* t = _textComponent.TryGet()) {
+    _caret = _anchor = _text.size();
+    if (Text* t = textComponent.TryGet()) {
         // What the user types is shown as typed, on one line.
         t->SetSupportRichText(false);
         t->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
@@ -66,42 +38,37 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
 }
 
-void InputField::OnDestroy() {
-    if (Button* b = _clearButton.TryGet(); b && _clearListener) b->onClick().RemoveListener(_clearListener);
-    _clearListener = 0;
-}
-
 void InputField::ListenToClearButton() {
-    Button* button = _clearButton.TryGet();
-    if (!button || _clearListener) return;
-    Handle<InputField> self(this);
-    _clearListener = button->onClick().AddListener([self] {
-        if (InputField* field = self.TryGet(); field && field->IsInteractable()) field->SetText("");
+    _clearListener.Disconnect();
+    Button* button = clearButton.TryGet();
+    if (!button) return;
+    // The connection is the field's: it ends with the field, so the handler never outlives it.
+    _clearListener = button->onClick().Subscribe([this] {
+        if (IsInteractable()) SetText("");
     });
 }
 
 void InputField::SetTextComponent(Handle<Text> text) {
-    _textComponent = std::move(text);
+    textComponent = text;
     Refresh();
 }
-void InputField::SetPlaceholder(Handle<Graphic> placeholder) {
-    _placeholder = std::move(placeholder);
+void InputField::SetPlaceholder(Handle<Graphic> graphic) {
+    placeholder = graphic;
     Refresh();
 }
 void InputField::SetClearButton(Handle<Button> button) {
-    if (Button* old = _clearButton.TryGet(); old && _clearListener)
-        old->onClick().RemoveListener(_clearListener);
-    _clearListener = 0;
-    _clearButton = std::move(button);
+    clearButton = button;
     if (owner()) ListenToClearButton();
     Refresh();
 }
 
 void InputField::SetCharacterLimit(int graphemes) {
-    _characterLimit = std::max(0, graphemes);
-    if (_characterLimit > 0 &&
-        TextBoundaries::GraphemeCount(_text) > static_cast<std::size_t>(_characterLimit))
-        SetText(_text);
+    characterLimit = std::max(0, graphemes);
+    if (Limit() > 0 && TextBoundaries::GraphemeCount(_text) > Limit()) SetText(_text);
+}
+
+std::size_t InputField::Limit() const {
+    return static_cast<std::size_t>(std::max(0, characterLimit.get()));
 }
 
 std::string InputField::Sanitize(const std::string& text) const {
@@ -120,8 +87,7 @@ std::string InputField::Sanitize(const std::string& text) const {
 
 void InputField::SetTextWithoutNotify(const std::string& text) {
     std::string clean = Sanitize(text);
-    if (_characterLimit > 0)
-        clean.resize(TextBoundaries::PrefixOfGraphemes(clean, static_cast<std::size_t>(_characterLimit)));
+    if (Limit() > 0) clean.resize(TextBoundaries::PrefixOfGraphemes(clean, Limit()));
     _text = std::move(clean);
     _caret = _anchor = _text.size();
     _composition.clear();
@@ -136,8 +102,13 @@ void InputField::SetText(const std::string& text) {
     if (_text != before) _onValueChanged.Invoke(_text);
 }
 
+std::pair<std::size_t, std::size_t> InputField::SelectionRange() const {
+    const std::size_t caret = _caret, anchor = _anchor;
+    return {std::min(caret, anchor), std::max(caret, anchor)};
+}
+
 std::string InputField::SelectedText() const {
-    const auto [from, to] = std::minmax(_caret, _anchor);
+    const auto [from, to] = SelectionRange();
     return _text.substr(from, to - from);
 }
 
@@ -193,18 +164,17 @@ void InputField::RestartBlink() {
 
 bool InputField::CaretVisible() const {
     if (!_focused || HasSelection()) return false;
-    const double phase = std::fmod(RealNow() - _blinkStart, static_cast<double>(_blinkPeriod));
-    return phase < _blinkPeriod * 0.5;
+    const double period = std::max(0.05, static_cast<double>(caretBlinkPeriod.get()));
+    const double phase = std::fmod(RealNow() - _blinkStart, period);
+    return phase < period * 0.5;
 }
 
 void InputField::Insert(std::string text) {
     text = Sanitize(text);
     DeleteSelection();
-    if (_characterLimit > 0) {
+    if (Limit() > 0) {
         const std::size_t used = TextBoundaries::GraphemeCount(_text);
-        const std::size_t room = used >= static_cast<std::size_t>(_characterLimit)
-                                     ? 0
-                                     : static_cast<std::size_t>(_characterLimit) - used;
+        const std::size_t room = used >= Limit() ? 0 : Limit() - used;
         text.resize(TextBoundaries::PrefixOfGraphemes(text, room));
     }
     if (text.empty()) {
@@ -226,7 +196,7 @@ void InputField::Erase(std::size_t from, std::size_t to) {
 
 bool InputField::DeleteSelection() {
     if (!HasSelection()) return false;
-    const auto [from, to] = std::minmax(_caret, _anchor);
+    const auto [from, to] = SelectionRange();
     Erase(from, to);
     return true;
 }
@@ -260,7 +230,7 @@ bool InputField::OnKeyDown(const PlatformEvent& e) {
     if (key == "Tab") return false;
     // While the IME composes, it edits its composition itself.
     if (!_composition.empty()) return true;
-    const auto [selFrom, selTo] = std::minmax(_caret, _anchor);
+    const auto [selFrom, selTo] = SelectionRange();
     if (key == "Left") {
         if (HasSelection() && !e.shift)
             MoveCaret(selFrom, false);
@@ -320,7 +290,7 @@ void InputField::OnTextEditing(const std::string& text, int cursor) {
 }
 
 float InputField::Scale() const {
-    const Text* t = _textComponent.TryGet();
+    const Text* t = textComponent.TryGet();
     if (!t) return 1.f;
     const Affine2 m = t->rectTransform().localToWorld();
     const float scale = std::sqrt(m.a * m.a + m.b * m.b);
@@ -328,12 +298,12 @@ float InputField::Scale() const {
 }
 
 int InputField::PixelSize() const {
-    const Text* t = _textComponent.TryGet();
+    const Text* t = textComponent.TryGet();
     return t ? std::max(1, static_cast<int>(std::lround(static_cast<float>(t->fontSize()) * Scale()))) : 1;
 }
 
 float InputField::WidthOf(std::string_view text) const {
-    const Text* t = _textComponent.TryGet();
+    const Text* t = textComponent.TryGet();
     if (!t || !t->font() || text.empty()) return 0.f;
     const FontStyle style{
         t->fontStyle() == Text::FontStyleKind::Bold || t->fontStyle() == Text::FontStyleKind::BoldAndItalic,
@@ -343,7 +313,7 @@ float InputField::WidthOf(std::string_view text) const {
 }
 
 float InputField::LocalXOf(std::size_t displayOffset) const {
-    const Text* t = _textComponent.TryGet();
+    const Text* t = textComponent.TryGet();
     if (!t) return 0.f;
     const std::string shown = DisplayText();
     displayOffset = std::min(displayOffset, shown.size());
@@ -353,14 +323,14 @@ float InputField::LocalXOf(std::size_t displayOffset) const {
 }
 
 float InputField::LineHeight() const {
-    const Text* t = _textComponent.TryGet();
+    const Text* t = textComponent.TryGet();
     if (!t || !t->font()) return 0.f;
     const FontMetrics metrics = t->font()->Metrics(PixelSize(), {});
     return static_cast<float>(metrics.ascent + metrics.descent) / Scale();
 }
 
 std::size_t InputField::OffsetAtScreen(Vec2 screenPoint) const {
-    const Text* t = _textComponent.TryGet();
+    const Text* t = textComponent.TryGet();
     if (!t) return _text.size();
     const float x = t->rectTransform().WorldToLocalPoint(screenPoint).x;
     // The nearest grapheme boundary; the composition is not a place for the caret.
@@ -400,7 +370,7 @@ void InputField::OnDrag(PointerEventData& eventData) {
 void InputField::OnEndDrag(PointerEventData&) {}
 
 void InputField::ScrollToCaret() {
-    Text* t = _textComponent.TryGet();
+    Text* t = textComponent.TryGet();
     if (!t || HorizontalFactor(t->alignment()) != 0.f) return;
     RectTransform& rt = t->rectTransform();
     GameObject* area = t->gameObject().parent();
@@ -409,20 +379,20 @@ void InputField::ScrollToCaret() {
     const std::string shown = DisplayText();
     const float caret = WidthOf(std::string_view(shown).substr(0, std::min(DisplayCaret(), shown.size())));
     const float total = WidthOf(shown);
-    const float margin = _caretWidth;
+    const float margin = caretWidth;
     if (caret - _scroll > view - margin) _scroll = caret - view + margin;
     if (caret < _scroll) _scroll = caret;
     // No empty room at the end while the text is longer than the field.
-    _scroll = std::clamp(_scroll, 0.f, std::max(0.f, total - view + margin));
+    _scroll = std::clamp(_scroll.held(), 0.f, std::max(0.f, total - view + margin));
     const Vec2 position = rt.anchoredPosition();
     if (position.x != -_scroll) rt.SetAnchoredPosition({-_scroll, position.y});
 }
 
 void InputField::Refresh() {
     const std::string shown = DisplayText();
-    if (Text* t = _textComponent.TryGet()) t->SetText(shown);
-    if (Graphic* p = _placeholder.TryGet()) p->gameObject().SetActive(shown.empty());
-    if (Button* b = _clearButton.TryGet()) b->gameObject().SetActive(!_text.empty());
+    if (Text* t = textComponent.TryGet()) t->SetText(shown);
+    if (Graphic* p = placeholder.TryGet()) p->gameObject().SetActive(shown.empty());
+    if (Button* b = clearButton.TryGet()) b->gameObject().SetActive(!_text.empty());
     ScrollToCaret();
 }
 

@@ -15,7 +15,9 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
@@ -34,31 +36,31 @@ class InputField : public ComponentT<InputField, Selectable>,
                    public IKeyDownHandler,
                    public ITextInputHandler {
 public:
-    InputField() = default;
-    // A copy takes the settings, the text and the references, not listeners or focus.
-    InputField(const InputField& other);
+    // Scene fields: the text component and the placeholder are set by reference; the clear button is
+    // found by its name under the field when not set.
+    Ref<Text> textComponent{this, "textComponent"};
+    Ref<Graphic> placeholder{this, "placeholder"};
+    Widget<Button> clearButton{this, "clearButton", Optional};
+    // Graphemes; 0: no limit.
+    Value<int> characterLimit{this, "characterLimit", 0};
+    Value<Color> caretColor{this, "caretColor", Color::Black()};
+    Value<Color> selectionColor{this, "selectionColor", Color(0.3f, 0.45f, 0.95f, 0.3f)};
+    // Interface units.
+    Value<float> caretWidth{this, "caretWidth", 3.f};
+    // Seconds of one on-off cycle of the caret.
+    Value<float> caretBlinkPeriod{this, "caretBlinkPeriod", 1.06f};
 
     const std::string& text() const { return _text; }
     // Replaces the text (cut to the limit, line breaks as spaces); the caret goes to its end.
     void SetText(const std::string& text);
     void SetTextWithoutNotify(const std::string& text);
 
-    int characterLimit() const { return _characterLimit; }
+    // Sets the limit and cuts the text to it.
     void SetCharacterLimit(int graphemes);
-
-    const Handle<Text>& textComponent() const { return _textComponent; }
+    // Set the references in code (a field built without a scene file); each shows the current state.
     void SetTextComponent(Handle<Text> text);
-    void SetPlaceholder(Handle<Graphic> placeholder);
+    void SetPlaceholder(Handle<Graphic> graphic);
     void SetClearButton(Handle<Button> button);
-    Color caretColor() const { return _caretColor; }
-    void SetCaretColor(Color color) { _caretColor = color; }
-    Color selectionColor() const { return _selectionColor; }
-    void SetSelectionColor(Color color) { _selectionColor = color; }
-    // Interface units.
-    float caretWidth() const { return _caretWidth; }
-    void SetCaretWidth(float width) { _caretWidth = width; }
-    // Seconds of one on-off cycle of the caret.
-    void SetCaretBlinkPeriod(float seconds) { _blinkPeriod = seconds > 0.05f ? seconds : 0.05f; }
 
     // Raised with the text after every change by the user (typing, deleting, pasting, clearing) and
     // by SetText.
@@ -105,10 +107,11 @@ public:
 
     void Awake() override;
     void OnDisable() override;
-    void OnDestroy() override;
-    void RemapReferences(const ReferenceRemap& remap) override;
 
 private:
+    std::size_t Limit() const;
+    // [start, end) of the selection.
+    std::pair<std::size_t, std::size_t> SelectionRange() const;
     int PixelSize() const;
     float Scale() const;
     float WidthOf(std::string_view text) const;
@@ -124,24 +127,17 @@ private:
     void RestartBlink();
     void ListenToClearButton();
 
+    // A template copy takes the text; its caret starts at the end of it.
     std::string _text;
-    int _characterLimit = 0;
-    Handle<Text> _textComponent;
-    Handle<Graphic> _placeholder;
-    Handle<Button> _clearButton;
-    Color _caretColor = Color::Black();
-    Color _selectionColor = Color(0.3f, 0.45f, 0.95f, 0.3f);
-    float _caretWidth = 3.f;
-    float _blinkPeriod = 1.06f;
-
-    bool _focused = false;
-    std::size_t _caret = 0;
-    std::size_t _anchor = 0;
-    std::string _composition;
-    std::size_t _compositionCursor = 0;
-    double _blinkStart = 0.0;
-    float _scroll = 0.f;
-    SubscriptionId _clearListener = 0;
+    NotCopied<bool> _focused;
+    NotCopied<std::size_t> _caret;
+    NotCopied<std::size_t> _anchor;
+    NotCopied<std::string> _composition;
+    NotCopied<std::size_t> _compositionCursor;
+    NotCopied<double> _blinkStart;
+    NotCopied<float> _scroll;
+    NotCopied<Connection> _clearListener;
+    // Events start without handlers in a copy.
     UiEvent<const std::string&> _onValueChanged;
     UiEvent<const std::string&> _onSubmit;
     UiEvent<const std::string&> _onEndEdit;

@@ -18,6 +18,7 @@ Selectable::Selectable(const Selectable& other)
       _colors(other._colors) {}
 
 void Selectable::RemapReferences(const ReferenceRemap& remap) {
+    Component::RemapReferences(remap);  // the scene fields of derived controls
     remap(_targetGraphic);
 }
 

@@ -129,16 +129,9 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Inherits("Selectable")
         .Property("graphic", &Toggle::SetGraphic)
         .Property<bool>("isOn", [](Toggle& t, bool on) { t.SetIsOnWithoutNotify(on); });
+    // Its references, limit and caret look are scene fields.
     r.Register<InputField>("InputField")
         .Inherits("Selectable")
-        .Property("textComponent", &InputField::SetTextComponent)
-        .Property("placeholder", &InputField::SetPlaceholder)
-        .Property("clearButton", &InputField::SetClearButton)
-        .Property("characterLimit", &InputField::SetCharacterLimit)
-        .Property("caretColor", &InputField::SetCaretColor)
-        .Property("selectionColor", &InputField::SetSelectionColor)
-        .Property("caretWidth", &InputField::SetCaretWidth)
-        .Property("caretBlinkPeriod", &InputField::SetCaretBlinkPeriod)
         .Property<std::string>("text",
                                [](InputField& f, const std::string& v) { f.SetTextWithoutNotify(v); });
     r.Register<InputCaret>("InputCaret").Inherits("Graphic");

@@ -239,9 +239,9 @@ public:
         field->SetTextComponent(text);
         field->SetPlaceholder(Handle<Graphic>(placeholderText.Get()));
         field->SetClearButton(clearButton);
-        field->SetCaretColor(_style.color("caret"));
-        field->SetSelectionColor(_style.color("selection"));
-        field->SetCaretWidth(_style.size("caretWidth"));
+        field->caretColor = _style.color("caret");
+        field->selectionColor = _style.color("selection");
+        field->caretWidth = _style.size("caretWidth");
         return field;
     }
 
@@ -458,13 +458,17 @@ Handle<GameObject> WidgetGallery::Build(Scene& scene, const StyleSheet& style) {
 
     // Buttons report into the status line.
     Handle<Text> statusHandle = status;
-    install->onClick().AddListener([statusHandle] {
-        if (Text* t = statusHandle.TryGet()) t->SetText("Install tapped");
-    });
+    install->onClick()
+        .Subscribe([statusHandle] {
+            if (Text* t = statusHandle.TryGet()) t->SetText("Install tapped");
+        })
+        .Release();
     Handle<Text> echoHandle = echo;
-    input->onValueChanged().AddListener([echoHandle](const std::string& value) {
-        if (Text* t = echoHandle.TryGet()) t->SetText("Typed: " + value);
-    });
+    input->onValueChanged()
+        .Subscribe([echoHandle](const std::string& value) {
+            if (Text* t = echoHandle.TryGet()) t->SetText("Typed: " + value);
+        })
+        .Release();
     return root;
 }
 

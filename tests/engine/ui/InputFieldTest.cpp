@@ -48,8 +48,9 @@ protected:
         field->SetTextComponent(text);
         field->SetPlaceholder(Handle<Graphic>(placeholder.Get()));
         field->SetClearButton(clearButton);
-        field->onValueChanged().AddListener([this](const std::string& v) { changes.push_back(v); });
-        field->onSubmit().AddListener([this](const std::string& v) { submitted.push_back(v); });
+        listening.Add(
+            field->onValueChanged().Subscribe([this](const std::string& v) { changes.push_back(v); }));
+        listening.Add(field->onSubmit().Subscribe([this](const std::string& v) { submitted.push_back(v); }));
         Frame();
     }
     ~InputFieldTest() override { ScreenKeyboard::Reset(); }
@@ -89,6 +90,7 @@ protected:
     Handle<InputField> field;
     std::vector<std::string> changes;
     std::vector<std::string> submitted;
+    Connections listening;
 };
 
 TEST_F(InputFieldTest, TypingInsertsAtTheCaretAndShowsThePlaceholderOrTheClearButton) {
@@ -293,7 +295,7 @@ TEST_F(InputFieldTest, TheCaretBlinksOnTheRealClockAndRestartsWhenTyping) {
     // Drawn where the caret is: a dark bar right of the text.
     Frame();
     auto shot = renderer.Capture();
-    const float x = field->textComponent()->rectTransform().localToWorld().Apply({field->LocalXOf(1), 0}).x;
+    const float x = field->textComponent->rectTransform().localToWorld().Apply({field->LocalXOf(1), 0}).x;
     const Vec2 middle{x, field->rectTransform().WorldRect().center().y};
     const auto& pixels = shot->TopDownArgb();
     const int px = static_cast<int>(middle.x), py = 960 - 1 - static_cast<int>(middle.y);
