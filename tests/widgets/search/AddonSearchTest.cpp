@@ -21,6 +21,7 @@
 #include "widgets/search/AddonSearch.h"
 #include "widgets/search/AddonSearchIndex.h"
 #include "widgets/search/GameVersion.h"
+#include "widgets/search/SearchAsYouType.h"
 #include "widgets/search/SelectAddonSearchTextsCommand.h"
 #include "widgets/search/TextFolder.h"
 #include "widgets/search/VersionFilter.h"
@@ -202,4 +203,37 @@ TEST_F(CatalogueSearchTest, ALanguageWithoutColumnFailsItsSearchAndOthersStillWo
     SelectAddonSearchTextsCommand unsafe;
     unsafe.Locale = "ru LocalizedString FROM Localization; --";
     EXPECT_THROW(unsafe.Command(), engine::ArgumentError);
+}
+
+TEST_F(CatalogueSearchTest, TypingSearchesOnceAfterThePauseAndOnlyTheNewestResultIsShown) {
+    auto search = std::make_shared<AddonSearch>(executor);
+    std::vector<std::vector<int>> shown;
+    auto typing =
+        std::make_shared<SearchAsYouType>(search, [&](const std::vector<int>& ids) { shown.push_back(ids); });
+    loop.SetTimeScale(0.0);  // the pause runs on the real clock
+
+    typing->Request("ru", "м", {});
+    loop.Step(0.1);
+    typing->Request("ru", "ме", {});
+    loop.Step(0.1);
+    typing->Request("ru", "меб", {});
+    const double lastKey = loop.RealClock().Time();
+    for (int i = 0; i < 6; ++i) loop.Step(1.0 / 60.0);  // 0.1 s: still in the pause
+    EXPECT_TRUE(shown.empty());
+    engine::RunUntil(loop, [&] { return !shown.empty(); });
+    EXPECT_GE(loop.RealClock().Time() - lastKey, SearchAsYouType::kPause - 1e-9);
+    EXPECT_EQ(shown, (std::vector<std::vector<int>>{{1, 2}}));
+
+    // A search overtaken by a newer request is dropped, even when it finishes first.
+    typing->RequestNow("ru", "зам", {});
+    typing->Request("ru", "", Only("1.21"));
+    engine::RunUntil(loop, [&] { return !typing->IsBusy(); });
+    EXPECT_EQ(shown.back(), std::vector<int>{3});
+    EXPECT_EQ(shown.size(), 2u);
+
+    // Nothing arrives for a screen that went away.
+    typing->Request("ru", "ёлк", {});
+    typing.reset();
+    for (int i = 0; i < 30; ++i) loop.Step(1.0 / 60.0);
+    EXPECT_EQ(shown.size(), 2u);
 }
