@@ -26,7 +26,7 @@ void InputCaret::Draw(UiDrawContext& context) {
     };
 
     if (f->HasSelection()) {
-        const auto [from, to] = std::minmax(f->caretPosition(), f->selectionAnchor());
+        const auto [from, to] = f->SelectionRange();
         fill(f->LocalXOf(from), middle - lineHeight * 0.5f, f->LocalXOf(to), middle + lineHeight * 0.5f,
              f->selectionColor.get());
     }

@@ -79,6 +79,8 @@ public:
     std::size_t selectionAnchor() const { return _anchor; }
     bool HasSelection() const { return _caret != _anchor; }
     std::string SelectedText() const;
+    // [start, end) of the selection.
+    std::pair<std::size_t, std::size_t> SelectionRange() const;
     // Selects [anchor, caret) (clamped to grapheme boundaries).
     void Select(std::size_t anchor, std::size_t caret);
     const std::string& composition() const { return _composition; }
@@ -110,8 +112,6 @@ public:
 
 private:
     std::size_t Limit() const;
-    // [start, end) of the selection.
-    std::pair<std::size_t, std::size_t> SelectionRange() const;
     int PixelSize() const;
     float Scale() const;
     float WidthOf(std::string_view text) const;
