@@ -31,20 +31,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
-    registry.Register<MainInstaller>("MainInstaller")
-        .Field("screenStateMachine", &MainInstaller::screenStateMachine)
-        .Field("adsController", &MainInstaller::adsController)
-        .Field("rootCanvas", &MainInstaller::rootCanvas)
-        .Field("mainCamera", &MainInstaller::mainCamera)
-        .Field("popupHub", &MainInstaller::popupHub)
-        .Field("applicationService", &MainInstaller::applicationService)
-        .Field("nativeInputSystem", &MainInstaller::nativeInputSystem)
-        .Field("audioSystem", &MainInstaller::audioSystem)
-        .Field("dataPersistenceManager", &MainInstaller::dataPersistenceManager)
-        .Field("loadingQuitDialogPopup", &MainInstaller::loadingQuitDialogPopup)
-        .Field("adsDialogBoxPopup", &MainInstaller::adsDialogBoxPopup)
-        .Field("addonVersionsPopup", &MainInstaller::addonVersionsPopup)
-        .Field("loadingErrorPopup", &MainInstaller::loadingErrorPopup);
+    registry.Register<MainInstaller>("MainInstaller");
 }
 
 }  // namespace app

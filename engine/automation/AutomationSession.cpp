@@ -60,6 +60,10 @@ AutomationSession::~AutomationSession() {
     if (_hasScript) UrlOpener::SetHandler({});
 }
 
+bool AutomationSession::EventLogFailed() const {
+    return _eventLog && _eventLog->Failed();
+}
+
 std::optional<int> AutomationSession::Tick(MainLoop& loop, Scene& scene, Renderer* renderer) {
     if (_exitCode) return _exitCode;
     if (!_scriptError.empty()) {

@@ -143,6 +143,16 @@ EventLog::~EventLog() {
     std::lock_guard lock(_state->mutex);
     _state->open = false;
     _state->out.close();
+    if (_state->out.fail()) _state->failed = true;
+    if (_state->failed) {
+        std::error_code ignored;
+        std::filesystem::remove(_file, ignored);
+    }
+}
+
+bool EventLog::Failed() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->failed;
 }
 
 void EventLog::Write(std::string_view event, std::initializer_list<EventField> fields) {

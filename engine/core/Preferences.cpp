@@ -15,6 +15,8 @@ struct Preferences::Values {
 
 Preferences::Preferences(std::filesystem::path file)
     : _file(std::move(file)), _values(std::make_unique<Values>()) {
+    // Writes killed part-way leave their temporary files; none is under way before the first read.
+    AtomicFile::RemoveLeftovers(_file);
     std::error_code ec;
     if (!std::filesystem::exists(_file, ec)) return;
     try {

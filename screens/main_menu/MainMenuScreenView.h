@@ -2,9 +2,6 @@
 // The main menu: five navigation buttons and the sound toggle (on means muted). The privacy-policy
 // button and the toggle are optional, and are wired only while their objects are active.
 
-#include <functional>
-
-#include "engine/scene/Field.h"
 #include "frame/ui/BaseScreenView.h"
 
 namespace screens {

@@ -164,3 +164,17 @@ TEST_F(RawLoaderTest, DestinationFaultsRaiseTheirErrorKinds) {
     }
     EXPECT_TRUE(Is(Fails(folder / "plain" / "a.db"), engine::ArgumentError("")));
 }
+
+TEST_F(RawLoaderTest, RemoveLeftoversTakesOnlyTheLoadersOwnTemporaryNames) {
+    const auto root = folder / "data";
+    const std::string ours = WebRequestRawLoader::RandomFileName() + ".temp";
+    WriteFile(root / "v1" / ours, "half a catalogue");
+    WriteFile(root / "v1" / "addons" / "deep" / (WebRequestRawLoader::RandomFileName() + ".temp"), "half");
+    const std::vector<std::string> others = {"notes.temp", "ABCDEFGH.abcd.temp", "abcdefgh.abcd.tmp",
+                                             "abcdefgh.abcd", "abcdefghabcde.temp", "x" + ours};
+    for (const auto& name : others) WriteFile(root / "v1" / name, "kept");
+    EXPECT_EQ(WebRequestRawLoader::RemoveLeftovers(root), 2);
+    EXPECT_FALSE(std::filesystem::exists(root / "v1" / ours));
+    for (const auto& name : others) EXPECT_EQ(ReadFile(root / "v1" / name), "kept") << name;
+    EXPECT_EQ(WebRequestRawLoader::RemoveLeftovers(folder / "missing"), 0);
+}

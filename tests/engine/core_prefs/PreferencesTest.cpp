@@ -80,3 +80,17 @@ TEST(Preferences, SharedFollowsTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(a / Preferences::FileName));
     engine::AppPaths::SetDataFolder({});
 }
+
+TEST(Preferences, OpeningRemovesTheTemporaryFilesOfWritesThatWereKilled) {
+    TempFolder folder;
+    const auto file = folder / "prefs.json";
+    { Preferences(file).SetInt("a", 1); }
+    testsupport::WriteFile(folder / ".prefs.json.k3j2m9xq.tmp", "{\"a\": ");  // a write killed mid-way
+    testsupport::WriteFile(folder / ".prefs.json.notours.tmp", "x");          // not of the writer's naming
+    testsupport::WriteFile(folder / ".save.json.k3j2m9xq.tmp", "y");          // another file's
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("a"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".prefs.json.k3j2m9xq.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ".prefs.json.notours.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ".save.json.k3j2m9xq.tmp"));
+}
