@@ -8,6 +8,18 @@ namespace widgets {
 AddonSearch::AddonSearch(std::shared_ptr<catalogue::DataBaseCommandExecutor> executor)
     : _executor(std::move(executor)) {}
 
+void AddonSearch::Follow(engine::LocalizationSettings& localization) {
+    std::weak_ptr<AddonSearch> weak = weak_from_this();
+    _localeChanged = localization.OnSelectedLocaleChanged().Subscribe([weak](const engine::Locale& locale) {
+        if (auto self = weak.lock()) self->Prepare(locale.code);
+    });
+    Prepare(localization.SelectedLocale().code);
+}
+
+bool AddonSearch::IsReady(const std::string& locale) const {
+    return _build && _build->locale == locale && _build->ready.IsCompleted() && !_build->failed;
+}
+
 void AddonSearch::Prepare(const std::string& locale) {
     if (_build && _build->locale == locale && !_build->failed) return;
     _build = std::make_shared<Build>();

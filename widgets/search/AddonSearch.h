@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "catalogue/DataBaseCommandExecutor.h"
+#include "engine/core/Event.h"
+#include "engine/localization/LocalizationSettings.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Task.h"
 #include "widgets/search/AddonSearchIndex.h"
@@ -24,6 +26,10 @@ public:
     // Starts building the language's index unless it is built or being built (call it when the
     // language changes, so the first search does not wait).
     void Prepare(const std::string& locale);
+    // Builds the index of each newly selected language as soon as the selection changes.
+    void Follow(engine::LocalizationSettings& localization);
+    // The language's index is built (a search in it runs without waiting for the catalogue).
+    bool IsReady(const std::string& locale) const;
     // The language's index; a failed build fails this and is tried again on the next call.
     engine::Task<std::shared_ptr<const AddonSearchIndex>> Index(std::string locale);
     // The ids of the add-ons that match, names' matches first (see AddonSearchIndex::Find).
@@ -42,6 +48,7 @@ private:
 
     std::shared_ptr<catalogue::DataBaseCommandExecutor> _executor;
     std::shared_ptr<Build> _build;
+    engine::Connection _localeChanged;
 };
 
 }  // namespace widgets

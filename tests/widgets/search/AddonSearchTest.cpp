@@ -15,6 +15,7 @@
 #include "catalogue/localizations/Localization.h"
 #include "engine/core/Errors.h"
 #include "engine/core/MainLoop.h"
+#include "engine/localization/LocalizationSettings.h"
 #include "engine/tasks/RunUntilComplete.h"
 #include "support/FileFaults.h"
 #include "widgets/search/AddonMatcher.h"
@@ -191,6 +192,21 @@ TEST_F(CatalogueSearchTest, SearchesTheSelectedLanguageAndRebuildsWhenItChanges)
     for (const auto& option : Run(search->VersionOptions("ru")))
         labels.push_back(option.IsAll() ? "all" : option.version()->ToString());
     EXPECT_EQ(labels, (std::vector<std::string>{"all", "1.21", "1.20.10"}));
+}
+
+TEST_F(CatalogueSearchTest, AChosenLanguageHasItsIndexBuiltBeforeTheFirstSearch) {
+    engine::LocalizationOptions options;
+    options.contentRoots = {std::filesystem::path(APP_SOURCE_DIR) / "content"};
+    options.systemLanguage = [] { return std::optional<std::string>("ru"); };
+    auto localization = engine::LocalizationSettings::Create(options);
+    engine::RunUntil(loop, [&] { return localization->IsInitialized(); });  // no table load left pending
+    auto search = std::make_shared<AddonSearch>(executor);
+    search->Follow(*localization);
+    engine::RunUntil(loop, [&] { return search->IsReady("ru"); });
+    localization->SetSelectedLocale("en");
+    EXPECT_FALSE(search->IsReady("ru"));  // one language's index is kept at a time
+    engine::RunUntil(loop, [&] { return search->IsReady("en"); });
+    EXPECT_EQ(Run(search->Find("en", "tree", {})), std::vector<int>{2});
 }
 
 TEST_F(CatalogueSearchTest, ALanguageWithoutColumnFailsItsSearchAndOthersStillWork) {
