@@ -2,6 +2,7 @@
 
 #include "ads/AdsComponents.h"
 #include "app/MainInstaller.h"
+#include "device/DeviceComponents.h"
 #include "engine/localization/LocalizationRegistration.h"
 #include "engine/scene/serialization/ComponentRegistry.h"
 #include "engine/tween/TweenRegistration.h"
@@ -9,7 +10,10 @@
 #include "frame/FrameComponents.h"
 #include "persistence/PersistenceComponents.h"
 #include "screens/bootstrap/StartGameScreenInstaller.h"
+#include "screens/instructions/InstructionScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
+#include "screens/privacy_policy/PrivacyPolicyScreenInstaller.h"
+#include "screens/settings/SettingsScreenInstaller.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
@@ -31,6 +35,10 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
+    screens::RegisterSettingsScreenComponents(registry);
+    screens::RegisterPrivacyPolicyScreenComponents(registry);
+    screens::RegisterInstructionScreenComponents(registry);
+    device::RegisterNetworkComponents(registry);
     registry.Register<MainInstaller>("MainInstaller");
 }
 
