@@ -28,14 +28,12 @@ namespace {
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
 
-// Lifecycle and quit go to the engine; pointers, keys and resizes to the interface.
+// Lifecycle and quit go to the engine; pointers, keys (the back key too: a focused text field takes
+// it first), typed text and resizes to the interface.
 void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop& loop,
               engine::UiSystem& ui) {
     for (const auto& e : events) {
         switch (e.type) {
-            case engine::PlatformEventType::BackKey:
-                engine::Input::ReportKeyDown(engine::Key::Escape);
-                break;
             case engine::PlatformEventType::FocusGained:
                 engine::AppLifecycle::ReportFocus(true);
                 break;
