@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/AppScene.h"
+#include "bench/support/RandomFile.h"
 #include "catalogue/ICommand.h"
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 #include "delivery/FileLoader.h"
@@ -44,19 +45,6 @@ namespace fs = std::filesystem;
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-void MakeSource(const fs::path& path, std::size_t bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    std::mt19937_64 random(7);
-    std::vector<std::uint64_t> block(1 << 17);
-    for (std::size_t written = 0; written < bytes;) {
-        for (auto& word : block) word = random();
-        const std::size_t n = std::min(bytes - written, block.size() * sizeof(std::uint64_t));
-        out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(n));
-        written += n;
-    }
 }
 
 struct Statement final : catalogue::ICommand {
@@ -99,7 +87,7 @@ int main(int argc, char** argv) {
     // The app's content (templates, fonts, tables) beside a catalogue whose add-on 1 is the big file.
     fs::create_directories(package);
     fs::copy(fs::path(APP_BINARY_DIR) / "package", package, fs::copy_options::recursive);
-    MakeSource(package / "v1" / "addons" / "big.mcaddon", bytes);
+    bench_support::WriteRandomFile(package / "v1" / "addons" / "big.mcaddon", bytes, 7);
     engine::AppPaths::SetPackageFolder(package);
     engine::AppPaths::SetDataFolder(work / "data");
     engine::Log::SetConsoleEnabled(false);
