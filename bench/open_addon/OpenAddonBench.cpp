@@ -61,6 +61,14 @@ struct NoScreens final : frame::IScreenStateMachine {
     void RunScreen(frame::ScreenViewModelMap, std::any) override {}
 };
 
+// The copy never leaves the screen; no ad is asked for.
+struct NoAds final : ui::IAdsFacade {
+    void ShowInterAd(ads::AdsCallback callback) override { callback(ads::AdsResult::NotReady); }
+    void ShowRewardAd(ads::AdsCallback callback) override { callback(ads::AdsResult::NotReady); }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+};
+
 double Percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
@@ -128,7 +136,7 @@ int main(int argc, char** argv) {
             previewObject->GetComponent<screens::OpenAddonScreenView>();
         auto model = std::make_shared<screens::OpenAddonScreenModel>(provider, opener);
         auto vm = std::make_shared<screens::OpenAddonScreenViewModel>(
-            std::make_shared<NoScreens>(), model, view, hub, nullptr,
+            std::make_shared<NoScreens>(), model, view, hub, std::make_shared<NoAds>(),
             std::make_shared<device::NativeMessageBoxWrapper>(engine::android::AndroidServices::Toaster()),
             nullptr, nullptr, nullptr);
         const auto start = Clock::now();
