@@ -7,6 +7,7 @@
 #include "engine/tween/TweenRegistration.h"
 #include "engine/ui/UiComponents.h"
 #include "frame/FrameComponents.h"
+#include "localization/LocalizationComponents.h"
 #include "persistence/PersistenceComponents.h"
 #include "screens/bootstrap/StartGameScreenComponents.h"
 #include "screens/main_menu/MainMenuScreenComponents.h"
@@ -25,6 +26,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     engine::RegisterTweenTypes(registry);
     engine::RegisterLocalizationTypes(registry);
     frame::RegisterFrameComponents(registry);
+    localization::RegisterLocalizationComponents(registry);
     ui::RegisterSoundComponents(registry);
     persistence::RegisterPersistenceComponents(registry);
     ads::RegisterAdsComponents(registry);
