@@ -14,6 +14,8 @@
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
+#include "widgets/addon_cards/AddonCardComponents.h"
+#include "widgets/images/ImageComponents.h"
 
 namespace app {
 
@@ -27,6 +29,8 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     engine::RegisterLocalizationTypes(registry);
     frame::RegisterFrameComponents(registry);
     localization::RegisterLocalizationComponents(registry);
+    widgets::RegisterImageComponents(registry);
+    widgets::RegisterAddonCardComponents(registry);
     ui::RegisterSoundComponents(registry);
     persistence::RegisterPersistenceComponents(registry);
     ads::RegisterAdsComponents(registry);
@@ -46,7 +50,8 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
         .Field("loadingQuitDialogPopup", &MainInstaller::loadingQuitDialogPopup)
         .Field("adsDialogBoxPopup", &MainInstaller::adsDialogBoxPopup)
         .Field("addonVersionsPopup", &MainInstaller::addonVersionsPopup)
-        .Field("loadingErrorPopup", &MainInstaller::loadingErrorPopup);
+        .Field("loadingErrorPopup", &MainInstaller::loadingErrorPopup)
+        .Field("addonCardView", &MainInstaller::addonCardView);
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "ui/popups/LoadingQuitDialogPopup.h"
 #include "ui/popups/PopupHub.h"
 #include "ui/sound/AudioSystem.h"
+#include "widgets/addon_cards/AddonScrollRectCardView.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ public:
     engine::Handle<ui::AdsDialogBoxPopup> adsDialogBoxPopup;
     engine::Handle<ui::AddonVersionsPopup> addonVersionsPopup;
     engine::Handle<ui::LoadingErrorPopup> loadingErrorPopup;
+    // The template of one add-on card.
+    engine::Handle<widgets::AddonScrollRectCardView> addonCardView;
 
     void InstallBindings(engine::Container& container) override;
     void RemapReferences(const engine::ReferenceRemap& remap) override;

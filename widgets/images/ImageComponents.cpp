@@ -1,0 +1,20 @@
+#include "widgets/images/ImageComponents.h"
+
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "widgets/images/AssetKeyImageLoader.h"
+#include "widgets/images/DBImageLoader.h"
+#include "widgets/images/ImageARFRatioChanger.h"
+#include "widgets/images/ImageSpriteController.h"
+
+namespace widgets {
+
+void RegisterImageComponents(engine::ComponentRegistry& registry) {
+    registry.Register<ImageSpriteController>("ImageSpriteController").Field("image", &ImageSpriteController::Image);
+    registry.Register<ImageARFRatioChanger>("ImageARFRatioChanger");
+    registry.Register<DBImageLoader>("DBImageLoader")
+        .Field("imageSpriteController", &DBImageLoader::imageSpriteController)
+        .Field("loadingState", &DBImageLoader::loadingState);
+    registry.Register<AssetKeyImageLoader>("AssetKeyImageLoader").Field("image", &AssetKeyImageLoader::image);
+}
+
+}  // namespace widgets
