@@ -10,6 +10,7 @@
 #include "localization/LocalizationComponents.h"
 #include "persistence/PersistenceComponents.h"
 #include "screens/bootstrap/StartGameScreenComponents.h"
+#include "screens/common/ListScreenComponents.h"
 #include "screens/main_menu/MainMenuScreenComponents.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
@@ -37,6 +38,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
+    screens::RegisterListScreenComponents(registry);
     registry.Register<MainInstaller>("MainInstaller")
         .Field("screenStateMachine", &MainInstaller::screenStateMachine)
         .Field("adsController", &MainInstaller::adsController)

@@ -11,6 +11,7 @@ void RegisterMainMenuScreenComponents(engine::ComponentRegistry& r) {
     r.Register<MainMenuScreenView>("MainMenuScreenView")
         .Inherits("BaseScreenView")
         .Field("addonListButton", &MainMenuScreenView::addonListButton)
+        .Field("categoriesButton", &MainMenuScreenView::categoriesButton)
         .Field("favoritesButton", &MainMenuScreenView::favoritesButton)
         .Field("instructionButton", &MainMenuScreenView::instructionButton)
         .Field("settingsButton", &MainMenuScreenView::settingsButton)

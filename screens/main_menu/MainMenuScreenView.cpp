@@ -14,6 +14,7 @@ bool IsWired(const engine::Handle<T>& widget) {
 MainMenuScreenView::MainMenuScreenView(const MainMenuScreenView& other)
     : engine::ComponentT<MainMenuScreenView, frame::BaseScreenView>(other),
       addonListButton(other.addonListButton),
+      categoriesButton(other.categoriesButton),
       favoritesButton(other.favoritesButton),
       instructionButton(other.instructionButton),
       settingsButton(other.settingsButton),
@@ -24,6 +25,7 @@ void MainMenuScreenView::Awake() {
     BaseScreenView::Awake();
     const engine::GameObject& root = gameObject();
     ui::BindWidgetField(addonListButton, root, "addonListButton");
+    ui::BindWidgetField(categoriesButton, root, "categoriesButton", engine::WidgetNeed::Optional);
     ui::BindWidgetField(favoritesButton, root, "favoritesButton");
     ui::BindWidgetField(instructionButton, root, "instructionButton");
     ui::BindWidgetField(settingsButton, root, "settingsButton");
@@ -34,6 +36,7 @@ void MainMenuScreenView::Awake() {
 void MainMenuScreenView::RemapReferences(const engine::ReferenceRemap& remap) {
     BaseScreenView::RemapReferences(remap);
     remap(addonListButton);
+    remap(categoriesButton);
     remap(favoritesButton);
     remap(instructionButton);
     remap(settingsButton);
@@ -48,7 +51,7 @@ void MainMenuScreenView::Listen(const engine::Handle<engine::Button>& button, Cl
 void MainMenuScreenView::SetupEventListeners(Click onAddonListButtonClicked, Click onFavoritesButtonClicked,
                                              Click onInstructionButtonClicked, Click onSettingsButtonClicked,
                                              std::function<void(bool)> onSoundToggleClicked,
-                                             Click onPrivacyPolicyButtonClicked) {
+                                             Click onPrivacyPolicyButtonClicked, Click onCategoriesButtonClicked) {
     RemoveEventListeners();
     Listen(addonListButton, std::move(onAddonListButtonClicked));
     Listen(favoritesButton, std::move(onFavoritesButtonClicked));
@@ -57,6 +60,8 @@ void MainMenuScreenView::SetupEventListeners(Click onAddonListButtonClicked, Cli
     if (IsWired(soundToggle))
         _toggleListener = soundToggle->onValueChanged().AddListener(std::move(onSoundToggleClicked));
     if (IsWired(privacyPolicyButton)) Listen(privacyPolicyButton, std::move(onPrivacyPolicyButtonClicked));
+    if (IsWired(categoriesButton) && onCategoriesButtonClicked)
+        Listen(categoriesButton, std::move(onCategoriesButtonClicked));
 }
 
 void MainMenuScreenView::RemoveEventListeners() {

@@ -1,6 +1,6 @@
 #pragma once
-// The main menu: five navigation buttons and the sound toggle (on means muted). The privacy-policy
-// button and the toggle are optional, and are wired only while their objects are active.
+// The main menu: six navigation buttons and the sound toggle (on means muted). The categories and
+// privacy-policy buttons and the toggle are optional, and are wired only while their objects are active.
 
 #include <functional>
 
@@ -21,6 +21,7 @@ public:
 
     // Found by name when unset.
     engine::Handle<engine::Button> addonListButton;
+    engine::Handle<engine::Button> categoriesButton;
     engine::Handle<engine::Button> favoritesButton;
     engine::Handle<engine::Button> instructionButton;
     engine::Handle<engine::Button> settingsButton;
@@ -33,7 +34,7 @@ public:
     void SetupEventListeners(Click onAddonListButtonClicked, Click onFavoritesButtonClicked,
                              Click onInstructionButtonClicked, Click onSettingsButtonClicked,
                              std::function<void(bool)> onSoundToggleClicked,
-                             Click onPrivacyPolicyButtonClicked);
+                             Click onPrivacyPolicyButtonClicked, Click onCategoriesButtonClicked = {});
     void RemoveEventListeners();
     // The toggle shows the negation of the setting, without raising its listeners.
     void InitializeToggle(bool isSoundEnabled);

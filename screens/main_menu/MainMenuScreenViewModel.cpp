@@ -36,7 +36,8 @@ engine::Task<void> MainMenuScreenViewModel::EnterAsync(std::shared_ptr<MainMenuS
         [weak](bool isToggled) {
             if (auto vm = weak.lock()) vm->OnSoundToggleClicked(isToggled);
         },
-        on(&MainMenuScreenViewModel::OnPrivacyPolicyButtonClicked));
+        on(&MainMenuScreenViewModel::OnPrivacyPolicyButtonClicked),
+        on(&MainMenuScreenViewModel::OnCategoriesButtonClicked));
     co_await self->_screenView->Show();
     co_await self->WaitForLeave();
 }

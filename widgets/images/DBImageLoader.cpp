@@ -11,7 +11,8 @@
 namespace widgets {
 
 void DBImageLoader::Awake() {
-    SetLoadingState();
+    // A loader woken after its picture arrived (made under a hidden view) keeps the picture.
+    if (!_shown) SetLoadingState();
 }
 
 void DBImageLoader::RemapReferences(const engine::ReferenceRemap& remap) {
