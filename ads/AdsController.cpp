@@ -53,15 +53,9 @@ struct AdsController::ShowRequest {
 
 AdsController::AdsController(GeneralAdSettings adSettings, engine::Handle<engine::CanvasGroup> blockingImage,
                              Sdks sdks)
-    : _adSettings(std::move(adSettings)), _blockingImage(blockingImage), _sdks(std::move(sdks)) {}
-
-AdsController::AdsController(const AdsController& other)
-    : engine::ComponentT<AdsController>(other),
-      _adSettings(other._adSettings),
-      _blockingImage(other._blockingImage),
-      _sdks(other._sdks) {}
-
-AdsController::~AdsController() = default;
+    : _adSettings(std::move(adSettings)), _sdks(std::move(sdks)) {
+    _blockingImage = blockingImage;
+}
 
 engine::Handle<AdsController> AdsController::Instance() {
     return InstanceSlot();
@@ -113,8 +107,7 @@ void AdsController::Awake() {
 }
 
 void AdsController::OnDestroy() {
-    if (_appStateSubscription) _sdks.admob->OnAppStateChanged().Unsubscribe(_appStateSubscription);
-    _appStateSubscription = 0;
+    _appStateSubscription.held().Disconnect();
     if (_isAdsShowing) {
         // Leave the app usable when the facade goes away in the middle of a show.
         _isAdsShowing = false;

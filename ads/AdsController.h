@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/sdk/AdmobTypes.h"
 
 namespace engine::sdk {
@@ -49,8 +50,6 @@ public:
     AdsController(GeneralAdSettings adSettings, engine::Handle<engine::CanvasGroup> blockingImage,
                   Sdks sdks = {});
     // A copy carries the configuration only; it starts on its own when it wakes.
-    AdsController(const AdsController& other);
-    ~AdsController() override;
 
     // The facade that started first, while it lives; empty otherwise (using it then throws
     // MissingReference).
@@ -63,8 +62,8 @@ public:
     }
     void SetSdks(Sdks sdks) { _sdks = std::move(sdks); }
 
-    std::shared_ptr<admob::AdmobController> AdmobController;
-    std::shared_ptr<videoads::VideoAdsController> VideoAdsController;
+    engine::NotCopied<std::shared_ptr<admob::AdmobController>> AdmobController;
+    engine::NotCopied<std::shared_ptr<videoads::VideoAdsController>> VideoAdsController;
 
     // Each calls the callback exactly once, with any result; NotReady at once when the gate is closed.
     void ShowInterAd(AdsCallback callback);
@@ -103,19 +102,19 @@ private:
     std::string NetworkOf(Format format) const;
 
     GeneralAdSettings _adSettings;
-    engine::Handle<engine::CanvasGroup> _blockingImage;
-    std::shared_ptr<AppOpenAdWaterfall> _appOpenAdWaterfall;
-    std::shared_ptr<BannerAdWaterfall> _bannerAdWaterfall;
-    std::shared_ptr<InterAdWaterfall> _interAdWaterfall;
-    std::shared_ptr<RewardAdWaterfall> _rewardAdWaterfall;
-    std::unique_ptr<AdsTimer> _timer;
-    bool _isAdsShowing = false;
-
+    engine::Ref<engine::CanvasGroup> _blockingImage{this, "blockingImage"};
     Sdks _sdks;
-    bool _started = false;
-    bool _adsLoading = false;
-    engine::SubscriptionId _appStateSubscription = 0;
-    std::shared_ptr<ShowRequest> _currentShow;
+    // The running facade's state; a copy starts without any.
+    engine::NotCopied<std::shared_ptr<AppOpenAdWaterfall>> _appOpenAdWaterfall;
+    engine::NotCopied<std::shared_ptr<BannerAdWaterfall>> _bannerAdWaterfall;
+    engine::NotCopied<std::shared_ptr<InterAdWaterfall>> _interAdWaterfall;
+    engine::NotCopied<std::shared_ptr<RewardAdWaterfall>> _rewardAdWaterfall;
+    engine::NotCopied<std::unique_ptr<AdsTimer>> _timer;
+    engine::NotCopied<bool> _isAdsShowing;
+    engine::NotCopied<bool> _started;
+    engine::NotCopied<bool> _adsLoading;
+    engine::NotCopied<engine::Connection> _appStateSubscription;
+    engine::NotCopied<std::shared_ptr<ShowRequest>> _currentShow;
 };
 
 }  // namespace ads

@@ -9,9 +9,11 @@
 #include "frame/FrameComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "persistence/PersistenceComponents.h"
-#include "screens/bootstrap/StartGameScreenComponents.h"
-#include "screens/common/ListScreenComponents.h"
-#include "screens/main_menu/MainMenuScreenComponents.h"
+#include "screens/bootstrap/StartGameScreenInstaller.h"
+#include "screens/addon_list/AddonListScreenInstaller.h"
+#include "screens/category_addon_list/CategoryAddonListScreenInstaller.h"
+#include "screens/favorite_addons/FavoriteAddonsScreenInstaller.h"
+#include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
@@ -38,22 +40,10 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
-    screens::RegisterListScreenComponents(registry);
-    registry.Register<MainInstaller>("MainInstaller")
-        .Field("screenStateMachine", &MainInstaller::screenStateMachine)
-        .Field("adsController", &MainInstaller::adsController)
-        .Field("rootCanvas", &MainInstaller::rootCanvas)
-        .Field("mainCamera", &MainInstaller::mainCamera)
-        .Field("popupHub", &MainInstaller::popupHub)
-        .Field("applicationService", &MainInstaller::applicationService)
-        .Field("nativeInputSystem", &MainInstaller::nativeInputSystem)
-        .Field("audioSystem", &MainInstaller::audioSystem)
-        .Field("dataPersistenceManager", &MainInstaller::dataPersistenceManager)
-        .Field("loadingQuitDialogPopup", &MainInstaller::loadingQuitDialogPopup)
-        .Field("adsDialogBoxPopup", &MainInstaller::adsDialogBoxPopup)
-        .Field("addonVersionsPopup", &MainInstaller::addonVersionsPopup)
-        .Field("loadingErrorPopup", &MainInstaller::loadingErrorPopup)
-        .Field("addonCardView", &MainInstaller::addonCardView);
+    screens::RegisterAddonListScreenComponents(registry);
+    screens::RegisterCategoryAddonListScreenComponents(registry);
+    screens::RegisterFavoriteAddonsScreenComponents(registry);
+    registry.Register<MainInstaller>("MainInstaller");
 }
 
 }  // namespace app

@@ -67,12 +67,17 @@ void AppScene::Load() {
         _container->InjectGameObject(root);
         // Screen changes go to the automation event log.
         auto machine = _container->ResolveHandle<frame::ScreenStateMachine>();
-        machine->OnScreenEnter().Subscribe([](frame::ScreenViewModelMap screen) {
-            engine::EventLog::Write("screen_enter", {{"screen", frame::ToString(screen)}});
-        });
-        machine->OnScreenExit().Subscribe([](frame::ScreenViewModelMap screen) {
-            engine::EventLog::Write("screen_exit", {{"screen", frame::ToString(screen)}});
-        });
+        // For the machine's life.
+        machine->OnScreenEnter()
+            .Subscribe([](frame::ScreenViewModelMap screen) {
+                engine::EventLog::Write("screen_enter", {{"screen", frame::ToString(screen)}});
+            })
+            .Release();
+        machine->OnScreenExit()
+            .Subscribe([](frame::ScreenViewModelMap screen) {
+                engine::EventLog::Write("screen_exit", {{"screen", frame::ToString(screen)}});
+            })
+            .Release();
     });
 }
 

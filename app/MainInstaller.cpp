@@ -17,23 +17,6 @@
 
 namespace app {
 
-void MainInstaller::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(screenStateMachine);
-    remap(adsController);
-    remap(rootCanvas);
-    remap(mainCamera);
-    remap(popupHub);
-    remap(loadingQuitDialogPopup);
-    remap(adsDialogBoxPopup);
-    remap(addonVersionsPopup);
-    remap(loadingErrorPopup);
-    remap(applicationService);
-    remap(nativeInputSystem);
-    remap(audioSystem);
-    remap(dataPersistenceManager);
-    remap(addonCardView);
-}
-
 void MainInstaller::InstallBindings(engine::Container& container) {
     container.Bind<frame::IScreenStateMachine, frame::ScreenStateMachine>()
         .FromInstance(screenStateMachine)

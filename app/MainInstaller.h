@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // The composition root: binds the app-wide objects of the scene and the systems every screen uses.
 
 #include "ads/AdsController.h"
@@ -23,25 +24,24 @@ namespace app {
 class MainInstaller final : public engine::ComponentT<MainInstaller, engine::MonoInstaller> {
 public:
     // Scene references, set in the scene file.
-    engine::Handle<frame::ScreenStateMachine> screenStateMachine;
-    engine::Handle<ads::AdsController> adsController;
-    engine::Handle<frame::RootCanvas> rootCanvas;
-    engine::Handle<engine::Camera> mainCamera;
-    engine::Handle<ui::PopupHub> popupHub;
-    engine::Handle<frame::ApplicationService> applicationService;
-    engine::Handle<frame::NativeInputSystem> nativeInputSystem;
-    engine::Handle<ui::AudioSystem> audioSystem;
-    engine::Handle<persistence::DataPersistenceManager> dataPersistenceManager;
+    engine::Ref<frame::ScreenStateMachine> screenStateMachine{this, "screenStateMachine"};
+    engine::Ref<ads::AdsController> adsController{this, "adsController"};
+    engine::Ref<frame::RootCanvas> rootCanvas{this, "rootCanvas"};
+    engine::Ref<engine::Camera> mainCamera{this, "mainCamera"};
+    engine::Ref<ui::PopupHub> popupHub{this, "popupHub"};
+    engine::Ref<frame::ApplicationService> applicationService{this, "applicationService"};
+    engine::Ref<frame::NativeInputSystem> nativeInputSystem{this, "nativeInputSystem"};
+    engine::Ref<ui::AudioSystem> audioSystem{this, "audioSystem"};
+    engine::Ref<persistence::DataPersistenceManager> dataPersistenceManager{this, "dataPersistenceManager"};
     // Popup templates.
-    engine::Handle<ui::LoadingQuitDialogPopup> loadingQuitDialogPopup;
-    engine::Handle<ui::AdsDialogBoxPopup> adsDialogBoxPopup;
-    engine::Handle<ui::AddonVersionsPopup> addonVersionsPopup;
-    engine::Handle<ui::LoadingErrorPopup> loadingErrorPopup;
+    engine::Ref<ui::LoadingQuitDialogPopup> loadingQuitDialogPopup{this, "loadingQuitDialogPopup"};
+    engine::Ref<ui::AdsDialogBoxPopup> adsDialogBoxPopup{this, "adsDialogBoxPopup"};
+    engine::Ref<ui::AddonVersionsPopup> addonVersionsPopup{this, "addonVersionsPopup"};
+    engine::Ref<ui::LoadingErrorPopup> loadingErrorPopup{this, "loadingErrorPopup"};
     // The template of one add-on card.
-    engine::Handle<widgets::AddonScrollRectCardView> addonCardView;
+    engine::Ref<widgets::AddonScrollRectCardView> addonCardView{this, "addonCardView"};
 
     void InstallBindings(engine::Container& container) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
     void BindSystems(engine::Container& container);

@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     engine::UiSystem ui(scene, renderer);
     ui.SetBackground(engine::Color::FromRgba8(0xF4, 0xF6, 0xFB));
     ui.Attach(loop);
-    loop.AddPhaseHandler(engine::FramePhase::Render, [&] { window.Present(renderer); });
+    const engine::Connection presenting =
+        loop.AddPhaseHandler(engine::FramePhase::Render, [&] { window.Present(renderer); });
 
     // The scene comes from the package; --preview shows one template alone instead.
     app::AppScene appScene(scene);

@@ -20,10 +20,6 @@ FileLoader::FileLoader(std::string fileKey)
         _loader->OnProgressUpdate.Subscribe([this](float p) { _onProgressUpdate.Invoke(p); });
 }
 
-FileLoader::~FileLoader() {
-    _loader->OnProgressUpdate.Unsubscribe(_progressSubscription);
-}
-
 std::filesystem::path FileLoader::PathToFile() const {
     return catalogue::FolderToSave::FolderPath() / _fileKey;
 }

@@ -15,7 +15,6 @@ namespace delivery {
 class FileLoader : public IFileLoader, public std::enable_shared_from_this<FileLoader> {
 public:
     explicit FileLoader(std::string fileKey);
-    ~FileLoader() override;
     FileLoader(const FileLoader&) = delete;
     FileLoader& operator=(const FileLoader&) = delete;
 
@@ -39,7 +38,7 @@ private:
     std::string _fileKey;
     std::shared_ptr<WebRequestRawLoader> _loader;
     engine::Event<float> _onProgressUpdate;
-    engine::SubscriptionId _progressSubscription;
+    engine::Connection _progressSubscription;
     bool _isOverwriteFile = true;
 };
 

@@ -14,10 +14,6 @@ FileLoaderRestartOnError::FileLoaderRestartOnError(std::shared_ptr<IFileLoader> 
         _fileLoader->OnProgressUpdate().Subscribe([this](float p) { _onProgressUpdate.Invoke(p); });
 }
 
-FileLoaderRestartOnError::~FileLoaderRestartOnError() {
-    _fileLoader->OnProgressUpdate().Unsubscribe(_progressSubscription);
-}
-
 int FileLoaderRestartOnError::UpCooldown(int cooldown) const {
     return cooldown > _maxCooldown / 2 ? _maxCooldown : std::min(cooldown * 2, _maxCooldown);
 }

@@ -15,7 +15,6 @@ class FileLoaderRestartOnError : public IFileLoader,
                                  public std::enable_shared_from_this<FileLoaderRestartOnError> {
 public:
     explicit FileLoaderRestartOnError(std::shared_ptr<IFileLoader> fileLoader, int maxCooldown = 32);
-    ~FileLoaderRestartOnError() override;
     FileLoaderRestartOnError(const FileLoaderRestartOnError&) = delete;
     FileLoaderRestartOnError& operator=(const FileLoaderRestartOnError&) = delete;
 
@@ -36,7 +35,7 @@ private:
     int _maxCooldown;
     engine::Event<float> _onProgressUpdate;
     bool _isLoading = false;
-    engine::SubscriptionId _progressSubscription;
+    engine::Connection _progressSubscription;
 };
 
 }  // namespace delivery

@@ -11,10 +11,6 @@ FileLoaderWithEvents::FileLoaderWithEvents(std::shared_ptr<IFileLoader> fileLoad
         _fileLoader->OnProgressUpdate().Subscribe([this](float p) { _onProgressUpdate.Invoke(p); });
 }
 
-FileLoaderWithEvents::~FileLoaderWithEvents() {
-    _fileLoader->OnProgressUpdate().Unsubscribe(_progressSubscription);
-}
-
 engine::Task<LoadStatus> FileLoaderWithEvents::Load(engine::CancellationToken token) {
     auto self = shared_from_this();
     if (IsLoading()) co_return LoadStatus::InProgress;

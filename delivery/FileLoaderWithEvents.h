@@ -12,7 +12,6 @@ namespace delivery {
 class FileLoaderWithEvents : public IFileLoader, public std::enable_shared_from_this<FileLoaderWithEvents> {
 public:
     explicit FileLoaderWithEvents(std::shared_ptr<IFileLoader> fileLoader);
-    ~FileLoaderWithEvents() override;
     FileLoaderWithEvents(const FileLoaderWithEvents&) = delete;
     FileLoaderWithEvents& operator=(const FileLoaderWithEvents&) = delete;
 
@@ -33,7 +32,7 @@ public:
 private:
     std::shared_ptr<IFileLoader> _fileLoader;
     engine::Event<float> _onProgressUpdate;
-    engine::SubscriptionId _progressSubscription;
+    engine::Connection _progressSubscription;
 };
 
 }  // namespace delivery

@@ -13,17 +13,13 @@
 namespace frame {
 
 void RegisterFrameComponents(engine::ComponentRegistry& r) {
-    r.Register<RootCanvas>("RootCanvas")
-        .Field("canvasScaler", &RootCanvas::canvasScaler)
-        .Field("saveZoneParent", &RootCanvas::saveZoneParent)
-        .Field("uiCamera", &RootCanvas::uiCamera);
+    r.Register<RootCanvas>("RootCanvas");
     r.Register<ScreenStateMachine>("ScreenStateMachine");
     r.Register<NativeInputSystem>("NativeInputSystem");
     r.Register<ApplicationService>("ApplicationService");
-    r.Register<BaseScreenView>("BaseScreenView").Field("animationElement", &BaseScreenView::animationElement);
+    r.Register<BaseScreenView>("BaseScreenView");
     r.Register<TemplateScreenView>("TemplateScreenView").Inherits("BaseScreenView");
-    r.Register<TemplateScreenInstaller>("TemplateScreenInstaller")
-        .Field("templateScreenView", &TemplateScreenInstaller::templateScreenView);
+    r.Register<TemplateScreenInstaller>("TemplateScreenInstaller");
 }
 
 }  // namespace frame

@@ -6,10 +6,6 @@
 
 namespace localization {
 
-LocalizedFromDBComponent::~LocalizedFromDBComponent() {
-    Unsubscribe();
-}
-
 std::optional<engine::Locale> LocalizedFromDBComponent::SelectedLocale() {
     auto settings = engine::LocalizationSettings::TryCurrent();
     if (!settings) return std::nullopt;
@@ -23,26 +19,19 @@ void LocalizedFromDBComponent::OnEnable() {
                              "\" cannot follow the language: the localization package is not set up.");
         return;
     }
-    Unsubscribe();
-    _subscribedTo = settings;
-    _subscription = settings->OnSelectedLocaleChanged().Subscribe(
+    _localeChanged = settings->OnSelectedLocaleChanged().Subscribe(
         [self = engine::Handle<LocalizedFromDBComponent>(this)](const engine::Locale& locale) {
             if (LocalizedFromDBComponent* component = self.TryGet(); component && component->isActiveAndEnabled())
                 component->UpdateLocale(locale);
         });
     const engine::Locale& selected = settings->SelectedLocale();
-    if (!_onDisableLocale || !(*_onDisableLocale == selected)) UpdateLocale(selected);
+    const std::optional<engine::Locale>& disabledIn = _onDisableLocale.held();
+    if (!disabledIn || !(*disabledIn == selected)) UpdateLocale(selected);
 }
 
 void LocalizedFromDBComponent::OnDisable() {
-    Unsubscribe();
+    _localeChanged.held().Disconnect();
     _onDisableLocale = SelectedLocale();
-}
-
-void LocalizedFromDBComponent::Unsubscribe() {
-    if (auto settings = _subscribedTo.lock()) settings->OnSelectedLocaleChanged().Unsubscribe(_subscription);
-    _subscribedTo.reset();
-    _subscription = 0;
 }
 
 }  // namespace localization

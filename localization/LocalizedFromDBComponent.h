@@ -8,20 +8,12 @@
 #include "engine/core/Event.h"
 #include "engine/localization/Locale.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class LocalizationSettings;
-}
+#include "engine/scene/Field.h"
 
 namespace localization {
 
 class LocalizedFromDBComponent : public engine::Component {
 public:
-    LocalizedFromDBComponent() = default;
-    // A copy takes the row to show, not the subscription or the remembered locale.
-    LocalizedFromDBComponent(const LocalizedFromDBComponent& other)
-        : engine::Component(other), _localizationId(other._localizationId) {}
-    ~LocalizedFromDBComponent() override;
 
     // -1: nothing to show.
     virtual int LocalizationId() const { return _localizationId; }
@@ -37,14 +29,12 @@ protected:
     // The selected locale of the app's localization package; none when it is not set up.
     static std::optional<engine::Locale> SelectedLocale();
 
+    // A copy takes the row to show, not the remembered locale or the subscription.
     int _localizationId = -1;
-    std::optional<engine::Locale> _onDisableLocale;
+    engine::NotCopied<std::optional<engine::Locale>> _onDisableLocale;
 
 private:
-    void Unsubscribe();
-
-    std::weak_ptr<engine::LocalizationSettings> _subscribedTo;
-    engine::SubscriptionId _subscription = 0;
+    engine::NotCopied<engine::Connection> _localeChanged;
 };
 
 }  // namespace localization

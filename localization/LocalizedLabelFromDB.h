@@ -23,11 +23,6 @@ namespace localization {
 
 class LocalizedLabelFromDB final : public engine::ComponentT<LocalizedLabelFromDB, LocalizedFromDBComponent> {
 public:
-    LocalizedLabelFromDB() = default;
-    // A copy takes the id; it finds its own label and is injected on its own.
-    LocalizedLabelFromDB(const LocalizedLabelFromDB& other)
-        : engine::ComponentT<LocalizedLabelFromDB, LocalizedFromDBComponent>(other) {}
-
     void Inject(engine::IInjector& injector) override;
     void Construct(std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider);
 
@@ -41,7 +36,7 @@ public:
 
     // The label's current text (empty without a label).
     std::string text() const;
-    bool IsLoading() const { return static_cast<bool>(_cts); }
+    bool IsLoading() const { return static_cast<bool>(_cts.held()); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -57,9 +52,10 @@ private:
     engine::Handle<engine::Text> Label();
     void SetText(const std::string& text);
 
-    std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _dbCommandExecutorsProvider;
-    engine::Handle<engine::Text> _text;
-    std::shared_ptr<engine::CancellationTokenSource> _cts;
+    // A copy finds its own label and is injected on its own.
+    engine::NotCopied<std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider>> _dbCommandExecutorsProvider;
+    engine::NotCopied<engine::Handle<engine::Text>> _text;
+    engine::NotCopied<std::shared_ptr<engine::CancellationTokenSource>> _cts;
 };
 
 }  // namespace localization

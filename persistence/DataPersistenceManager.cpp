@@ -9,16 +9,6 @@
 
 namespace persistence {
 
-DataPersistenceManager::DataPersistenceManager(const DataPersistenceManager& other)
-    : ComponentT<DataPersistenceManager>(other),
-      fileName(other.fileName),
-      useEncryption(other.useEncryption),
-      encryptionCodeWord(other.encryptionCodeWord) {}
-
-DataPersistenceManager::~DataPersistenceManager() {
-    Unsubscribe();
-}
-
 void DataPersistenceManager::ApplySettings(const PersistenceSettings& settings) {
     fileName = settings.fileName;
     useEncryption = settings.useEncryption;
@@ -64,14 +54,13 @@ void DataPersistenceManager::OnDestroy() {
 }
 
 void DataPersistenceManager::Unsubscribe() {
-    if (_pauseSubscription) engine::AppLifecycle::OnPause().Unsubscribe(_pauseSubscription);
-    if (_quitSubscription) engine::AppLifecycle::OnQuit().Unsubscribe(_quitSubscription);
-    _pauseSubscription = _quitSubscription = 0;
+    _pauseSubscription.held().Disconnect();
+    _quitSubscription.held().Disconnect();
 }
 
 void DataPersistenceManager::SetDataPersistenceObjects() {
     _dataPersistenceObjects.clear();
-    for (const auto& participant : {_audioSystem, _favoriteAddonsSystem})
+    for (const auto& participant : {_audioSystem.held(), _favoriteAddonsSystem.held()})
         if (participant) _dataPersistenceObjects.push_back(participant);
 }
 

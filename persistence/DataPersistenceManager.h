@@ -12,6 +12,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "persistence/FileDataHandler.h"
 #include "persistence/IDataPersistence.h"
 #include "persistence/PersistenceSettings.h"
@@ -20,15 +21,11 @@ namespace persistence {
 
 class DataPersistenceManager : public engine::ComponentT<DataPersistenceManager> {
 public:
-    DataPersistenceManager() = default;
-    // A copy takes the scene settings only; it loads on its own.
-    DataPersistenceManager(const DataPersistenceManager& other);
-    ~DataPersistenceManager() override;
-
-    // Scene settings.
-    std::string fileName = "gameData.json";
-    bool useEncryption = false;
-    std::string encryptionCodeWord = PersistenceSettings::DefaultEncryptionCodeWord;
+    // Scene settings; a copy takes these only and loads on its own.
+    engine::Value<std::string> fileName{this, "fileName", "gameData.json"};
+    engine::Value<bool> useEncryption{this, "useEncryption", false};
+    engine::Value<std::string> encryptionCodeWord{this, "encryptionCodeWord",
+                                                  PersistenceSettings::DefaultEncryptionCodeWord};
     void ApplySettings(const PersistenceSettings& settings);
 
     void Inject(engine::IInjector& injector) override;
@@ -55,16 +52,16 @@ private:
     void InitializeIfReady();
     void Unsubscribe();
 
-    std::shared_ptr<IDataPersistence> _audioSystem;
-    std::shared_ptr<IDataPersistence> _favoriteAddonsSystem;
-    std::vector<std::shared_ptr<IDataPersistence>> _dataPersistenceObjects;
-    GameData _gameData;
-    std::unique_ptr<FileDataHandler> _dataHandler;
-    bool _awake = false;
-    bool _constructed = false;
-    bool _initialized = false;
-    engine::SubscriptionId _pauseSubscription = 0;
-    engine::SubscriptionId _quitSubscription = 0;
+    engine::NotCopied<std::shared_ptr<IDataPersistence>> _audioSystem;
+    engine::NotCopied<std::shared_ptr<IDataPersistence>> _favoriteAddonsSystem;
+    engine::NotCopied<std::vector<std::shared_ptr<IDataPersistence>>> _dataPersistenceObjects;
+    engine::NotCopied<GameData> _gameData;
+    engine::NotCopied<std::unique_ptr<FileDataHandler>> _dataHandler;
+    engine::NotCopied<bool> _awake;
+    engine::NotCopied<bool> _constructed;
+    engine::NotCopied<bool> _initialized;
+    engine::NotCopied<engine::Connection> _pauseSubscription;
+    engine::NotCopied<engine::Connection> _quitSubscription;
 };
 
 }  // namespace persistence

@@ -6,10 +6,7 @@
 namespace persistence {
 
 void RegisterPersistenceComponents(engine::ComponentRegistry& registry) {
-    registry.Register<DataPersistenceManager>("DataPersistenceManager")
-        .Field("fileName", &DataPersistenceManager::fileName)
-        .Field("useEncryption", &DataPersistenceManager::useEncryption)
-        .Field("encryptionCodeWord", &DataPersistenceManager::encryptionCodeWord);
+    registry.Register<DataPersistenceManager>("DataPersistenceManager");
 }
 
 }  // namespace persistence

@@ -36,7 +36,7 @@ void BannerAd::LoadAd() {
         PostToMainLoop(weak, [view, error](BannerAd& self) {
             if (view.lock() == self._bannerAd) self.OnFailedToLoad(error);
         });
-    });
+    }).Release();
     _bannerAd->LoadAd({});
 }
 
@@ -44,7 +44,7 @@ void BannerAd::OnLoaded() {
     _isLoading = false;
     _retryDelayer.Reset();
     // Later refreshes of the view raise nothing.
-    if (_bannerAd) _bannerAd->OnBannerAdLoaded().Unsubscribe(_loadedSubscription);
+    _loadedSubscription.Disconnect();
     _onLoadedEvent.Invoke(*this);
 }
 

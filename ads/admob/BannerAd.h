@@ -45,7 +45,7 @@ private:
     bool _isLoading = false;
     bool _isRecieveNoFill = false;
     engine::Event<IBannerAd&> _onLoadedEvent;
-    engine::SubscriptionId _loadedSubscription = 0;
+    engine::Connection _loadedSubscription;
 };
 
 }  // namespace ads::admob

@@ -32,7 +32,8 @@ engine::sdk::AdmobSdk& ConsentFormRequester::Sdk() {
 }
 
 void ConsentFormRequester::RequestConsent(std::function<void()> consentCallback) {
-    if (consentCallback) _callback.Subscribe(std::move(consentCallback));
+    // The callbacks stay until the consent step has answered them all.
+    if (consentCallback) _callback.Subscribe(std::move(consentCallback)).Release();
     Sdk().Consent().RequestConsentInfoUpdate({.tagForUnderAgeOfConsent = false},
                                              OnMainLoop(this, &ConsentFormRequester::OnConsentInfoUpdated));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/sdk/AdmobTypes.h"
 
 namespace engine::sdk {
@@ -20,8 +21,6 @@ public:
     explicit ConsentFormRequester(std::shared_ptr<engine::sdk::AdmobSdk> sdk = nullptr)
         : _sdk(std::move(sdk)) {}
     // A copy is a fresh requester of the same SDK.
-    ConsentFormRequester(const ConsentFormRequester& other)
-        : engine::ComponentT<ConsentFormRequester>(other), _sdk(other._sdk) {}
 
     void RequestConsent(std::function<void()> consentCallback);
     void SetDirtyNeedInvokeCallback() { _needInvokeCallback = true; }
@@ -36,7 +35,7 @@ private:
     engine::sdk::AdmobSdk& Sdk();
 
     std::shared_ptr<engine::sdk::AdmobSdk> _sdk;
-    bool _needInvokeCallback = false;
+    engine::NotCopied<bool> _needInvokeCallback{false};
     engine::Event<> _callback;
 };
 

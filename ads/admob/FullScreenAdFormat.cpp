@@ -80,12 +80,12 @@ void FullScreenAdFormat::OnLoaded(std::shared_ptr<AdmobFullScreenAd> ad) {
         PostToMainLoop(weak, [isCurrent](FullScreenAdFormat& self) {
             if (isCurrent(self)) self.OnClosed();
         });
-    });
+    }).Release();
     ad->OnAdFullScreenContentFailed().Subscribe([weak, isCurrent](const AdmobError& error) {
         PostToMainLoop(weak, [isCurrent, error](FullScreenAdFormat& self) {
             if (isCurrent(self)) self.OnFailedToDisplay(error);
         });
-    });
+    }).Release();
 }
 
 void FullScreenAdFormat::OnFailedToLoad(const AdmobError& error) {

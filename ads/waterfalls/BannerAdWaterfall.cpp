@@ -4,13 +4,6 @@
 
 namespace ads {
 
-BannerAdWaterfall::~BannerAdWaterfall() {
-    for (auto& banner : _bannerAds) {
-        auto it = _subscriptions.find(banner.get());
-        if (it != _subscriptions.end()) banner->OnLoadedEvent().Unsubscribe(it->second);
-    }
-}
-
 void BannerAdWaterfall::AddLastToWaterfall(std::shared_ptr<IBannerAd> banner) {
     if (!banner) return;
     IBannerAd* key = banner.get();
@@ -20,10 +13,7 @@ void BannerAdWaterfall::AddLastToWaterfall(std::shared_ptr<IBannerAd> banner) {
 }
 
 void BannerAdWaterfall::OnLoadedBanner(IBannerAd& loadedBanner) {
-    if (auto it = _subscriptions.find(&loadedBanner); it != _subscriptions.end()) {
-        loadedBanner.OnLoadedEvent().Unsubscribe(it->second);
-        _subscriptions.erase(it);
-    }
+    _subscriptions.erase(&loadedBanner);
     if (_firstLoadedBanner) {
         loadedBanner.Hide();
         return;

@@ -13,7 +13,6 @@ namespace ads {
 class BannerAdWaterfall final {
 public:
     BannerAdWaterfall() = default;
-    ~BannerAdWaterfall();
     BannerAdWaterfall(const BannerAdWaterfall&) = delete;
     BannerAdWaterfall& operator=(const BannerAdWaterfall&) = delete;
 
@@ -30,7 +29,7 @@ private:
     std::list<std::shared_ptr<IBannerAd>> _bannerAds;
     std::shared_ptr<IBannerAd> _firstLoadedBanner;
     bool _isShow = true;
-    std::map<IBannerAd*, engine::SubscriptionId> _subscriptions;
+    std::map<IBannerAd*, engine::Connection> _subscriptions;
 };
 
 }  // namespace ads

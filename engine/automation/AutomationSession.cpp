@@ -57,8 +57,6 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
 
 AutomationSession::~AutomationSession() {
     if (_analyticsListener) Analytics::RemoveListener(_analyticsListener);
-    if (_urlListener) UrlOpener::OnOpen().Unsubscribe(_urlListener);
-    if (_adsListener) sdk::AdsEventSink::Unsubscribe(_adsListener);
     if (_hasScript) UrlOpener::SetHandler({});
 }
 

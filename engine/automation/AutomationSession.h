@@ -44,8 +44,8 @@ private:
     std::string _scriptError;
     std::optional<int> _exitCode;
     SubscriptionId _analyticsListener = 0;
-    SubscriptionId _urlListener = 0;
-    SubscriptionId _adsListener = 0;
+    Connection _urlListener;
+    Connection _adsListener;
 };
 
 }  // namespace engine

@@ -135,7 +135,7 @@ EventLog::EventLog(const std::filesystem::path& file, MainLoop& loop)
 
 EventLog::~EventLog() {
     Log::RemoveListener(_logListener);
-    _loop->RemovePhaseHandler(FramePhase::Input, _phaseHandler);
+    _phaseHandler.Disconnect();
     {
         std::lock_guard lock(g_openMutex);
         if (g_open == _state) g_open.reset();

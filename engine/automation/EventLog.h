@@ -45,7 +45,7 @@ private:
     std::filesystem::path _file;
     std::shared_ptr<detail::EventLogState> _state;
     SubscriptionId _logListener = 0;
-    SubscriptionId _phaseHandler = 0;
+    Connection _phaseHandler;
     MainLoop* _loop;
 };
 

@@ -16,11 +16,6 @@ UiAutomationBridge::UiAutomationBridge(EventSystem& events) : _events(events) {
         _events.OnPress().Subscribe([this](GameObject* hit) { _pressed = Handle<GameObject>(hit); });
 }
 
-UiAutomationBridge::~UiAutomationBridge() {
-    _events.OnClick().Unsubscribe(_clickListener);
-    _events.OnPress().Unsubscribe(_pressListener);
-}
-
 void UiAutomationBridge::InjectPointer(const PlatformEvent& event) {
     // The release ends the drag state, so what was being dragged is read before it is queued.
     if (event.type == PlatformEventType::PointerUp)

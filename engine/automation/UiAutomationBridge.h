@@ -16,7 +16,6 @@ class UiAutomationBridge final : public IAutomationUi {
 public:
     // The event system must outlive the bridge.
     explicit UiAutomationBridge(EventSystem& events);
-    ~UiAutomationBridge() override;
     UiAutomationBridge(const UiAutomationBridge&) = delete;
     UiAutomationBridge& operator=(const UiAutomationBridge&) = delete;
 
@@ -31,8 +30,8 @@ public:
 
 private:
     EventSystem& _events;
-    SubscriptionId _clickListener;
-    SubscriptionId _pressListener;
+    Connection _clickListener;
+    Connection _pressListener;
     Handle<GameObject> _clicked;
     Handle<GameObject> _pressed;
     Handle<GameObject> _dragged;

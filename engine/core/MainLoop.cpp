@@ -35,12 +35,8 @@ bool MainLoop::OnMainThread() {
     return loop && loop->_thread == std::this_thread::get_id();
 }
 
-SubscriptionId MainLoop::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
+Connection MainLoop::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
     return _phaseHandlers[phase].Subscribe(std::move(handler));
-}
-
-void MainLoop::RemovePhaseHandler(FramePhase phase, SubscriptionId id) {
-    _phaseHandlers[phase].Unsubscribe(id);
 }
 
 void MainLoop::Step(double realSeconds) {

@@ -49,8 +49,8 @@ public:
     void SetTimeScale(double scale) { _timeScale = scale < 0.0 ? 0.0 : scale; }
 
     // Subsystems' per-phase work (the scene's update, the renderer, the input pump).
-    SubscriptionId AddPhaseHandler(FramePhase phase, std::function<void()> handler);
-    void RemovePhaseHandler(FramePhase phase, SubscriptionId id);
+    // The handler runs in its phase every frame until the connection is dropped.
+    Connection AddPhaseHandler(FramePhase phase, std::function<void()> handler);
 
     // Resumes the coroutine in the continuations phase of the next frame.
     void ResumeNextFrame(std::coroutine_handle<> handle);

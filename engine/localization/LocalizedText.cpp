@@ -7,9 +7,6 @@
 
 namespace engine {
 
-LocalizedText::LocalizedText(const LocalizedText& other)
-    : ComponentT<LocalizedText>(other), _reference(other._reference), _arguments(other._arguments) {}
-
 void LocalizedText::SetReference(LocalizedStringReference reference) {
     if (reference == _reference && _shownLocale) return;
     _reference = std::move(reference);
@@ -47,7 +44,6 @@ void LocalizedText::OnEnable() {
         return;
     }
     Unsubscribe();
-    _subscribedTo = settings;
     _subscription =
         settings->OnSelectedLocaleChanged().Subscribe([self = Handle<LocalizedText>(this)](const Locale&) {
             if (LocalizedText* text = self.TryGet(); text && text->isActiveAndEnabled())
@@ -66,9 +62,7 @@ void LocalizedText::OnDestroy() {
 }
 
 void LocalizedText::Unsubscribe() {
-    if (auto settings = _subscribedTo.lock()) settings->OnSelectedLocaleChanged().Unsubscribe(_subscription);
-    _subscribedTo.reset();
-    _subscription = 0;
+    _subscription.held().Disconnect();
 }
 
 void LocalizedText::RefreshString() {

@@ -18,6 +18,7 @@
 #include "engine/localization/Locale.h"
 #include "engine/localization/LocalizedStringReference.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
@@ -30,7 +31,6 @@ public:
 
     LocalizedText() = default;
     // A copy takes the reference and the arguments, not the original's target or state.
-    LocalizedText(const LocalizedText& other);
 
     const LocalizedStringReference& reference() const { return _reference; }
     // Shows the new reference's text (at once when its table is loaded).
@@ -63,14 +63,14 @@ private:
 
     LocalizedStringReference _reference;
     std::vector<std::string> _arguments;
-    TextSetter _target;
-    std::string _raw;
-    std::string _current;
+    // What a copy of a template must work out again for itself.
+    NotCopied<TextSetter> _target;
+    NotCopied<std::string> _raw;
+    NotCopied<std::string> _current;
     Event<const std::string&> _updated;
-    std::weak_ptr<LocalizationSettings> _subscribedTo;
-    SubscriptionId _subscription = 0;
-    std::optional<Locale> _shownLocale;
-    unsigned long long _request = 0;
+    NotCopied<Connection> _subscription;
+    NotCopied<std::optional<Locale>> _shownLocale;
+    NotCopied<unsigned long long> _request;
 };
 
 }  // namespace engine

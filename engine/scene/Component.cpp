@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include "engine/scene/Field.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -43,6 +45,18 @@ std::string Component::TypeName() const {
     return detail::DemangledName(typeid(*this));
 }
 
+thread_local Component* Component::t_copying = nullptr;
+
+void Component::RemapReferences(const ReferenceRemap& remap) {
+    for (FieldBase* field : _fields) field->Remap(remap);
+}
+
+FieldBase* Component::FindField(std::string_view name) const {
+    for (FieldBase* field : _fields)
+        if (name == field->name()) return field;
+    return nullptr;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
@@ -58,6 +72,7 @@ void Component::RefreshActivation() {
     const bool objectActive = _gameObject->activeInHierarchy();
     if (objectActive && !_awoken) {
         _awoken = true;
+        for (FieldBase* field : _fields) field->Bind(*this);
         Awake();
     }
     const bool shouldBeEnabled = objectActive && _enabled && !IsDestroyed();

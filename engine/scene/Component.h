@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
@@ -17,12 +19,14 @@ class RectTransform;
 class Scene;
 class IInjector;
 class ReferenceRemap;
+class FieldBase;
 
 class Component : public SceneObject {
 public:
     Component() = default;
-    // A copy belongs to no object until the scene attaches it; only the enabled flag is copied.
-    Component(const Component& other) : SceneObject(other), _enabled(other._enabled) {}
+    // A copy belongs to no object until the scene attaches it; only the enabled flag is copied here
+    // (the derived classes' members, scene fields among them, copy themselves into this copy).
+    Component(const Component& other) : SceneObject(other), _enabled(other._enabled) { t_copying = this; }
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -36,8 +40,13 @@ public:
 
     // A fresh copy of this component for Instantiate (ComponentT implements it).
     virtual std::shared_ptr<Component> Clone() const = 0;
-    // Points handles that lead into the copied tree at their copies.
-    virtual void RemapReferences(const ReferenceRemap&) {}
+    // Points handles that lead into the copied tree at their copies: every declared reference field.
+    // Override only for references kept outside scene fields, and call the base.
+    virtual void RemapReferences(const ReferenceRemap& remap);
+
+    // The declared scene fields (Field.h), bases first, in declaration order.
+    const std::vector<FieldBase*>& fields() const { return _fields; }
+    FieldBase* FindField(std::string_view name) const;
     // Field injection by the container, before the component's first frame.
     virtual void Inject(IInjector&) {}
 
@@ -66,6 +75,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class FieldBase;
 
     // Runs Awake/OnEnable/OnDisable so that the component's state matches its object's activity.
     void RefreshActivation();
@@ -73,6 +83,12 @@ private:
     void Detach();
 
     GameObject* _gameObject = nullptr;  // the owner; it outlives its components
+    std::vector<FieldBase*> _fields;    // members of this object; never copied
+    // The component whose copy is being made on this thread: its fields enter its list.
+    static thread_local Component* t_copying;
+
+    template <class Derived, class Base>
+    friend class ComponentT;
     bool _enabled = true;
     bool _awoken = false;
     bool _enableCalled = false;
@@ -85,7 +101,9 @@ class ComponentT : public Base {
 public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
-        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+        auto copy = std::make_shared<Derived>(static_cast<const Derived&>(*this));
+        Component::t_copying = nullptr;
+        return copy;
     }
 };
 

@@ -10,19 +10,15 @@ namespace engine {
 
 Scene::Scene(MainLoop* loop, Vec2 screenSize) : _loop(loop), _screenSize(screenSize) {
     if (_loop) {
-        _phaseHandlers.push_back(_loop->AddPhaseHandler(FramePhase::Update, [this] { RunUpdate(); }));
-        _phaseHandlers.push_back(_loop->AddPhaseHandler(FramePhase::LateUpdate, [this] { RunLateUpdate(); }));
-        _phaseHandlers.push_back(_loop->AddPhaseHandler(FramePhase::Destroy, [this] { ProcessDestroyed(); }));
+        _phaseHandlers.Add(_loop->AddPhaseHandler(FramePhase::Update, [this] { RunUpdate(); }));
+        _phaseHandlers.Add(_loop->AddPhaseHandler(FramePhase::LateUpdate, [this] { RunLateUpdate(); }));
+        _phaseHandlers.Add(_loop->AddPhaseHandler(FramePhase::Destroy, [this] { ProcessDestroyed(); }));
     }
 }
 
 Scene::~Scene() {
     _tearingDown = true;
-    if (_loop) {
-        _loop->RemovePhaseHandler(FramePhase::Update, _phaseHandlers[0]);
-        _loop->RemovePhaseHandler(FramePhase::LateUpdate, _phaseHandlers[1]);
-        _loop->RemovePhaseHandler(FramePhase::Destroy, _phaseHandlers[2]);
-    }
+    _phaseHandlers.Clear();
     // Everything still alive is destroyed with the scene, so handles read as absent afterwards.
     auto roots = _roots;
     for (auto& root : roots) root->MarkTreeDestroyed();

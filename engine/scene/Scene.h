@@ -82,7 +82,7 @@ private:
     void DestroyNow(Component& component);
 
     MainLoop* _loop;
-    std::vector<SubscriptionId> _phaseHandlers;
+    Connections _phaseHandlers;
     std::vector<std::shared_ptr<GameObject>> _roots;
     std::vector<std::shared_ptr<GameObject>> _templates;
     std::vector<std::weak_ptr<SceneObject>> _pendingDestroy;

@@ -36,9 +36,11 @@ void AdOverlayHost::DrawConsentDialog(const std::shared_ptr<ConsentDialogSession
     auto* root = _root.TryGet();
     if (!root) return;
     auto view = AdOverlayWidgets::BuildConsentDialog(*root, session);
-    session->OnClosed().Subscribe([view] {
-        if (auto* v = view.TryGet()) v->scene().Destroy(*v);
-    });
+    session->OnClosed()
+        .Subscribe([view] {
+            if (auto* v = view.TryGet()) v->scene().Destroy(*v);
+        })
+        .Release();
 }
 
 bool AdOverlayHost::HasScene() const {
@@ -51,9 +53,11 @@ std::shared_ptr<FullScreenAdSession> AdOverlayHost::OpenFullScreen(FullScreenAdS
     auto session = _fullScreen;
     if (auto* root = _root.TryGet()) FullScreenAdView::Build(*root, session);
     // A closed ad leaves the screen, and with it what its handlers hold.
-    session->OnClosed().Subscribe([this, weak = std::weak_ptr<FullScreenAdSession>(session)] {
-        if (_fullScreen && _fullScreen == weak.lock()) _fullScreen.reset();
-    });
+    session->OnClosed()
+        .Subscribe([this, weak = std::weak_ptr<FullScreenAdSession>(session)] {
+            if (_fullScreen && _fullScreen == weak.lock()) _fullScreen.reset();
+        })
+        .Release();
     _fullScreenOpened.Invoke(session);
     return session;
 }

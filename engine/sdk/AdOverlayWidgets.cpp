@@ -122,15 +122,20 @@ Handle<GameObject> AdOverlayWidgets::BuildConsentDialog(
     std::weak_ptr<ConsentDialogSession> weak = session;
     auto accept = TextButton(panel, "consentAcceptButton", "Consent", kAccent, kSurface);
     row(accept->gameObject(), 660.f, 132.f);
-    accept->onClick().AddListener([weak] {
-        if (auto s = weak.lock()) s->Accept();
-    });
+    // The dialog's buttons keep their handlers for their life.
+    accept->onClick()
+        .Subscribe([weak] {
+            if (auto s = weak.lock()) s->Accept();
+        })
+        .Release();
     auto decline =
         TextButton(panel, "consentDeclineButton", "Do not consent", Color(0.92f, 0.93f, 0.95f, 1.f), kAccent);
     row(decline->gameObject(), 820.f, 132.f);
-    decline->onClick().AddListener([weak] {
-        if (auto s = weak.lock()) s->Decline();
-    });
+    decline->onClick()
+        .Subscribe([weak] {
+            if (auto s = weak.lock()) s->Decline();
+        })
+        .Release();
     return Handle<GameObject>(&root);
 }
 

@@ -48,13 +48,13 @@ void AdmobFullScreenAd::ShowOnMain(std::function<void(const AdmobReward&)> onRew
         if (!self || self->_destroyed) return;
         AdsEventSink::Raise("ad_reward", fields);
         if (onReward) self->_sdk->Dispatcher().Dispatch([onReward] { onReward(AdmobReward{}); });
-    });
+    }).Release();
     _session->OnClosed().Subscribe([weak, fields] {
         auto self = weak.lock();
         if (!self || self->_destroyed) return;
         AdsEventSink::Raise("ad_closed", fields);
         self->_sdk->Dispatcher().Dispatch([self] { self->_closed.Invoke(); });
-    });
+    }).Release();
     _sdk->Dispatcher().Dispatch([self = shared_from_this()] { self->_opened.Invoke(); });
 }
 

@@ -30,9 +30,6 @@ AdmobSdk::AdmobSdk(AdSdkSettings settings, std::shared_ptr<Preferences> preferen
     });
 }
 
-AdmobSdk::~AdmobSdk() {
-    AppLifecycle::OnPause().Unsubscribe(_pauseSubscription);
-}
 
 std::shared_ptr<AdmobSdk> AdmobSdk::Shared() {
     static auto sdk =

@@ -43,7 +43,6 @@ public:
     AdmobSdk(AdSdkSettings settings, std::shared_ptr<Preferences> preferences,
              std::shared_ptr<AdOverlayHost> host,
              CallbackDispatcher::Mode callbacks = CallbackDispatcher::Mode::WorkerThread);
-    ~AdmobSdk();
     AdmobSdk(const AdmobSdk&) = delete;
     AdmobSdk& operator=(const AdmobSdk&) = delete;
 
@@ -93,7 +92,7 @@ private:
     std::array<int, 5> _loadRequests{};
     int _creative = 0;
     SdkEvent<AdmobAppState> _appState;
-    SubscriptionId _pauseSubscription = 0;
+    Connection _pauseSubscription;
 };
 
 }  // namespace engine::sdk

@@ -10,11 +10,8 @@ Event<const std::string&, const nlohmann::json&>& Sink() {
 }
 }  // namespace
 
-SubscriptionId AdsEventSink::Subscribe(Handler handler) {
+Connection AdsEventSink::Subscribe(Handler handler) {
     return Sink().Subscribe(std::move(handler));
-}
-void AdsEventSink::Unsubscribe(SubscriptionId id) {
-    Sink().Unsubscribe(id);
 }
 void AdsEventSink::Raise(const std::string& kind, const nlohmann::json& fields) {
     Sink().Invoke(kind, fields);

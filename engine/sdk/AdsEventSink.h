@@ -21,8 +21,7 @@ class AdsEventSink {
 public:
     using Handler = std::function<void(const std::string& kind, const nlohmann::json& fields)>;
 
-    static SubscriptionId Subscribe(Handler handler);
-    static void Unsubscribe(SubscriptionId id);
+    [[nodiscard]] static Connection Subscribe(Handler handler);
     static void Raise(const std::string& kind, const nlohmann::json& fields);
 };
 

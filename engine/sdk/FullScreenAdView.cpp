@@ -65,9 +65,11 @@ Handle<FullScreenAdView> FullScreenAdView::Build(GameObject& parent,
     crt.SetSizeDelta({120.f, 120.f});
     crt.SetAnchoredPosition({-40.f, -60.f});
     std::weak_ptr<FullScreenAdSession> weak = session;
-    close->onClick().AddListener([weak] {
-        if (auto s = weak.lock()) s->Close();
-    });
+    close->onClick()
+        .Subscribe([weak] {
+            if (auto s = weak.lock()) s->Close();
+        })
+        .Release();
 
     auto view = root.AddComponent<FullScreenAdView>();
     view->_session = session;
@@ -101,11 +103,5 @@ void FullScreenAdView::Refresh() {
     if (auto* status = _status.TryGet(); status && status->text() != text) status->SetText(text);
 }
 
-void FullScreenAdView::OnDestroy() {
-    if (auto session = _session.lock()) {
-        session->OnCloseAllowed().Unsubscribe(_closeAllowed);
-        session->OnClosed().Unsubscribe(_closed);
-    }
-}
 
 }  // namespace engine::sdk

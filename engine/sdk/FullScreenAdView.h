@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -26,7 +27,6 @@ public:
                                           const std::shared_ptr<FullScreenAdSession>& session);
 
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Refresh();
@@ -34,8 +34,8 @@ private:
     std::weak_ptr<FullScreenAdSession> _session;
     Handle<Text> _status;
     Handle<GameObject> _closeButton;
-    SubscriptionId _closeAllowed = 0;
-    SubscriptionId _closed = 0;
+    NotCopied<Connection> _closeAllowed;
+    NotCopied<Connection> _closed;
 };
 
 }  // namespace engine::sdk

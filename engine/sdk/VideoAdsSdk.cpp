@@ -164,7 +164,7 @@ void VideoAdsSdk::Show(const std::string& placementId, std::shared_ptr<IVideoAds
             AdsEventSink::Raise(
                 "ad_reward",
                 {{"network", NetworkName}, {"format", AdFormatName(format)}, {"unit", placementId}});
-        });
+        }).Release();
     std::weak_ptr<FullScreenAdSession> weakSession = session;
     // Held weakly: the host keeps the session, and the listener keeps this SDK.
     std::weak_ptr<IVideoAdsShowListener> weakListener = listener;
@@ -181,7 +181,7 @@ void VideoAdsSdk::Show(const std::string& placementId, std::shared_ptr<IVideoAds
         self->_dispatcher.Dispatch([listener, placementId, state] {
             if (listener) listener->OnShowComplete(placementId, state);
         });
-    });
+    }).Release();
     _dispatcher.Dispatch([listener, placementId] {
         if (listener) listener->OnShowStart(placementId);
     });

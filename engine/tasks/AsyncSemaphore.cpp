@@ -18,6 +18,12 @@ Task<void> AsyncSemaphore::WaitAsync() {
     co_await Awaiter{*this};
 }
 
+Task<AsyncSemaphore::Permit> AsyncSemaphore::Acquire() {
+    Task<void> waiting = WaitAsync();
+    co_await waiting;
+    co_return Permit(*this);
+}
+
 void AsyncSemaphore::Release() {
     if (!_waiters.empty()) {
         auto next = _waiters.front();

@@ -27,7 +27,8 @@ TweenManager& TweenManager::For(MainLoop& loop) {
     }
     std::shared_ptr<TweenManager> manager(new TweenManager(loop));
     TweenManager& result = *manager;
-    loop.AddPhaseHandler(FramePhase::Update, [manager] { manager->Update(); });
+    // One manager per loop, for the loop's life.
+    loop.AddPhaseHandler(FramePhase::Update, [manager] { manager->Update(); }).Release();
     return result;
 }
 

@@ -5,14 +5,12 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
 class AudioSource : public ComponentT<AudioSource> {
 public:
-    AudioSource() = default;
-    AudioSource(const AudioSource& other)
-        : ComponentT<AudioSource>(other), _clip(other._clip), _volume(other._volume), _mute(other._mute) {}
 
     const std::shared_ptr<AudioClip>& clip() const { return _clip; }
     void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
@@ -33,8 +31,8 @@ private:
     std::shared_ptr<AudioClip> _clip;
     float _volume = 1.f;
     bool _mute = false;
-    int _channel = -1;
-    int _playCount = 0;
+    engine::NotCopied<int> _channel{-1};
+    engine::NotCopied<int> _playCount{0};
 };
 
 }  // namespace engine

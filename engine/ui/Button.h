@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A pressable control that raises onClick when pressed and released on it without a drag.
 
 #include "engine/ui/EventHandlers.h"
@@ -9,9 +10,7 @@ namespace engine {
 
 class Button : public ComponentT<Button, Selectable>, public IPointerClickHandler {
 public:
-    Button() = default;
     // A copy gets no listeners: code adds them to the copy it made.
-    Button(const Button& other) : ComponentT<Button, Selectable>(other), IPointerClickHandler() {}
 
     UiEvent<>& onClick() { return _onClick; }
     // What a tap does: raise onClick if interactable.

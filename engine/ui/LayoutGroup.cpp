@@ -8,13 +8,6 @@
 
 namespace engine {
 
-LayoutGroup::LayoutGroup(const LayoutGroup& other)
-    : Component(other),
-      ILayoutElement(other),
-      ILayoutGroup(other),
-      _padding(other._padding),
-      _childAlignment(other._childAlignment) {}
-
 void LayoutGroup::SetPadding(RectOffset padding) {
     _padding = padding;
     SetDirty();

@@ -9,6 +9,7 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/LayoutInterfaces.h"
 
@@ -25,8 +26,6 @@ struct RectOffset {
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
 public:
-    LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup& other);
 
     const RectOffset& padding() const { return _padding; }
     void SetPadding(RectOffset padding);

@@ -44,28 +44,6 @@ double FrameDelta() {
 
 }  // namespace
 
-ScrollRect::ScrollRect(const ScrollRect& other)
-    : ComponentT<ScrollRect>(other),
-      IInitializePotentialDragHandler(),
-      IBeginDragHandler(),
-      IDragHandler(),
-      IEndDragHandler(),
-      IScrollHandler(),
-      _content(other._content),
-      _viewport(other._viewport),
-      _horizontal(other._horizontal),
-      _vertical(other._vertical),
-      _movementType(other._movementType),
-      _elasticity(other._elasticity),
-      _inertia(other._inertia),
-      _decelerationRate(other._decelerationRate),
-      _scrollSensitivity(other._scrollSensitivity) {}
-
-void ScrollRect::RemapReferences(const ReferenceRemap& remap) {
-    remap(_content);
-    remap(_viewport);
-}
-
 const RectTransform& ScrollRect::viewRect() const {
     if (RectTransform* v = _viewport.TryGet()) return *v;
     return rectTransform();

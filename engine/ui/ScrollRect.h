@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A scroll view: drags move the content inside the viewport along the enabled axes; past the edges
 // the content stretches elastically and springs back, stops at the edges (clamped) or moves freely
 // (unrestricted); released with speed it glides with inertia. The mouse wheel scrolls it too.
@@ -19,9 +20,6 @@ class ScrollRect : public ComponentT<ScrollRect>,
                    public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
-
-    ScrollRect() = default;
-    ScrollRect(const ScrollRect& other);
 
     const Handle<RectTransform>& content() const { return _content; }
     void SetContent(Handle<RectTransform> content) { _content = std::move(content); }
@@ -68,7 +66,6 @@ public:
     void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const ReferenceRemap& remap) override;
 
 protected:
     const RectTransform& viewRect() const;
@@ -82,8 +79,8 @@ private:
     void UpdatePrevData();
     static float RubberDelta(float overStretching, float viewSize);
 
-    Handle<RectTransform> _content;
-    Handle<RectTransform> _viewport;
+    engine::Ref<RectTransform> _content{this, "content"};
+    engine::Ref<RectTransform> _viewport{this, "viewport"};
     bool _horizontal = true;
     bool _vertical = true;
     MovementType _movementType = MovementType::Elastic;

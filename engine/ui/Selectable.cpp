@@ -6,21 +6,6 @@
 
 namespace engine {
 
-Selectable::Selectable(const Selectable& other)
-    : Component(other),
-      IPointerDownHandler(),
-      IPointerUpHandler(),
-      IPointerEnterHandler(),
-      IPointerExitHandler(),
-      _interactable(other._interactable),
-      _targetGraphic(other._targetGraphic),
-      _transition(other._transition),
-      _colors(other._colors) {}
-
-void Selectable::RemapReferences(const ReferenceRemap& remap) {
-    remap(_targetGraphic);
-}
-
 void Selectable::Awake() {
     if (!_targetGraphic) _targetGraphic = gameObject().GetComponent<Graphic>();
 }

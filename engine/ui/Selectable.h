@@ -3,6 +3,7 @@
 // press state, and a colour-tint transition on a target graphic.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -24,9 +25,6 @@ class Selectable : public Component,
 public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
     enum class Transition { None, ColorTint };
-
-    Selectable() = default;
-    Selectable(const Selectable& other);
 
     bool interactable() const { return _interactable; }
     void SetInteractable(bool value);
@@ -59,18 +57,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnCanvasGroupChanged() override { ApplyTransition(); }
-    void RemapReferences(const ReferenceRemap& remap) override;
 
 protected:
     void ApplyTransition();
 
 private:
     bool _interactable = true;
-    Handle<Graphic> _targetGraphic;
+    engine::Ref<Graphic> _targetGraphic{this, "targetGraphic"};
     Transition _transition = Transition::ColorTint;
     ColorBlock _colors;
-    bool _pointerInside = false;
-    bool _pointerDown = false;
+    engine::NotCopied<bool> _pointerInside{false};
+    engine::NotCopied<bool> _pointerDown{false};
 };
 
 }  // namespace engine

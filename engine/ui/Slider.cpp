@@ -10,23 +10,6 @@
 
 namespace engine {
 
-Slider::Slider(const Slider& other)
-    : ComponentT<Slider, Selectable>(other),
-      IDragHandler(),
-      IInitializePotentialDragHandler(),
-      _value(other._value),
-      _min(other._min),
-      _max(other._max),
-      _wholeNumbers(other._wholeNumbers),
-      _fillRect(other._fillRect),
-      _handleRect(other._handleRect) {}
-
-void Slider::RemapReferences(const ReferenceRemap& remap) {
-    Selectable::RemapReferences(remap);
-    remap(_fillRect);
-    remap(_handleRect);
-}
-
 float Slider::ClampValue(float v) const {
     v = std::clamp(v, std::min(_min, _max), std::max(_min, _max));
     return _wholeNumbers ? std::round(v) : v;

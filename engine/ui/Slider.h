@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A value between a minimum and a maximum, shown by a fill rectangle and a handle, set by pressing
 // or dragging along the slider (left to right).
 
@@ -14,8 +15,6 @@ class Slider : public ComponentT<Slider, Selectable>,
                public IDragHandler,
                public IInitializePotentialDragHandler {
 public:
-    Slider() = default;
-    Slider(const Slider& other);
 
     float value() const { return _value; }
     void SetValue(float value);
@@ -39,7 +38,6 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnEnable() override;
-    void RemapReferences(const ReferenceRemap& remap) override;
 
 private:
     void Set(float value, bool notify);
@@ -51,8 +49,8 @@ private:
     float _min = 0.f;
     float _max = 1.f;
     bool _wholeNumbers = false;
-    Handle<RectTransform> _fillRect;
-    Handle<RectTransform> _handleRect;
+    engine::Ref<RectTransform> _fillRect{this, "fillRect"};
+    engine::Ref<RectTransform> _handleRect{this, "handleRect"};
     UiEvent<float> _onValueChanged;
 };
 

@@ -29,23 +29,6 @@ Text::Text() : _font(DefaultFont()) {
     SetColor(Color::Black());
 }
 
-// Copies keep the settings but not the caches (a copy may be placed at another size).
-Text::Text(const Text& other)
-    : ComponentT<Text, Graphic>(other),
-      ILayoutElement(other),
-      _text(other._text),
-      _font(other._font),
-      _fontSize(other._fontSize),
-      _fontStyle(other._fontStyle),
-      _alignment(other._alignment),
-      _lineSpacing(other._lineSpacing),
-      _richText(other._richText),
-      _horizontal(other._horizontal),
-      _vertical(other._vertical),
-      _bestFit(other._bestFit),
-      _minSize(other._minSize),
-      _maxSize(other._maxSize) {}
-
 void Text::Changed() {
     ++_version;
     SetLayoutDirty();

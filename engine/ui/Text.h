@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A text label: font, size, style, colour, 9-way alignment, wrapping or overflow on each axis, line
 // spacing, rich text with links, and best-fit sizing. It reports its preferred size to layout.
 //
@@ -28,7 +29,6 @@ public:
     enum class VerticalWrapMode { Truncate, Overflow };
 
     Text();
-    Text(const Text& other);
 
     // The font every label uses unless it sets its own.
     static void SetDefaultFont(std::shared_ptr<Font> font);
@@ -108,12 +108,13 @@ private:
     int _maxSize = 40;
 
     unsigned _version = 1;
-    mutable Key _layoutKey;
-    mutable std::optional<TextLayout> _layout;
-    mutable int _usedPixelSize = 0;
-    mutable Key _textureKey;
-    mutable std::shared_ptr<Texture2D> _texture;
-    int _rasterizeCount = 0;
+    // Caches: a copy works them out again (it may be placed at another size).
+    mutable NotCopied<Key> _layoutKey;
+    mutable NotCopied<std::optional<TextLayout>> _layout;
+    mutable NotCopied<int> _usedPixelSize;
+    mutable NotCopied<Key> _textureKey;
+    mutable NotCopied<std::shared_ptr<Texture2D>> _texture;
+    NotCopied<int> _rasterizeCount;
     mutable Key _preferredKey[2];
     mutable Vec2 _preferred[2];
 };

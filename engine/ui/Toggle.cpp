@@ -33,11 +33,6 @@ void Toggle::OnEnable() {
     UpdateGraphic();
 }
 
-void Toggle::RemapReferences(const ReferenceRemap& remap) {
-    Selectable::RemapReferences(remap);
-    remap(_graphic);
-}
-
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!_isOn);

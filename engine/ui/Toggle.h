@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // An on/off control: a tap flips isOn and raises onValueChanged; its check graphic is shown only
 // while on. isOn can also be set without notifying.
 
@@ -12,12 +13,6 @@ namespace engine {
 
 class Toggle : public ComponentT<Toggle, Selectable>, public IPointerClickHandler {
 public:
-    Toggle() = default;
-    Toggle(const Toggle& other)
-        : ComponentT<Toggle, Selectable>(other),
-          IPointerClickHandler(),
-          _isOn(other._isOn),
-          _graphic(other._graphic) {}
 
     bool isOn() const { return _isOn; }
     void SetIsOn(bool value);
@@ -28,14 +23,13 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnEnable() override;
-    void RemapReferences(const ReferenceRemap& remap) override;
 
 private:
     void Set(bool value, bool notify);
     void UpdateGraphic();
 
     bool _isOn = false;
-    Handle<Graphic> _graphic;
+    engine::Ref<Graphic> _graphic{this, "graphic"};
     UiEvent<bool> _onValueChanged;
 };
 

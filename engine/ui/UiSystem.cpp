@@ -21,24 +21,19 @@ UiSystem::UiSystem(Scene& scene, Renderer& renderer) : _scene(scene), _renderer(
 
 UiSystem::~UiSystem() {
     Detach();
-    _scene.OnHierarchyChanged().Unsubscribe(_hierarchyListener);
 }
 
 void UiSystem::Attach(MainLoop& loop) {
     Detach();
     _loop = &loop;
-    _handlers.emplace_back(static_cast<int>(FramePhase::Input),
-                           loop.AddPhaseHandler(FramePhase::Input, [this] { _events.ProcessQueued(); }));
-    _handlers.emplace_back(static_cast<int>(FramePhase::LateUpdate),
-                           loop.AddPhaseHandler(FramePhase::LateUpdate, [this] { _physics.Step(_scene); }));
-    _handlers.emplace_back(static_cast<int>(FramePhase::Render),
-                           loop.AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); }));
+    _handlers.Add(loop.AddPhaseHandler(FramePhase::Input, [this] { _events.ProcessQueued(); }));
+    _handlers.Add(loop.AddPhaseHandler(FramePhase::LateUpdate, [this] { _physics.Step(_scene); }));
+    _handlers.Add(loop.AddPhaseHandler(FramePhase::Render, [this] { RenderFrame(); }));
 }
 
 void UiSystem::Detach() {
     if (!_loop) return;
-    for (auto [phase, id] : _handlers) _loop->RemovePhaseHandler(static_cast<FramePhase>(phase), id);
-    _handlers.clear();
+    _handlers.Clear();
     _loop = nullptr;
 }
 

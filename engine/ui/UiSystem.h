@@ -70,8 +70,8 @@ private:
     Color _background = Color::White();
     UiFrameStats _stats;
     MainLoop* _loop = nullptr;
-    std::vector<std::pair<int, SubscriptionId>> _handlers;
-    SubscriptionId _hierarchyListener = 0;
+    Connections _handlers;
+    Connection _hierarchyListener;
     bool _hierarchyDirty = true;
 };
 

@@ -409,9 +409,11 @@ Handle<GameObject> WidgetGallery::Build(Scene& scene, const StyleSheet& style) {
 
     // Buttons report into the status line.
     Handle<Text> statusHandle = status;
-    install->onClick().AddListener([statusHandle] {
-        if (Text* t = statusHandle.TryGet()) t->SetText("Install tapped");
-    });
+    install->onClick()
+        .Subscribe([statusHandle] {
+            if (Text* t = statusHandle.TryGet()) t->SetText("Install tapped");
+        })
+        .Release();
     return root;
 }
 

@@ -1,40 +1,83 @@
 #pragma once
 // What every screen view-model shares: the back-key flag, the one-shot leave signal and the single
-// way out, RunNewScreen.
+// way out (RunNewScreen), the usual flow of Enter, Exit and Dispose around the screen's view, the
+// cancellation of the screen's background work, and handlers that reach the view-model only while it
+// lives. Screens derive from ScreenViewModel<TView> (ScreenViewModel.h).
 
 #include <any>
+#include <functional>
 #include <memory>
 
+#include "engine/scene/Handle.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/CompletionSource.h"
 #include "frame/core/IScreenStateMachine.h"
 #include "frame/core/IScreenViewModel.h"
+#include "frame/ui/BaseScreenView.h"
 
 namespace frame {
 
-class ScreenViewModelBase : public IScreenViewModel {
+class ScreenViewModelBase : public IScreenViewModel, public std::enable_shared_from_this<ScreenViewModelBase> {
 public:
     bool CanExit() const override { return _canExit; }
 
+    // Hides the fresh view, runs OnEnter (the screen's own loading and listeners), shows the view, and
+    // completes when the screen has asked to leave. The view-model is kept alive until then.
+    engine::Task<void> Enter(std::any param) override;
+    // Plays the view's hide animation.
+    engine::Task<void> Exit() override;
+    // Cancels the screen's background work and destroys its view (with the view's connections).
+    void Dispose() override;
+
 protected:
+    ScreenViewModelBase(std::shared_ptr<IScreenStateMachine> screenStateMachine,
+                        engine::Handle<BaseScreenView> screenView);
+    // For a view-model that runs its own Enter, Exit and Dispose without a screen view.
     explicit ScreenViewModelBase(std::shared_ptr<IScreenStateMachine> screenStateMachine)
         : _screenStateMachine(std::move(screenStateMachine)) {}
+
+    // The screen's part of Enter, between hiding and showing the view: read the parameter, load data,
+    // subscribe the view's handlers. The default does nothing.
+    virtual engine::Task<void> OnEnter(std::any param);
 
     // Sets the leave signal and asks for the next screen. Only the first call leaves: a second one
     // (a double tap while the screen is already leaving) does nothing, so the user is never carried on
     // to a screen they did not choose. Every call ends the back key's reach.
-    void RunNewScreen(ScreenViewModelMap screen, std::any param = {}) {
-        _canExit = false;
-        if (!_completionSource.TrySetResult(true)) return;
-        _screenStateMachine->RunScreen(screen, std::move(param));
-    }
+    void RunNewScreen(ScreenViewModelMap screen, std::any param = {});
 
     // Completes when RunNewScreen has set the leave signal.
     engine::Task<bool> WaitForLeave() const { return _completionSource.GetTask(); }
     bool IsLeaving() const { return _completionSource.IsCompleted(); }
 
+    // Cancelled by Dispose: background work of the screen (fills, image loads) takes it, so that late
+    // results of a left screen are dropped.
+    engine::CancellationToken Token() const { return _cancellation.Token(); }
+
+    // This view-model as its own class, to keep it alive across awaits.
+    template <class Self>
+    std::shared_ptr<Self> SharedSelf() {
+        return std::static_pointer_cast<Self>(shared_from_this());
+    }
+
+    // A handler for the view that calls the member while the view-model lives and does nothing after.
+    // Call it once the view-model is made (in OnEnter, not in the constructor).
+    template <class Self, class... Args>
+    std::function<void(Args...)> Handler(void (Self::*method)(Args...)) {
+        std::weak_ptr<ScreenViewModelBase> weak = weak_from_this();
+        return [weak, method](Args... args) {
+            if (auto self = weak.lock()) (static_cast<Self*>(self.get())->*method)(args...);
+        };
+    }
+
     std::shared_ptr<IScreenStateMachine> _screenStateMachine;
     engine::CompletionSource<bool> _completionSource;
     bool _canExit = true;
+
+private:
+    static engine::Task<void> EnterAsync(std::shared_ptr<ScreenViewModelBase> self, std::any param);
+
+    engine::Handle<BaseScreenView> _baseView;
+    engine::CancellationTokenSource _cancellation;
 };
 
 }  // namespace frame

@@ -15,8 +15,8 @@ void ScreenStateMachine::Start() {
 }
 
 void ScreenStateMachine::OnDestroy() {
-    _currentViewModel.reset();
-    _failedViewModel.reset();
+    _currentViewModel.held().reset();
+    _failedViewModel.held().reset();
 }
 
 void ScreenStateMachine::RunScreen(ScreenViewModelMap screen, std::any param) {
@@ -26,52 +26,49 @@ void ScreenStateMachine::RunScreen(ScreenViewModelMap screen, std::any param) {
 engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self,
                                                       engine::Handle<ScreenStateMachine> alive,
                                                       ScreenViewModelMap screen, std::any param) {
-    // The semaphore outlives the component if the scene goes away while a request waits.
-    auto semaphore = self->_semaphoreSlim;
-    co_await semaphore->WaitAsync();
-    if (!alive) {
-        semaphore->Release();
+    // The semaphore outlives the component if the scene goes away while a request waits; the permit
+    // is declared after it, so it is given back on every way out, before the semaphore goes.
+    std::shared_ptr<engine::AsyncSemaphore> semaphore = self->Semaphore();
+    engine::Task<engine::AsyncSemaphore::Permit> acquiring = semaphore->Acquire();
+    engine::AsyncSemaphore::Permit permit = co_await acquiring;
+    if (!alive) co_return;
+
+    if (self->_currentMapScreen && *self->_currentMapScreen == screen) {
+        engine::Log::Warning("This screen has already been entered.");
         co_return;
     }
+    if (auto failed = std::exchange(self->_failedViewModel.held(), nullptr)) failed->Dispose();
+
+    self->_currentMapScreen = screen;
+    self->_currentViewModel.held() = self->_screenTypeMapper->Resolve(screen);
+    auto viewModel = self->_currentViewModel.held();
+    if (!viewModel)
+        throw engine::InvalidOperation(std::string("No view-model was made for the screen ") + ToString(screen) +
+                                       ".");
+    self->_onEnter.Invoke(screen);
 
     std::exception_ptr failure;
     try {
-        if (self->_currentMapScreen && *self->_currentMapScreen == screen) {
-            engine::Log::Warning("This screen has already been entered.");
-            semaphore->Release();
-            co_return;
-        }
-        if (auto failed = std::exchange(self->_failedViewModel, nullptr)) failed->Dispose();
-
-        self->_currentMapScreen = screen;
-        self->_currentViewModel = self->_screenTypeMapper->Resolve(screen);
-        auto viewModel = self->_currentViewModel;
-        if (!viewModel)
-            throw engine::InvalidOperation(std::string("No view-model was made for the screen ") +
-                                           ToString(screen) + ".");
-        self->_onEnter.Invoke(screen);
-
-        bool entered = false;
-        try {
-            co_await viewModel->Enter(std::move(param));
-            entered = true;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!entered) {
-            if (alive) self->_failedViewModel = viewModel;
-            std::rethrow_exception(failure);
-        }
-        co_await viewModel->Exit();
-        viewModel->Dispose();
-        // The back key must never reach a disposed view-model.
-        if (alive && self->_currentViewModel == viewModel) self->_currentViewModel = nullptr;
-        if (alive) self->_onExit.Invoke(screen);
+        engine::Task<void> entering = viewModel->Enter(std::move(param));
+        co_await entering;
     } catch (...) {
         failure = std::current_exception();
     }
-    semaphore->Release();
-    if (failure) std::rethrow_exception(failure);
+    if (failure) {
+        if (alive) self->_failedViewModel.held() = viewModel;
+        std::rethrow_exception(failure);
+    }
+    engine::Task<void> exiting = viewModel->Exit();
+    co_await exiting;
+    viewModel->Dispose();
+    // The back key must never reach a disposed view-model.
+    if (alive && self->_currentViewModel.held() == viewModel) self->_currentViewModel.held() = nullptr;
+    if (alive) self->_onExit.Invoke(screen);
+}
+
+const std::shared_ptr<engine::AsyncSemaphore>& ScreenStateMachine::Semaphore() {
+    if (!_semaphoreSlim.held()) _semaphoreSlim.held() = std::make_shared<engine::AsyncSemaphore>(1, 1);
+    return _semaphoreSlim.held();
 }
 
 }  // namespace frame

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/tasks/AsyncSemaphore.h"
 #include "frame/core/IScreenStateMachine.h"
 
@@ -15,9 +16,6 @@ class ScreenTypeMapper;
 // resolved only after the current one has hidden and been disposed; requests are served in order.
 class ScreenStateMachine final : public engine::ComponentT<ScreenStateMachine>, public IScreenStateMachine {
 public:
-    ScreenStateMachine() = default;
-    ScreenStateMachine(const ScreenStateMachine&) : engine::ComponentT<ScreenStateMachine>() {}
-
     void Inject(engine::IInjector& injector) override;
     void SetScreenTypeMapper(std::shared_ptr<ScreenTypeMapper> mapper) {
         _screenTypeMapper = std::move(mapper);
@@ -28,7 +26,7 @@ public:
     // Lets go of the screens: a view-model holds the machine, so the machine must not hold it past its end.
     void OnDestroy() override;
 
-    std::shared_ptr<IScreenViewModel> CurrentViewModel() const override { return _currentViewModel; }
+    std::shared_ptr<IScreenViewModel> CurrentViewModel() const override { return _currentViewModel.held(); }
     std::optional<ScreenViewModelMap> CurrentMapScreen() const override { return _currentMapScreen; }
     void RunScreen(ScreenViewModelMap screen, std::any param) override;
 
@@ -41,12 +39,15 @@ private:
                                              engine::Handle<ScreenStateMachine> alive,
                                              ScreenViewModelMap screen, std::any param);
 
-    std::shared_ptr<ScreenTypeMapper> _screenTypeMapper;
-    std::shared_ptr<engine::AsyncSemaphore> _semaphoreSlim = std::make_shared<engine::AsyncSemaphore>(1, 1);
-    std::shared_ptr<IScreenViewModel> _currentViewModel;
-    std::optional<ScreenViewModelMap> _currentMapScreen;
+    // Made on first use: a copy of the component gets a semaphore of its own.
+    const std::shared_ptr<engine::AsyncSemaphore>& Semaphore();
+
+    engine::NotCopied<std::shared_ptr<ScreenTypeMapper>> _screenTypeMapper;
+    engine::NotCopied<std::shared_ptr<engine::AsyncSemaphore>> _semaphoreSlim;
+    engine::NotCopied<std::shared_ptr<IScreenViewModel>> _currentViewModel;
+    engine::NotCopied<std::optional<ScreenViewModelMap>> _currentMapScreen;
     // A screen whose Enter failed: disposed when the next request passes the gate.
-    std::shared_ptr<IScreenViewModel> _failedViewModel;
+    engine::NotCopied<std::shared_ptr<IScreenViewModel>> _failedViewModel;
     engine::Event<ScreenViewModelMap> _onEnter;
     engine::Event<ScreenViewModelMap> _onExit;
 };

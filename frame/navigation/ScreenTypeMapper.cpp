@@ -5,28 +5,25 @@
 
 namespace frame {
 namespace {
-std::unordered_map<ScreenViewModelMap, std::type_index>& Table() {
-    static std::unordered_map<ScreenViewModelMap, std::type_index> table;
-    return table;
+ScreenTable TableOfContainer(engine::Container& container) {
+    if (auto table = container.TryResolve<ScreenTable>()) return *table;
+    return {};
 }
 }  // namespace
 
-void ScreenTypeMapper::RegisterScreen(ScreenViewModelMap screen, std::type_index viewModelType) {
-    Table().insert_or_assign(screen, viewModelType);
-}
-
 ScreenTypeMapper::ScreenTypeMapper(engine::Container& container)
-    : ScreenTypeMapper(
-          [&container](std::type_index type) { return container.Resolve<IScreenViewModel>(type); }) {}
+    : ScreenTypeMapper(TableOfContainer(container),
+                       [&container](std::type_index type) { return container.Resolve<IScreenViewModel>(type); }) {}
 
-ScreenTypeMapper::ScreenTypeMapper(Resolver resolver) : _map(Table()), _resolve(std::move(resolver)) {}
+ScreenTypeMapper::ScreenTypeMapper(ScreenTable table, Resolver resolver)
+    : _map(std::move(table)), _resolve(std::move(resolver)) {}
 
 std::shared_ptr<IScreenViewModel> ScreenTypeMapper::Resolve(ScreenViewModelMap screen) {
-    auto it = _map.find(screen);
-    if (it == _map.end())
-        throw engine::KeyNotFound(std::string("No view-model class is mapped for the screen ") +
-                                  ToString(screen) + ".");
-    return _resolve(it->second);
+    const std::optional<std::type_index> type = _map.Find(screen);
+    if (!type)
+        throw engine::KeyNotFound(std::string("No view-model class is mapped for the screen ") + ToString(screen) +
+                                  ".");
+    return _resolve(*type);
 }
 
 }  // namespace frame

@@ -12,8 +12,8 @@ void ApplicationService::OnEnable() {
 }
 
 void ApplicationService::OnDisable() {
-    engine::AppLifecycle::OnPause().Unsubscribe(_pauseSubscription);
-    engine::AppLifecycle::OnFocus().Unsubscribe(_focusSubscription);
+    _pauseSubscription.held().Disconnect();
+    _focusSubscription.held().Disconnect();
 }
 
 }  // namespace frame

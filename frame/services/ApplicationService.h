@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "frame/services/IApplicationService.h"
 
 namespace frame {
@@ -9,7 +10,6 @@ namespace frame {
 class ApplicationService final : public engine::ComponentT<ApplicationService>, public IApplicationService {
 public:
     ApplicationService() = default;
-    ApplicationService(const ApplicationService&) : engine::ComponentT<ApplicationService>() {}
 
     engine::Event<>& ApplicationPause() override { return _pause; }
     engine::Event<>& ApplicationResume() override { return _resume; }
@@ -21,8 +21,8 @@ public:
 
 private:
     engine::Event<> _pause, _resume, _focus, _focusLost;
-    engine::SubscriptionId _pauseSubscription = 0;
-    engine::SubscriptionId _focusSubscription = 0;
+    engine::NotCopied<engine::Connection> _pauseSubscription;
+    engine::NotCopied<engine::Connection> _focusSubscription;
 };
 
 }  // namespace frame

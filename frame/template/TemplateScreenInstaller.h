@@ -1,24 +1,23 @@
 #pragma once
 #include "engine/di/MonoInstaller.h"
-#include "engine/scene/ReferenceRemap.h"
+#include "engine/scene/Field.h"
+#include "frame/navigation/InstallScreen.h"
+#include "frame/template/TemplateScreenModel.h"
 #include "frame/template/TemplateScreenView.h"
-#include "frame/ui/RootCanvas.h"
+#include "frame/template/TemplateScreenViewModel.h"
 
 namespace frame {
 
 // Registers the skeleton's model, view-model and view; each view is a new copy of the template
 // under the root canvas's safe-area parent.
-class TemplateScreenInstaller final
-    : public engine::ComponentT<TemplateScreenInstaller, engine::MonoInstaller> {
+class TemplateScreenInstaller final : public engine::ComponentT<TemplateScreenInstaller, engine::MonoInstaller> {
 public:
-    engine::Handle<TemplateScreenView> templateScreenView;
+    engine::Ref<TemplateScreenView> templateScreenView{this, "templateScreenView"};
 
-    void Inject(engine::IInjector& injector) override;
-    void InstallBindings(engine::Container& container) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(templateScreenView); }
-
-private:
-    engine::Handle<RootCanvas> _rootCanvas;
+    void InstallBindings(engine::Container& container) override {
+        InstallScreen<TemplateScreenModel, TemplateScreenViewModel>(container, ScreenViewModelMap::Bootstrap,
+                                                                    templateScreenView);
+    }
 };
 
 }  // namespace frame

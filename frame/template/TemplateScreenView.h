@@ -3,15 +3,11 @@
 
 namespace frame {
 
-// The skeleton's view: real screens subscribe and unsubscribe their widgets' events here.
+// The skeleton's view: real screens declare their widgets as fields here and subscribe their
+// handlers in SetupEventListeners (Listen); Dispose drops them.
 class TemplateScreenView final : public engine::ComponentT<TemplateScreenView, BaseScreenView> {
 public:
     void SetupEventListeners() {}
-    void RemoveEventListeners() {}
-    void Dispose() override {
-        RemoveEventListeners();
-        BaseScreenView::Dispose();
-    }
 };
 
 }  // namespace frame

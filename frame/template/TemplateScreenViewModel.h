@@ -1,39 +1,37 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Errors.h"
 #include "engine/di/Dependencies.h"
-#include "engine/scene/Handle.h"
-#include "frame/core/ScreenViewModelBase.h"
+#include "frame/core/ScreenViewModel.h"
 #include "frame/template/TemplateScreenModel.h"
 #include "frame/template/TemplateScreenView.h"
 
 namespace frame {
 
 // The skeleton from which screen view-models are made.
-class TemplateScreenViewModel final : public ScreenViewModelBase,
-                                      public std::enable_shared_from_this<TemplateScreenViewModel> {
+class TemplateScreenViewModel final : public ScreenViewModel<TemplateScreenView> {
 public:
-    using Inject =
-        engine::Dependencies<std::shared_ptr<IScreenStateMachine>, std::shared_ptr<TemplateScreenModel>,
-                             engine::Handle<TemplateScreenView>>;
+    using Inject = engine::Dependencies<std::shared_ptr<IScreenStateMachine>, std::shared_ptr<TemplateScreenModel>,
+                                        engine::Handle<TemplateScreenView>>;
     TemplateScreenViewModel(std::shared_ptr<IScreenStateMachine> screenStateMachine,
-                            std::shared_ptr<TemplateScreenModel> model,
-                            engine::Handle<TemplateScreenView> view);
+                            std::shared_ptr<TemplateScreenModel> model, engine::Handle<TemplateScreenView> view)
+        : ScreenViewModel(std::move(screenStateMachine), std::move(view)), _templateScreenViewModel(std::move(model)) {}
 
-    engine::Task<void> Enter(std::any param) override;
-    engine::Task<void> Exit() override;
     // Real screens replace this.
-    void NativeExit() override;
-    void Dispose() override;
+    void NativeExit() override { throw engine::NotImplemented(); }
 
     // The way out, for the screen's buttons.
     void Leave(ScreenViewModelMap screen) { RunNewScreen(screen); }
 
-private:
-    static engine::Task<void> EnterAsync(std::shared_ptr<TemplateScreenViewModel> self);
+protected:
+    engine::Task<void> OnEnter(std::any) override {
+        view().SetupEventListeners();
+        co_return;
+    }
 
+private:
     std::shared_ptr<TemplateScreenModel> _templateScreenViewModel;
-    engine::Handle<TemplateScreenView> _templateScreenView;
 };
 
 }  // namespace frame

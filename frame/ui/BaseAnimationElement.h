@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/tween/Sequence.h"
 #include "frame/ui/IAnimationElement.h"
 
@@ -12,10 +13,6 @@ namespace frame {
 // goes on.
 class BaseAnimationElement : public engine::Component, public IAnimationElement {
 public:
-    BaseAnimationElement() = default;
-    // A copy starts idle: the original's running sequence is not the copy's.
-    BaseAnimationElement(const BaseAnimationElement& other) : engine::Component(other) {}
-
     void OnDisable() override { KillSequence(); }
 
 protected:
@@ -25,7 +22,8 @@ protected:
         Sequence.reset();
     }
 
-    std::shared_ptr<engine::Sequence> Sequence;
+    // A copy starts idle: the original's running sequence is not the copy's.
+    engine::NotCopied<std::shared_ptr<engine::Sequence>> Sequence;
 };
 
 }  // namespace frame

@@ -12,8 +12,25 @@ void BaseScreenView::Awake() {
 }
 
 engine::CanvasGroup& BaseScreenView::canvasGroup() {
-    if (!_canvasGroup) _canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
-    return *_canvasGroup;
+    if (!_canvasGroup.held()) _canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
+    return *_canvasGroup.held();
+}
+
+namespace {
+template <class T>
+bool IsWiredWidget(const engine::Widget<T>& widget) {
+    const T* found = widget.TryGet();
+    if (!found) return false;
+    return widget.need() == engine::Required || found->gameObject().activeSelf();
+}
+}  // namespace
+
+void BaseScreenView::Listen(const engine::Widget<engine::Button>& button, std::function<void()> handler) {
+    if (IsWiredWidget(button)) _connections.held().Add(button->onClick().Subscribe(std::move(handler)));
+}
+
+void BaseScreenView::Listen(const engine::Widget<engine::Toggle>& toggle, std::function<void(bool)> handler) {
+    if (IsWiredWidget(toggle)) _connections.held().Add(toggle->onValueChanged().Subscribe(std::move(handler)));
 }
 
 void BaseScreenView::SetActive(bool isActive) {
@@ -47,6 +64,7 @@ engine::Task<void> BaseScreenView::HideAsync(engine::Handle<BaseScreenView> self
 }
 
 void BaseScreenView::Dispose() {
+    RemoveEventListeners();
     scene().Destroy(gameObject());
 }
 

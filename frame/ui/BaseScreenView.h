@@ -1,25 +1,26 @@
 #pragma once
+#include <functional>
+
+#include "engine/core/Event.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/ReferenceRemap.h"
+#include "engine/scene/Field.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "frame/core/IModel.h"
 #include "frame/ui/BaseAnimationElement.h"
 
 namespace frame {
 
 // The base of every screen view: a canvas group on the view's own object switches drawing and input,
-// and an optional animation element plays when the view shows and hides.
+// and an optional animation element plays when the view shows and hides. The view's listeners are
+// connections that Dispose (or RemoveEventListeners) drops together.
 class BaseScreenView : public engine::Component, public IView {
 public:
-    BaseScreenView() = default;
-    BaseScreenView(const BaseScreenView& other)
-        : engine::Component(other), animationElement(other.animationElement) {}
-
     // Optional: without one, Show and Hide complete in the frame they are called.
-    engine::Handle<BaseAnimationElement> animationElement;
+    engine::Ref<BaseAnimationElement> animationElement{this, "animationElement"};
 
     void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(animationElement); }
 
     // Alpha, raycast blocking, interactivity and the object's activity follow isActive.
     void SetActive(bool isActive);
@@ -30,17 +31,31 @@ public:
     virtual engine::Task<void> Show();
     // Plays the hide animation, then deactivates the view.
     virtual engine::Task<void> Hide();
-    // Destroys the view's object with everything under it.
+    // Drops the listeners and destroys the view's object with everything under it.
     void Dispose() override;
+
+    // Drops every listener the view added.
+    void RemoveEventListeners() { _connections.held().Clear(); }
 
 protected:
     engine::CanvasGroup& canvasGroup();
+
+    // Subscribes a handler to a widget. A missing widget is skipped, and so is an optional one whose
+    // object is inactive (the template leaves it out).
+    void Listen(const engine::Widget<engine::Button>& button, std::function<void()> handler);
+    void Listen(const engine::Widget<engine::Toggle>& toggle, std::function<void(bool)> handler);
+    // Any other event the view should listen to for its life.
+    template <class... Args>
+    void Listen(engine::Event<Args...>& event, std::function<void(Args...)> handler) {
+        _connections.held().Add(event.Subscribe(std::move(handler)));
+    }
 
 private:
     static engine::Task<void> ShowAsync(engine::Handle<BaseScreenView> self);
     static engine::Task<void> HideAsync(engine::Handle<BaseScreenView> self);
 
-    engine::Handle<engine::CanvasGroup> _canvasGroup;
+    engine::NotCopied<engine::Handle<engine::CanvasGroup>> _canvasGroup;
+    engine::NotCopied<engine::Connections> _connections;
 };
 
 }  // namespace frame

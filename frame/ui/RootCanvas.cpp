@@ -11,12 +11,6 @@
 
 namespace frame {
 
-void RootCanvas::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(canvasScaler);
-    remap(saveZoneParent);
-    remap(uiCamera);
-}
-
 engine::RectTransform& RootCanvas::SaveZoneParent() const {
     if (!saveZoneParent) throw engine::MissingReference("The root canvas has no safe-area parent.");
     return *saveZoneParent;

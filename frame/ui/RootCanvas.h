@@ -2,14 +2,12 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/scene/Math.h"
-#include "engine/scene/ReferenceRemap.h"
+#include "engine/scene/Field.h"
 
-namespace engine {
-class CanvasScaler;
-class Camera;
-class RectTransform;
-}  // namespace engine
 
 namespace frame {
 
@@ -17,12 +15,10 @@ namespace frame {
 // popups directly under it.
 class RootCanvas final : public engine::ComponentT<RootCanvas> {
 public:
-    engine::Handle<engine::CanvasScaler> canvasScaler;
+    engine::Ref<engine::CanvasScaler> canvasScaler{this, "canvasScaler"};
     // An object inside the safe area: the parent of screen views and pooled cards.
-    engine::Handle<engine::RectTransform> saveZoneParent;
-    engine::Handle<engine::Camera> uiCamera;
-
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
+    engine::Ref<engine::RectTransform> saveZoneParent{this, "saveZoneParent"};
+    engine::Ref<engine::Camera> uiCamera{this, "uiCamera"};
 
     engine::RectTransform& SaveZoneParent() const;
     engine::Camera* UICamera() const { return uiCamera.TryGet(); }

@@ -1,20 +1,20 @@
 #include "screens/addon_list/AddonListScreenInstaller.h"
 
-#include "engine/di/Container.h"
-#include "frame/navigation/ScreenTypeMapper.h"
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "frame/navigation/InstallScreen.h"
 #include "screens/addon_list/AddonListScreenModel.h"
 #include "screens/addon_list/AddonListScreenViewModel.h"
-#include "screens/common/ScreenViewBinding.h"
 
 namespace screens {
 
 void AddonListScreenInstaller::InstallBindings(engine::Container& container) {
-    if (!addonListScreenView)
-        throw engine::MissingReference("The AddonListScreenInstaller has no addonListScreenView template.");
-    container.Bind<AddonListScreenModel>().AsTransient();
-    container.Bind<AddonListScreenViewModel>().AsTransient();
-    BindScreenViewCopies(container, addonListScreenView);
-    frame::ScreenTypeMapper::RegisterScreen<AddonListScreenViewModel>(frame::ScreenViewModelMap::AddonList);
+    frame::InstallScreen<AddonListScreenModel, AddonListScreenViewModel>(container, frame::ScreenViewModelMap::AddonList,
+                                                                         addonListScreenView);
+}
+
+void RegisterAddonListScreenComponents(engine::ComponentRegistry& r) {
+    r.Register<AddonListScreenView>("AddonListScreenView").Inherits("BaseScreenView");
+    r.Register<AddonListScreenInstaller>("AddonListScreenInstaller");
 }
 
 }  // namespace screens

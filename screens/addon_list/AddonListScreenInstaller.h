@@ -1,18 +1,23 @@
 #pragma once
 #include "engine/di/MonoInstaller.h"
-#include "engine/scene/ReferenceRemap.h"
+#include "engine/scene/Field.h"
 #include "screens/addon_list/AddonListScreenView.h"
+
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace screens {
 
-// Registers the add-on list: transient model and view-model, and a new copy of the view template
-// under the root canvas's safe-area parent for every visit.
+// Registers the add-on list; every visit gets a new copy of the view template.
 class AddonListScreenInstaller final : public engine::ComponentT<AddonListScreenInstaller, engine::MonoInstaller> {
 public:
-    engine::Handle<AddonListScreenView> addonListScreenView;
+    engine::Ref<AddonListScreenView> addonListScreenView{this, "addonListScreenView"};
 
     void InstallBindings(engine::Container& container) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(addonListScreenView); }
 };
+
+// Makes the add-on list's view and installer known to scene files.
+void RegisterAddonListScreenComponents(engine::ComponentRegistry& registry);
 
 }  // namespace screens

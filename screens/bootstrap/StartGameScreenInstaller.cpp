@@ -1,7 +1,8 @@
 #include "screens/bootstrap/StartGameScreenInstaller.h"
 
 #include "engine/di/Container.h"
-#include "frame/navigation/ScreenTypeMapper.h"
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "frame/navigation/ScreenTable.h"
 #include "screens/bootstrap/StartGameScreenModel.h"
 #include "screens/bootstrap/StartGameScreenViewModel.h"
 
@@ -13,7 +14,12 @@ void StartGameScreenInstaller::InstallBindings(engine::Container& container) {
     container.Bind<StartGameScreenModel>().AsTransient();
     container.Bind<StartGameScreenViewModel>().AsTransient();
     container.Bind<StartGameScreenView>().FromInstance(startGameScreenView);
-    frame::ScreenTypeMapper::RegisterScreen<StartGameScreenViewModel>(frame::ScreenViewModelMap::Bootstrap);
+    frame::ScreenTable::Of(container).Add<StartGameScreenViewModel>(frame::ScreenViewModelMap::Bootstrap);
+}
+
+void RegisterStartGameScreenComponents(engine::ComponentRegistry& r) {
+    r.Register<StartGameScreenView>("StartGameScreenView").Inherits("BaseScreenView");
+    r.Register<StartGameScreenInstaller>("StartGameScreenInstaller");
 }
 
 }  // namespace screens

@@ -2,59 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "ui/popups/WidgetField.h"
 
 namespace screens {
-
-using engine::WidgetNeed;
-
-StartGameScreenView::StartGameScreenView(const StartGameScreenView& other)
-    : engine::ComponentT<StartGameScreenView, frame::BaseScreenView>(other),
-      continueButton(other.continueButton),
-      progressValueText(other.progressValueText),
-      progressStatusText(other.progressStatusText),
-      progressBarFillImage(other.progressBarFillImage),
-      startBgImage(other.startBgImage),
-      splashTooltipsText(other.splashTooltipsText),
-      versionText(other.versionText) {}
-
-void StartGameScreenView::Awake() {
-    BaseScreenView::Awake();
-    BindWidgets();
-}
-
-void StartGameScreenView::BindWidgets() {
-    const engine::GameObject& root = gameObject();
-    ui::BindWidgetField(continueButton, root, "continueButton");
-    ui::BindWidgetField(progressValueText, root, "progressValueText", WidgetNeed::Optional);
-    ui::BindWidgetField(progressStatusText, root, "progressStatusText", WidgetNeed::Optional);
-    ui::BindWidgetField(progressBarFillImage, root, "progressBarFillImage", WidgetNeed::Optional);
-    ui::BindWidgetField(startBgImage, root, "startBgImage");
-    ui::BindWidgetField(splashTooltipsText, root, "splashTooltipsText");
-    ui::BindWidgetField(versionText, root, "versionText");
-}
-
-void StartGameScreenView::RemapReferences(const engine::ReferenceRemap& remap) {
-    BaseScreenView::RemapReferences(remap);
-    remap(continueButton);
-    remap(progressValueText);
-    remap(progressStatusText);
-    remap(progressBarFillImage);
-    remap(startBgImage);
-    remap(splashTooltipsText);
-    remap(versionText);
-}
-
-void StartGameScreenView::SetupEventListeners(std::function<void()> onStartButtonClicked) {
-    RemoveEventListeners();
-    _continueListener = continueButton->onClick().AddListener(std::move(onStartButtonClicked));
-}
-
-void StartGameScreenView::RemoveEventListeners() {
-    // Only our own listener: a button's sound player listens too.
-    if (_continueListener && continueButton) continueButton->onClick().RemoveListener(_continueListener);
-    _continueListener = 0;
-}
 
 engine::Task<void> StartGameScreenView::Show() {
     SetActive(true);
@@ -106,11 +55,6 @@ void StartGameScreenView::ShowContinueButton() {
 
 void StartGameScreenView::FadeOutBackground(double seconds) {
     if (startBgImage) engine::Tweens::Fade(startBgImage, 0.f, seconds);
-}
-
-void StartGameScreenView::Dispose() {
-    RemoveEventListeners();
-    BaseScreenView::Dispose();
 }
 
 }  // namespace screens

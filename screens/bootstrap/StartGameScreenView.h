@@ -6,8 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Event.h"
-#include "engine/scene/Handle.h"
+#include "engine/scene/Field.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,24 +16,20 @@ namespace screens {
 
 class StartGameScreenView final : public engine::ComponentT<StartGameScreenView, frame::BaseScreenView> {
 public:
-    StartGameScreenView() = default;
-    StartGameScreenView(const StartGameScreenView& other);
+    // The progress texts and the fill image are optional; the tooltip and version texts keep their
+    // authored content.
+    engine::Widget<engine::Button> continueButton{this, "continueButton"};
+    engine::Widget<engine::Text> progressValueText{this, "progressValueText", engine::Optional};
+    engine::Widget<engine::Text> progressStatusText{this, "progressStatusText", engine::Optional};
+    engine::Widget<engine::Image> progressBarFillImage{this, "progressBarFillImage", engine::Optional};
+    engine::Widget<engine::Image> startBgImage{this, "startBgImage"};
+    engine::Widget<engine::Text> splashTooltipsText{this, "splashTooltipsText"};
+    engine::Widget<engine::Text> versionText{this, "versionText"};
 
-    // Found by name when unset. The progress texts and the fill image are optional; the tooltip
-    // and version texts keep their authored content.
-    engine::Handle<engine::Button> continueButton;
-    engine::Handle<engine::Text> progressValueText;
-    engine::Handle<engine::Text> progressStatusText;
-    engine::Handle<engine::Image> progressBarFillImage;
-    engine::Handle<engine::Image> startBgImage;
-    engine::Handle<engine::Text> splashTooltipsText;
-    engine::Handle<engine::Text> versionText;
-
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
-
-    void SetupEventListeners(std::function<void()> onStartButtonClicked);
-    void RemoveEventListeners();
+    void SetupEventListeners(std::function<void()> onStartButtonClicked) {
+        RemoveEventListeners();
+        Listen(continueButton, std::move(onStartButtonClicked));
+    }
 
     // Shows the view where it stands, with the continue button hidden and the progress at 0.
     engine::Task<void> Show() override;
@@ -47,15 +42,8 @@ public:
     // Fades the splash background out (not awaited).
     void FadeOutBackground(double seconds);
 
-    void Dispose() override;
-
     // The percentage text of a progress value: the value × 100, truncated ("37").
     static std::string FormatPercent(float value);
-
-private:
-    void BindWidgets();
-
-    engine::SubscriptionId _continueListener = 0;
 };
 
 }  // namespace screens

@@ -10,38 +10,24 @@ StartGameScreenViewModel::StartGameScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<StartGameScreenModel> screenModel, engine::Handle<StartGameScreenView> screenView,
     engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads)
-    : ScreenViewModelBase(std::move(screenStateMachine)),
+    : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
-      _screenView(std::move(screenView)),
       _popupHub(std::move(popupHub)),
       _ads(std::move(ads)) {
     if (!_screenModel || !_ads)
         throw engine::ArgumentError("The start screen needs its model and the ads facade.");
-    // Unsubscribed in Dispose and, at the latest, in the destructor: the model may outlive us.
     _progressSubscription = _screenModel->OnProgressUpdated.Subscribe(
         [this](float progress) { UpdateViewWithModelData(progress); });
 }
 
-StartGameScreenViewModel::~StartGameScreenViewModel() {
-    Unsubscribe();
-}
-
-void StartGameScreenViewModel::Unsubscribe() {
-    if (_progressSubscription) _screenModel->OnProgressUpdated.Unsubscribe(_progressSubscription);
-    _progressSubscription = 0;
-}
-
 engine::Task<void> StartGameScreenViewModel::Enter(std::any) {
-    return EnterAsync(shared_from_this());
+    return EnterAsync(SharedSelf<StartGameScreenViewModel>());
 }
 
 engine::Task<void> StartGameScreenViewModel::EnterAsync(std::shared_ptr<StartGameScreenViewModel> self) {
-    std::weak_ptr<StartGameScreenViewModel> weak = self;
-    self->_screenView->SetupEventListeners([weak] {
-        if (auto vm = weak.lock()) vm->OnContinueButtonPressed();
-    });
+    self->view().SetupEventListeners(self->Handler(&StartGameScreenViewModel::OnContinueButtonPressed));
     self->_ads->HideBanner();
-    co_await self->_screenView->Show();
+    co_await self->view().Show();
 
     self->_loadResult = co_await self->StartLoad();
     while (self->_loadResult != delivery::LoadStatus::Success) {
@@ -51,10 +37,10 @@ engine::Task<void> StartGameScreenViewModel::EnterAsync(std::shared_ptr<StartGam
         // The retry button closes the popup; one closed already (a tap during its show) has
         // completed and is gone.
         if (popup) co_await popup->WaitForCompletion();
-        self->_screenView->ResetProgressIndicators();
+        self->view().ResetProgressIndicators();
         self->_loadResult = co_await self->StartLoad();
     }
-    self->_screenView->ShowContinueButton();
+    self->view().ShowContinueButton();
     co_await self->WaitForLeave();
 }
 
@@ -69,8 +55,8 @@ float StartGameScreenViewModel::CalculateExponentialProgress(float progress) {
 void StartGameScreenViewModel::UpdateViewWithModelData(float progress) {
     const float expProgress = CalculateExponentialProgress(progress);
     _exponentialProgress = expProgress;
-    if (!_screenView) return;
-    ui::UntilEnded(_screenView->ReportProgress(expProgress, _progressStatus)).Forget();
+    if (!viewHandle()) return;
+    ui::UntilEnded(view().ReportProgress(expProgress, _progressStatus)).Forget();
 }
 
 void StartGameScreenViewModel::OnContinueButtonPressed() {
@@ -78,19 +64,19 @@ void StartGameScreenViewModel::OnContinueButtonPressed() {
     // leave under the running one.
     if (_continuePressed) return;
     _continuePressed = true;
-    if (_screenView) _screenView->FadeOutBackground(0.25);
-    _ads->ShowInterAd([self = shared_from_this()](ads::AdsResult) {
+    if (viewHandle()) view().FadeOutBackground(0.25);
+    _ads->ShowInterAd([self = SharedSelf<StartGameScreenViewModel>()](ads::AdsResult) {
         self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
     });
 }
 
 engine::Task<void> StartGameScreenViewModel::Exit() {
-    return ExitAsync(shared_from_this());
+    return ExitAsync(SharedSelf<StartGameScreenViewModel>());
 }
 
 engine::Task<void> StartGameScreenViewModel::ExitAsync(std::shared_ptr<StartGameScreenViewModel> self) {
     try {
-        co_await self->_screenView->Hide();
+        co_await self->view().Hide();
     } catch (...) {
         self->_ads->ShowBanner();  // the banner never stays hidden for good
         throw;
@@ -99,8 +85,8 @@ engine::Task<void> StartGameScreenViewModel::ExitAsync(std::shared_ptr<StartGame
 }
 
 void StartGameScreenViewModel::Dispose() {
-    if (_screenView) _screenView->Dispose();
-    Unsubscribe();
+    ScreenViewModel::Dispose();
+    _progressSubscription.Disconnect();
 }
 
 }  // namespace screens

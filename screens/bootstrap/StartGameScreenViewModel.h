@@ -10,7 +10,7 @@
 #include "delivery/LoadStatus.h"
 #include "engine/di/Dependencies.h"
 #include "engine/scene/Handle.h"
-#include "frame/core/ScreenViewModelBase.h"
+#include "frame/core/ScreenViewModel.h"
 #include "screens/bootstrap/StartGameScreenModel.h"
 #include "screens/bootstrap/StartGameScreenView.h"
 #include "ui/popups/IAdsFacade.h"
@@ -18,8 +18,7 @@
 
 namespace screens {
 
-class StartGameScreenViewModel final : public frame::ScreenViewModelBase,
-                                       public std::enable_shared_from_this<StartGameScreenViewModel> {
+class StartGameScreenViewModel final : public frame::ScreenViewModel<StartGameScreenView> {
 public:
     using Inject =
         engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
@@ -30,8 +29,8 @@ public:
                              std::shared_ptr<StartGameScreenModel> screenModel,
                              engine::Handle<StartGameScreenView> screenView,
                              engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads);
-    ~StartGameScreenViewModel() override;
 
+    // The splash is already on screen: it is not hidden first, and its start-up runs after it shows.
     engine::Task<void> Enter(std::any param) override;
     // Hides the splash, then shows the banner.
     engine::Task<void> Exit() override;
@@ -53,16 +52,15 @@ public:
 private:
     static engine::Task<void> EnterAsync(std::shared_ptr<StartGameScreenViewModel> self);
     static engine::Task<void> ExitAsync(std::shared_ptr<StartGameScreenViewModel> self);
-    void Unsubscribe();
 
     std::shared_ptr<StartGameScreenModel> _screenModel;
-    engine::Handle<StartGameScreenView> _screenView;
     engine::Handle<ui::PopupHub> _popupHub;
     std::shared_ptr<ui::IAdsFacade> _ads;
     delivery::LoadStatus _loadResult = delivery::LoadStatus::InProgress;
     float _exponentialProgress = 0.f;
     std::string _progressStatus = "No loadingStatus";
-    engine::SubscriptionId _progressSubscription = 0;
+    // Dropped in Dispose and, at the latest, with the view-model: the model may outlive us.
+    engine::Connection _progressSubscription;
     bool _continuePressed = false;
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 #include "engine/di/MonoInstaller.h"
-#include "engine/scene/ReferenceRemap.h"
+#include "engine/scene/Field.h"
 #include "screens/category_addon_list/CategoryAddonListScreenView.h"
 #include "screens/category_addon_list/CategoryCardView.h"
+
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace screens {
 
@@ -10,14 +14,13 @@ namespace screens {
 class CategoryAddonListScreenInstaller final
     : public engine::ComponentT<CategoryAddonListScreenInstaller, engine::MonoInstaller> {
 public:
-    engine::Handle<CategoryAddonListScreenView> categoryAddonListScreenView;
-    engine::Handle<CategoryCardView> categoryCardView;
+    engine::Ref<CategoryAddonListScreenView> categoryAddonListScreenView{this, "categoryAddonListScreenView"};
+    engine::Ref<CategoryCardView> categoryCardView{this, "categoryCardView"};
 
     void InstallBindings(engine::Container& container) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override {
-        remap(categoryAddonListScreenView);
-        remap(categoryCardView);
-    }
 };
+
+// Makes the category list's view, its category card and its installer known to scene files.
+void RegisterCategoryAddonListScreenComponents(engine::ComponentRegistry& registry);
 
 }  // namespace screens

@@ -8,41 +8,33 @@ CategoryAddonListScreenViewModel::CategoryAddonListScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<CategoryAddonListScreenModel> screenModel, engine::Handle<CategoryAddonListScreenView> screenView,
     std::shared_ptr<CategoryCardViewFactory> categoryCardFactory, std::shared_ptr<ui::IAdsFacade> ads)
-    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(ads),
+    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
                                 frame::ScreenViewModelMap::CategoryAddonList),
       _screenModel(std::move(screenModel)),
-      _screenView(std::move(screenView)),
       _categoryCardFactory(std::move(categoryCardFactory)) {
     if (!_screenModel || !_categoryCardFactory)
         throw engine::ArgumentError("The category list needs its model and its card factory.");
 }
 
-engine::Task<void> CategoryAddonListScreenViewModel::Enter(std::any) {
-    return EnterAsync(std::static_pointer_cast<CategoryAddonListScreenViewModel>(shared_from_this()));
-}
-
-engine::Task<void> CategoryAddonListScreenViewModel::EnterAsync(std::shared_ptr<CategoryAddonListScreenViewModel> self) {
-    auto& view = *self->_screenView;
-    view.HideInstantly();
-    view.SetupEventListeners(self->Handler(&CategoryAddonListScreenViewModel::OnBackButtonClicked),
-                             self->Handler(&CategoryAddonListScreenViewModel::OnOpenAddonButtonClicked));
-    auto categories = self->SpawnAndInitializeCategoriesCards({});
+engine::Task<void> CategoryAddonListScreenViewModel::OnEnter(std::any) {
+    auto self = SharedSelf<CategoryAddonListScreenViewModel>();
+    ListenToView();
+    // The category cards are in place before the view shows; the add-on cards follow.
+    auto categories = SpawnAndInitializeCategoriesCards(Token());
     co_await std::move(categories);
     self->_currentCategoryID = 1;
     self->OnSelectCategoryButtonClicked(1);
-    co_await self->_screenView->Show();
-    co_await self->WaitForLeave();
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::SpawnAndInitializeCategoriesCards(engine::CancellationToken) {
-    return SpawnCategories(std::static_pointer_cast<CategoryAddonListScreenViewModel>(shared_from_this()));
+    return SpawnCategories(SharedSelf<CategoryAddonListScreenViewModel>());
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::SpawnCategories(
     std::shared_ptr<CategoryAddonListScreenViewModel> self) {
     auto read = self->_screenModel->GetCategoryCardsData({});
     std::vector<CategoryCardDto> records = co_await std::move(read);
-    engine::GameObject& parent = *self->_screenView->CategoryCardViewParent;
+    engine::GameObject& parent = *self->view().CategoryCardViewParent;
     for (CategoryCardDto& record : records) {
         engine::Handle<CategoryCardView> card = self->_categoryCardFactory->Create(parent);
         card->gameObject().SetActive(true);
@@ -61,27 +53,23 @@ void CategoryAddonListScreenViewModel::OnSelectCategoryButtonClicked(int selecte
 }
 
 void CategoryAddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken) {
-    Update(std::static_pointer_cast<CategoryAddonListScreenViewModel>(shared_from_this()), _currentCategoryID).Forget();
+    Update(SharedSelf<CategoryAddonListScreenViewModel>(), _currentCategoryID, Token()).Forget();
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::Update(std::shared_ptr<CategoryAddonListScreenViewModel> self,
-                                                            int categoryId) {
-    auto read = self->_screenModel->GetAddonsIdFromDB(categoryId, {});
+                                                            int categoryId, engine::CancellationToken token) {
+    auto read = self->_screenModel->GetAddonsIdFromDB(categoryId, token);
     std::vector<int> ids = co_await std::move(read);
     // A later selection's ids may have come first: only the selected category fills the list.
-    if (categoryId != self->_currentCategoryID || self->IsLeaving()) co_return;
-    if (auto* view = self->_screenView.TryGet()) view->AddonsScrollRect->SpawnAndInitializeCards(std::move(ids), {});
-}
-
-engine::Task<void> CategoryAddonListScreenViewModel::Exit() {
-    return _screenView->Hide();
+    if (categoryId != self->_currentCategoryID || token.IsCancellationRequested() || !self->viewHandle()) co_return;
+    self->view().AddonsScrollRect->SpawnAndInitializeCards(std::move(ids), token);
 }
 
 void CategoryAddonListScreenViewModel::Dispose() {
     for (const auto& card : _categoryCardViews)
         if (CategoryCardView* alive = card.TryGet()) alive->Dispose();
     _categoryCardViews.clear();
-    if (_screenView) _screenView->Dispose();
+    AddonCardsScreenViewModel::Dispose();
 }
 
 }  // namespace screens

@@ -16,7 +16,7 @@
 
 namespace screens {
 
-class CategoryAddonListScreenViewModel final : public AddonCardsScreenViewModel {
+class CategoryAddonListScreenViewModel final : public AddonCardsScreenViewModel<CategoryAddonListScreenView> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<CategoryAddonListScreenModel>,
@@ -28,8 +28,6 @@ public:
                                      std::shared_ptr<CategoryCardViewFactory> categoryCardFactory,
                                      std::shared_ptr<ui::IAdsFacade> ads);
 
-    engine::Task<void> Enter(std::any param) override;
-    engine::Task<void> Exit() override;
     void Dispose() override;
 
     engine::Task<void> SpawnAndInitializeCategoriesCards(engine::CancellationToken token);
@@ -39,13 +37,15 @@ public:
     int CurrentCategoryID() const { return _currentCategoryID; }
     const std::vector<engine::Handle<CategoryCardView>>& CategoryCards() const { return _categoryCardViews; }
 
+protected:
+    engine::Task<void> OnEnter(std::any param) override;
+
 private:
-    static engine::Task<void> EnterAsync(std::shared_ptr<CategoryAddonListScreenViewModel> self);
     static engine::Task<void> SpawnCategories(std::shared_ptr<CategoryAddonListScreenViewModel> self);
-    static engine::Task<void> Update(std::shared_ptr<CategoryAddonListScreenViewModel> self, int categoryId);
+    static engine::Task<void> Update(std::shared_ptr<CategoryAddonListScreenViewModel> self, int categoryId,
+                                     engine::CancellationToken token);
 
     std::shared_ptr<CategoryAddonListScreenModel> _screenModel;
-    engine::Handle<CategoryAddonListScreenView> _screenView;
     std::shared_ptr<CategoryCardViewFactory> _categoryCardFactory;
     std::vector<engine::Handle<CategoryCardView>> _categoryCardViews;
     int _currentCategoryID = 1;

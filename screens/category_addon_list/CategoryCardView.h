@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
@@ -20,36 +21,24 @@ namespace screens {
 
 class CategoryCardView final : public engine::ComponentT<CategoryCardView> {
 public:
-    CategoryCardView() = default;
-    CategoryCardView(const CategoryCardView& other)
-        : engine::ComponentT<CategoryCardView>(other),
-          openCategoryButton(other.openCategoryButton),
-          previewDBImageLoader(other.previewDBImageLoader),
-          previewImage(other.previewImage),
-          categoryNameText(other.categoryNameText),
-          SwitchButton(other.SwitchButton) {}
-
     // Found by name under the card when unset.
-    engine::Handle<engine::Button> openCategoryButton;
-    engine::Handle<widgets::DBImageLoader> previewDBImageLoader;
-    engine::Handle<engine::Image> previewImage;
-    engine::Handle<localization::LocalizedLabelFromDB> categoryNameText;
-    engine::Handle<ui::SwitchButton> SwitchButton;
-    int CategoryID = -1;
+    engine::Widget<engine::Button> openCategoryButton{this, "openCategoryButton"};
+    engine::Widget<widgets::DBImageLoader> previewDBImageLoader{this, "previewDBImageLoader"};
+    engine::Widget<engine::Image> previewImage{this, "previewImage"};
+    engine::Widget<localization::LocalizedLabelFromDB> categoryNameText{this, "categoryNameText"};
+    // Set in the template (the card's own switch look).
+    engine::Ref<ui::SwitchButton> SwitchButton{this, "SwitchButton"};
+    engine::NotCopied<int> CategoryID{-1};
 
     engine::Task<void> Initialize(CategoryCardDto cardDto);
     void SetupEventListeners(std::function<void(int)> onSelectCategoryButtonClicked);
     void Dispose();
 
-    void Awake() override;
-    void OnDestroy() override { Dispose(); }
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
-
 private:
     void BindWidgets();
 
-    std::optional<CategoryCardDto> _cardDto;
-    engine::SubscriptionId _openListener = 0;
+    engine::NotCopied<std::optional<CategoryCardDto>> _cardDto;
+    engine::NotCopied<engine::Connection> _open;
 };
 
 }  // namespace screens

@@ -4,9 +4,7 @@
 
 #include <functional>
 
-#include "engine/core/Event.h"
-#include "engine/scene/Handle.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/Field.h"
 #include "frame/ui/BaseScreenView.h"
 #include "widgets/addon_cards/AddonsScrollRect.h"
 
@@ -14,24 +12,19 @@ namespace screens {
 
 class AddonCardsScreenView : public frame::BaseScreenView {
 public:
-    AddonCardsScreenView() = default;
-    AddonCardsScreenView(const AddonCardsScreenView& other)
-        : frame::BaseScreenView(other), backButton(other.backButton), AddonsScrollRect(other.AddonsScrollRect) {}
+    engine::Widget<engine::Button> backButton{this, "backButton"};
+    engine::Widget<widgets::AddonsScrollRect> AddonsScrollRect{this, "AddonsScrollRect"};
 
-    // Found by name when unset.
-    engine::Handle<engine::Button> backButton;
-    engine::Handle<widgets::AddonsScrollRect> AddonsScrollRect;
+    void SetupEventListeners(std::function<void()> onBackButtonClicked, std::function<void(int)> onCardButtonClicked) {
+        RemoveEventListeners();
+        Listen(backButton, std::move(onBackButtonClicked));
+        Listen(AddonsScrollRect->OnCardClick, std::move(onCardButtonClicked));
+    }
 
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
-
-    void SetupEventListeners(std::function<void()> onBackButtonClicked, std::function<void(int)> onCardButtonClicked);
-    void RemoveEventListeners();
-    void Dispose() override;
-
-private:
-    engine::SubscriptionId _backListener = 0;
-    engine::SubscriptionId _cardListener = 0;
+    void Dispose() override {
+        if (AddonsScrollRect) AddonsScrollRect->Dispose();
+        BaseScreenView::Dispose();
+    }
 };
 
 }  // namespace screens

@@ -6,33 +6,52 @@
 #include <memory>
 #include <utility>
 
-#include "frame/core/ScreenViewModelBase.h"
+#include "engine/core/Errors.h"
+#include "frame/core/ScreenViewModel.h"
 #include "frame/core/ScreenViewModelMap.h"
 #include "ui/popups/IAdsFacade.h"
 
 namespace screens {
 
-class AddonCardsScreenViewModel : public frame::ScreenViewModelBase,
-                                  public std::enable_shared_from_this<AddonCardsScreenViewModel> {
+template <class TView>
+class AddonCardsScreenViewModel : public frame::ScreenViewModel<TView> {
 public:
     // The add-on page's parameter: the add-on's id and the screen to return to.
     using AddonPageParam = std::pair<int, frame::ScreenViewModelMap>;
 
-    void NativeExit() override;
-    void OnBackButtonClicked();
-    void OnOpenAddonButtonClicked(int addonID);
+    void NativeExit() override {
+        this->_canExit = false;
+        OnBackButtonClicked();
+    }
+
+    void OnBackButtonClicked() {
+        // One interstitial per leave: a second tap while the ad is up asks for nothing more.
+        if (_backRequested || this->IsLeaving()) return;
+        _backRequested = true;
+        this->_canExit = false;
+        _ads->ShowInterAd([self = this->template SharedSelf<AddonCardsScreenViewModel>()](ads::AdsResult) {
+            self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+        });
+    }
+
+    void OnOpenAddonButtonClicked(int addonID) {
+        this->RunNewScreen(frame::ScreenViewModelMap::AddonPage, AddonPageParam(addonID, _self));
+    }
 
 protected:
     AddonCardsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
-                              std::shared_ptr<ui::IAdsFacade> ads, frame::ScreenViewModelMap self);
+                              engine::Handle<TView> screenView, std::shared_ptr<ui::IAdsFacade> ads,
+                              frame::ScreenViewModelMap self)
+        : frame::ScreenViewModel<TView>(std::move(screenStateMachine), std::move(screenView)),
+          _ads(std::move(ads)),
+          _self(self) {
+        if (!_ads) throw engine::ArgumentError("A list screen needs the ads facade.");
+    }
 
-    // A handler that reaches the view-model only while it lives.
-    template <class TViewModel, class... Args>
-    auto Handler(void (TViewModel::*member)(Args...)) {
-        std::weak_ptr<TViewModel> weak = std::static_pointer_cast<TViewModel>(shared_from_this());
-        return [weak, member](Args... args) {
-            if (auto viewModel = weak.lock()) (viewModel.get()->*member)(args...);
-        };
+    // The view's back button and card taps reach this view-model while it lives.
+    void ListenToView() {
+        this->view().SetupEventListeners(this->Handler(&AddonCardsScreenViewModel::OnBackButtonClicked),
+                                         this->Handler(&AddonCardsScreenViewModel::OnOpenAddonButtonClicked));
     }
 
 private:

@@ -1,19 +1,24 @@
 #pragma once
 #include "engine/di/MonoInstaller.h"
-#include "engine/scene/ReferenceRemap.h"
+#include "engine/scene/Field.h"
 #include "screens/favorite_addons/FavoriteAddonsScreenView.h"
+
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace screens {
 
-// Registers the favourites screen: transient model and view-model, and a new copy of the view
-// template under the root canvas's safe-area parent for every visit.
+// Registers the favourites screen; every visit gets a new copy of the view template.
 class FavoriteAddonsScreenInstaller final
     : public engine::ComponentT<FavoriteAddonsScreenInstaller, engine::MonoInstaller> {
 public:
-    engine::Handle<FavoriteAddonsScreenView> favoriteAddonsScreenView;
+    engine::Ref<FavoriteAddonsScreenView> favoriteAddonsScreenView{this, "favoriteAddonsScreenView"};
 
     void InstallBindings(engine::Container& container) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(favoriteAddonsScreenView); }
 };
+
+// Makes the favourites screen's view and installer known to scene files.
+void RegisterFavoriteAddonsScreenComponents(engine::ComponentRegistry& registry);
 
 }  // namespace screens

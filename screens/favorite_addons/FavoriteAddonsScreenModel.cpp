@@ -7,11 +7,8 @@ namespace screens {
 FavoriteAddonsScreenModel::FavoriteAddonsScreenModel(std::shared_ptr<widgets::FavoriteAddonsSystem> favoriteAddonsSystem)
     : _favoriteAddonsSystem(std::move(favoriteAddonsSystem)) {
     if (!_favoriteAddonsSystem) throw engine::ArgumentError("The favourites screen needs the favourites.");
-    _subscription = _favoriteAddonsSystem->OnFavoriteCardRemoved.Subscribe([this](int id) { OnNotFavorite(id); });
-}
-
-FavoriteAddonsScreenModel::~FavoriteAddonsScreenModel() {
-    Dispose();
+    // The connection ends with the model, so the system never calls a model that is gone.
+    _notFavorite = _favoriteAddonsSystem->OnFavoriteCardRemoved.Subscribe([this](int id) { OnNotFavorite(id); });
 }
 
 void FavoriteAddonsScreenModel::OnNotFavorite(int addonID) {
@@ -19,8 +16,7 @@ void FavoriteAddonsScreenModel::OnNotFavorite(int addonID) {
 }
 
 void FavoriteAddonsScreenModel::Dispose() {
-    if (_subscription) _favoriteAddonsSystem->OnFavoriteCardRemoved.Unsubscribe(_subscription);
-    _subscription = 0;
+    _notFavorite.Disconnect();
 }
 
 }  // namespace screens

@@ -15,7 +15,6 @@ class FavoriteAddonsScreenModel final : public frame::IScreenModel {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<widgets::FavoriteAddonsSystem>>;
     explicit FavoriteAddonsScreenModel(std::shared_ptr<widgets::FavoriteAddonsSystem> favoriteAddonsSystem);
-    ~FavoriteAddonsScreenModel() override;
 
     engine::Event<int> OnFavoriteCardRemoved;
 
@@ -27,7 +26,7 @@ private:
     void OnNotFavorite(int addonID);
 
     std::shared_ptr<widgets::FavoriteAddonsSystem> _favoriteAddonsSystem;
-    engine::SubscriptionId _subscription = 0;
+    engine::Connection _notFavorite;
 };
 
 }  // namespace screens

@@ -1,7 +1,8 @@
 #pragma once
 // The favourite add-ons as cards, and a text that fades in when there are none.
 
-#include "engine/scene/Handle.h"
+#include "engine/scene/Field.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "screens/common/AddonCardsScreenView.h"
 
@@ -11,18 +12,18 @@ class FavoriteAddonsScreenView final : public engine::ComponentT<FavoriteAddonsS
 public:
     static constexpr double kFadeSeconds = 0.25;
 
-    FavoriteAddonsScreenView() = default;
-    FavoriteAddonsScreenView(const FavoriteAddonsScreenView& other)
-        : engine::ComponentT<FavoriteAddonsScreenView, AddonCardsScreenView>(other),
-          noFavoritesText(other.noFavoritesText) {}
-
     // Inactive in the template.
-    engine::Handle<engine::Text> noFavoritesText;
+    engine::Widget<engine::Text> noFavoritesText{this, "noFavoritesText"};
 
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
-    // Shows the text, fading it in from transparent.
-    void ShowNoFavoritesLable();
+    // Shows the text, fading it in from transparent (once: a second call leaves the fade running).
+    void ShowNoFavoritesLable() {
+        engine::Text& text = *noFavoritesText;
+        if (text.gameObject().activeSelf()) return;
+        text.gameObject().SetActive(true);
+        engine::Tweens::Kill(noFavoritesText.handle());
+        text.SetColor(text.color().WithAlpha(0.f));
+        engine::Tweens::Fade(noFavoritesText.handle(), 1.f, kFadeSeconds);
+    }
 };
 
 }  // namespace screens

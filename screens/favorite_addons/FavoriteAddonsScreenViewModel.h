@@ -5,6 +5,7 @@
 
 #include <any>
 #include <memory>
+#include <vector>
 
 #include "engine/di/Dependencies.h"
 #include "engine/scene/Handle.h"
@@ -14,7 +15,7 @@
 
 namespace screens {
 
-class FavoriteAddonsScreenViewModel final : public AddonCardsScreenViewModel {
+class FavoriteAddonsScreenViewModel final : public AddonCardsScreenViewModel<FavoriteAddonsScreenView> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<FavoriteAddonsScreenModel>,
@@ -24,20 +25,20 @@ public:
                                   engine::Handle<FavoriteAddonsScreenView> screenView,
                                   std::shared_ptr<ui::IAdsFacade> ads);
 
-    engine::Task<void> Enter(std::any param) override;
-    engine::Task<void> Exit() override;
     void Dispose() override;
 
     void UpdateAddonCards(engine::CancellationToken token);
     void OnFavoriteCardRemoved(int addonID);
 
+protected:
+    engine::Task<void> OnEnter(std::any param) override;
+
 private:
-    static engine::Task<void> EnterAsync(std::shared_ptr<FavoriteAddonsScreenViewModel> self);
-    static engine::Task<void> Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self, std::vector<int> ids);
+    static engine::Task<void> Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self, std::vector<int> ids,
+                                   engine::CancellationToken token);
 
     std::shared_ptr<FavoriteAddonsScreenModel> _screenModel;
-    engine::Handle<FavoriteAddonsScreenView> _screenView;
-    engine::SubscriptionId _removedSubscription = 0;
+    engine::Connection _removed;
 };
 
 }  // namespace screens

@@ -1,19 +1,23 @@
 #pragma once
 #include "engine/di/MonoInstaller.h"
-#include "engine/scene/ReferenceRemap.h"
+#include "engine/scene/Field.h"
 #include "screens/main_menu/MainMenuScreenView.h"
+
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace screens {
 
-// Registers the main menu: transient model and view-model, and a new copy of the view template
-// under the root canvas's safe-area parent for every visit.
-class MainMenuScreenInstaller final
-    : public engine::ComponentT<MainMenuScreenInstaller, engine::MonoInstaller> {
+// Registers the main menu; every visit gets a new copy of the view template.
+class MainMenuScreenInstaller final : public engine::ComponentT<MainMenuScreenInstaller, engine::MonoInstaller> {
 public:
-    engine::Handle<MainMenuScreenView> mainMenuScreenView;
+    engine::Ref<MainMenuScreenView> mainMenuScreenView{this, "mainMenuScreenView"};
 
     void InstallBindings(engine::Container& container) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(mainMenuScreenView); }
 };
+
+// Makes the main menu's view and installer known to scene files.
+void RegisterMainMenuScreenComponents(engine::ComponentRegistry& registry);
 
 }  // namespace screens

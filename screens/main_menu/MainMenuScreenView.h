@@ -4,10 +4,7 @@
 
 #include <functional>
 
-#include "engine/core/Event.h"
-#include "engine/scene/Handle.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
+#include "engine/scene/Field.h"
 #include "frame/ui/BaseScreenView.h"
 
 namespace screens {
@@ -16,41 +13,32 @@ class MainMenuScreenView final : public engine::ComponentT<MainMenuScreenView, f
 public:
     using Click = std::function<void()>;
 
-    MainMenuScreenView() = default;
-    MainMenuScreenView(const MainMenuScreenView& other);
-
-    // Found by name when unset.
-    engine::Handle<engine::Button> addonListButton;
-    engine::Handle<engine::Button> categoriesButton;
-    engine::Handle<engine::Button> favoritesButton;
-    engine::Handle<engine::Button> instructionButton;
-    engine::Handle<engine::Button> settingsButton;
-    engine::Handle<engine::Button> privacyPolicyButton;
-    engine::Handle<engine::Toggle> soundToggle;
-
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
+    engine::Widget<engine::Button> addonListButton{this, "addonListButton"};
+    engine::Widget<engine::Button> categoriesButton{this, "categoriesButton", engine::Optional};
+    engine::Widget<engine::Button> favoritesButton{this, "favoritesButton"};
+    engine::Widget<engine::Button> instructionButton{this, "instructionButton"};
+    engine::Widget<engine::Button> settingsButton{this, "settingsButton"};
+    engine::Widget<engine::Button> privacyPolicyButton{this, "privacyPolicyButton", engine::Optional};
+    engine::Widget<engine::Toggle> soundToggle{this, "soundToggle", engine::Optional};
 
     void SetupEventListeners(Click onAddonListButtonClicked, Click onFavoritesButtonClicked,
                              Click onInstructionButtonClicked, Click onSettingsButtonClicked,
-                             std::function<void(bool)> onSoundToggleClicked,
-                             Click onPrivacyPolicyButtonClicked, Click onCategoriesButtonClicked = {});
-    void RemoveEventListeners();
+                             std::function<void(bool)> onSoundToggleClicked, Click onPrivacyPolicyButtonClicked,
+                             Click onCategoriesButtonClicked = {}) {
+        RemoveEventListeners();
+        Listen(addonListButton, std::move(onAddonListButtonClicked));
+        Listen(favoritesButton, std::move(onFavoritesButtonClicked));
+        Listen(instructionButton, std::move(onInstructionButtonClicked));
+        Listen(settingsButton, std::move(onSettingsButtonClicked));
+        Listen(soundToggle, std::move(onSoundToggleClicked));
+        Listen(privacyPolicyButton, std::move(onPrivacyPolicyButtonClicked));
+        if (onCategoriesButtonClicked) Listen(categoriesButton, std::move(onCategoriesButtonClicked));
+    }
+
     // The toggle shows the negation of the setting, without raising its listeners.
-    void InitializeToggle(bool isSoundEnabled);
-    bool HasSoundToggle() const { return static_cast<bool>(soundToggle); }
-
-    void Dispose() override;
-
-private:
-    struct Listener {
-        engine::Handle<engine::Button> button;
-        engine::SubscriptionId id = 0;
-    };
-    void Listen(const engine::Handle<engine::Button>& button, Click handler);
-
-    std::vector<Listener> _listeners;
-    engine::SubscriptionId _toggleListener = 0;
+    void InitializeToggle(bool isSoundEnabled) {
+        if (soundToggle) soundToggle->SetIsOnWithoutNotify(!isSoundEnabled);
+    }
 };
 
 }  // namespace screens

@@ -177,7 +177,7 @@ TEST_F(AdmobFormatsTest, ABannerWhoseFirstLoadFailsLoadsANewViewAfterTheBackOff)
     Start(settings);
     auto firstView = controller->BannerAd->View();
     int loadedEvents = 0;
-    controller->BannerAd->OnLoadedEvent().Subscribe([&](ads::IBannerAd&) { ++loadedEvents; });
+    controller->BannerAd->OnLoadedEvent().Subscribe([&](ads::IBannerAd&) { ++loadedEvents; }).Release();
     Pump(2.5);
     EXPECT_EQ(CountEvents("ad_load", "banner"), 2);
     ASSERT_TRUE(controller->BannerAd->View());

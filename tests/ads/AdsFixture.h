@@ -38,7 +38,7 @@ protected:
             });
     }
     ~AdsFixture() override {
-        engine::sdk::AdsEventSink::Unsubscribe(_sink);
+        _sink.Disconnect();
         if (facade) scene.Destroy(facade->gameObject());
         scene.ProcessDestroyed();
         admob.reset();
@@ -136,5 +136,5 @@ protected:
     std::vector<Event> events;
 
 private:
-    engine::SubscriptionId _sink;
+    engine::Connection _sink;
 };

@@ -98,13 +98,13 @@ TEST_F(VideoAdsFormatsTest, AFailedLoadIsLoggedAndNotRetriedByItself) {
 TEST_F(VideoAdsFormatsTest, TheBannerRaisesItsLoadedEventOnceAndHidesWithoutBeingDestroyed) {
     Start();
     int loaded = 0;
-    controller->BannerAd->OnLoadedEvent().Subscribe([&](ads::IBannerAd&) { ++loaded; });
+    controller->BannerAd->OnLoadedEvent().Subscribe([&](ads::IBannerAd&) { ++loaded; }).Release();
     controller->BannerAd->OnLoaded();
     controller->BannerAd->OnLoaded();
     EXPECT_EQ(loaded, 0);  // the real load came first and raised it already
 
     auto fresh = std::make_shared<ads::videoads::BannerAd>(videoAds);
-    fresh->OnLoadedEvent().Subscribe([&](ads::IBannerAd&) { ++loaded; });
+    fresh->OnLoadedEvent().Subscribe([&](ads::IBannerAd&) { ++loaded; }).Release();
     fresh->OnLoaded();
     fresh->OnLoaded();
     EXPECT_EQ(loaded, 1);

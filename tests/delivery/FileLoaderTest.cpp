@@ -54,7 +54,7 @@ TEST_F(FileLoaderTest, WithoutOverwriteAPresentFileIsSuccessWithoutACopy) {
     auto loader = std::make_shared<FileLoader>("a.db");
     loader->SetIsOverwriteFile(false);
     int events = 0;
-    loader->OnProgressUpdate().Subscribe([&](float) { ++events; });
+    loader->OnProgressUpdate().Subscribe([&](float) { ++events; }).Release();
     auto task = loader->Load({});
     ASSERT_TRUE(task.IsCompleted());  // no request, so not even a frame
     EXPECT_EQ(task.Result(), LoadStatus::Success);
@@ -181,7 +181,7 @@ TEST_F(FileLoaderTest, ProgressOfTheRawCopyIsForwardedUnchanged) {
     PackagedPipe pipe(Packaged("stream.db"));
     auto loader = std::make_shared<FileLoader>("stream.db");
     std::vector<float> progress;
-    loader->OnProgressUpdate().Subscribe([&](float p) { progress.push_back(p); });
+    loader->OnProgressUpdate().Subscribe([&](float p) { progress.push_back(p); }).Release();
     auto task = loader->Load({});
     for (int i = 0; i < 3; ++i) loop.Step(kFrame);
     pipe.Close();

@@ -50,7 +50,7 @@ TEST_F(DecoratorTest, RetriesAfterDoublingPausesOnTheGameClockUntilSuccess) {
                           LoadStatus::Success});
     auto retry = std::make_shared<FileLoaderRestartOnError>(inner);
     int progress = 0;
-    retry->OnProgressUpdate().Subscribe([&](float p) { progress += p == 0.5f; });
+    retry->OnProgressUpdate().Subscribe([&](float p) { progress += p == 0.5f; }).Release();
     auto task = retry->Load({});
     EXPECT_TRUE(retry->IsLoading());
     auto busy = retry->Load({});
@@ -137,11 +137,11 @@ TEST_F(DecoratorTest, EventsFrameTheLoad) {
         auto inner = std::make_shared<ScriptedLoader>(loop, std::vector{status});
         auto loader = std::make_shared<FileLoaderWithEvents>(inner);
         std::vector<std::string> trace;
-        loader->OnLoadingStart.Subscribe([&] { trace.push_back("start"); });
-        loader->OnProgressUpdate().Subscribe([&](float) { trace.push_back("progress"); });
-        loader->OnSuccessLoadEnd.Subscribe([&] { trace.push_back("success"); });
+        loader->OnLoadingStart.Subscribe([&] { trace.push_back("start"); }).Release();
+        loader->OnProgressUpdate().Subscribe([&](float) { trace.push_back("progress"); }).Release();
+        loader->OnSuccessLoadEnd.Subscribe([&] { trace.push_back("success"); }).Release();
         loader->OnLoadEnd.Subscribe(
-            [&](LoadStatus s) { trace.push_back(std::string("end ") + LoadStatusName(s)); });
+            [&](LoadStatus s) { trace.push_back(std::string("end ") + LoadStatusName(s)); }).Release();
         EXPECT_EQ(loader->Load({}).Result(), status);
         if (status == LoadStatus::Success) {
             EXPECT_EQ(trace, (std::vector<std::string>{"start", "progress", "success", "end Success"}));

@@ -26,7 +26,7 @@ protected:
 
     std::shared_ptr<WebRequestRawLoader> loader = std::make_shared<WebRequestRawLoader>();
     std::vector<std::pair<std::uint64_t, float>> progress;  // frame, value
-    engine::SubscriptionId subscription = loader->OnProgressUpdate.Subscribe([this](float p) {
+    engine::Connection subscription = loader->OnProgressUpdate.Subscribe([this](float p) {
         progress.push_back({loop.FrameCount(), p});
     });
 };

@@ -107,7 +107,7 @@ TEST_F(ViewFixture, DisablingTheAnimationLetsTheAwaitingHideGoOn) {
 TEST(ReactiveProperty, RaisesOnlyForChangesAndAlwaysForEmptyValues) {
     ReactiveProperty<int> number(3);
     std::vector<int> seen;
-    number.OnChanged.Subscribe([&](const int& v) { seen.push_back(v); });
+    number.OnChanged.Subscribe([&](const int& v) { seen.push_back(v); }).Release();
     number.SetValue(3);
     number.SetValue(4);
     number.SetValue(4);
@@ -116,7 +116,7 @@ TEST(ReactiveProperty, RaisesOnlyForChangesAndAlwaysForEmptyValues) {
 
     ReactiveProperty<std::shared_ptr<int>> pointer;
     int raised = 0;
-    pointer.OnChanged.Subscribe([&](const std::shared_ptr<int>&) { ++raised; });
+    pointer.OnChanged.Subscribe([&](const std::shared_ptr<int>&) { ++raised; }).Release();
     pointer.SetValue(nullptr);
     pointer.SetValue(nullptr);
     EXPECT_EQ(raised, 2);

@@ -26,7 +26,7 @@ struct Trace {
 };
 
 // A screen that enters after one frame, leaves when asked, hides over two frames.
-class FakeScreen : public ScreenViewModelBase, public std::enable_shared_from_this<FakeScreen> {
+class FakeScreen : public ScreenViewModelBase {
 public:
     FakeScreen(std::shared_ptr<IScreenStateMachine> machine, Trace& trace, std::string name, bool failEnter)
         : ScreenViewModelBase(std::move(machine)),
@@ -34,8 +34,8 @@ public:
           _name(std::move(name)),
           _failEnter(failEnter) {}
 
-    Task<void> Enter(std::any param) override { return EnterAsync(shared_from_this(), std::move(param)); }
-    Task<void> Exit() override { return ExitAsync(shared_from_this()); }
+    Task<void> Enter(std::any param) override { return EnterAsync(SharedSelf<FakeScreen>(), std::move(param)); }
+    Task<void> Exit() override { return ExitAsync(SharedSelf<FakeScreen>()); }
     void NativeExit() override {
         _canExit = false;
         _trace.Add(_name + ".NativeExit");

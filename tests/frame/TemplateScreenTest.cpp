@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 #include "frame/navigation/ScreenStateMachine.h"
+#include "frame/navigation/ScreenTable.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 #include "frame/template/TemplateScreenInstaller.h"
 #include "frame/template/TemplateScreenViewModel.h"
@@ -43,17 +44,13 @@ struct AppFixture : ::testing::Test {
         auto installer = systems->AddComponent<TemplateScreenInstaller>();
         installer->templateScreenView = view;
 
-        ScreenTypeMapper::RegisterScreen<TemplateScreenViewModel>(ScreenViewModelMap::Bootstrap);
-        ScreenTypeMapper::RegisterScreen<TemplateScreenViewModel>(ScreenViewModelMap::MainMenu);
+        // The skeleton enters itself as Bootstrap; the fixture maps a second screen to it.
+        ScreenTable::Of(container).Add<TemplateScreenViewModel>(ScreenViewModelMap::MainMenu);
         container.Bind<IScreenStateMachine, ScreenStateMachine>().FromInstance(*machine).NonLazy();
         container.Bind<ScreenTypeMapper>().AsSingle().NonLazy();
         container.Bind<RootCanvas>().FromInstance(*rootCanvas);
         container.Install(*installer);
         container.Build();
-    }
-    ~AppFixture() override {
-        ScreenTypeMapper::RegisterScreen(ScreenViewModelMap::Bootstrap, typeid(void));
-        ScreenTypeMapper::RegisterScreen(ScreenViewModelMap::MainMenu, typeid(void));
     }
 };
 
@@ -83,10 +80,9 @@ TEST_F(AppFixture, TheContainerBuildsEachVisitAFreshViewCopyUnderTheSafeArea) {
 TEST_F(AppFixture, AScreenWithoutAViewModelClassEndsItsSwitchWithAClearError) {
     ScreenTypeMapper mapper(container);
     EXPECT_THROW(mapper.Resolve(ScreenViewModelMap::OpenAddonPage), engine::KeyNotFound);
-    ScreenTypeMapper::RegisterScreen<RootCanvas>(ScreenViewModelMap::Settings);
+    ScreenTable::Of(container).Add<RootCanvas>(ScreenViewModelMap::Settings);
     ScreenTypeMapper wrongType(container);
     EXPECT_THROW(wrongType.Resolve(ScreenViewModelMap::Settings), engine::InvalidCast);
-    ScreenTypeMapper::RegisterScreen(ScreenViewModelMap::Settings, typeid(void));
 }
 
 TEST_F(AppFixture, RootCanvasScaleFactorIsComputedOnceAndBoundsFollowTheCorners) {

@@ -113,7 +113,7 @@ TEST_F(ManagerTest, NothingLoadsOrSavesBeforeTheParticipantsAreKnown) {
     EXPECT_FALSE(manager->IsLoaded());
     manager->SaveData();
     engine::AppLifecycle::ReportPause(true);
-    EXPECT_FALSE(std::filesystem::exists(folder / manager->fileName));
+    EXPECT_FALSE(std::filesystem::exists(folder / manager->fileName.get()));
     scene.Destroy(*object);
     scene.ProcessDestroyed();
     engine::AppLifecycle::ReportPause(false);

@@ -120,7 +120,7 @@ TEST_F(AddonsScrollRectTest, ACardShowsTheNameAndPreviewOfTheAddonItWasBoundToLa
 TEST_F(AddonsScrollRectTest, ClicksReportTheBoundIdAndTheStarChangesOnlyTheUsersFavourites) {
     favorites->AddToFavorites(2);
     std::vector<int> clicks;
-    list->OnCardClick.Subscribe([&](int id) { clicks.push_back(id); });
+    auto clicked = list->OnCardClick.Subscribe([&](int id) { clicks.push_back(id); });
     list->SpawnAndInitializeCards({1, 2}, {});
     Settle();
     auto first = list->Cards()[0];

@@ -4,6 +4,7 @@
 // package in Russian, the container with the card pool, a code-built card template and ad card.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,17 @@ inline std::string SamplePicture(const std::string& relative) {
 
 class CardScrollFixture : public engine::testing::UiFixture {
 protected:
-    explicit CardScrollFixture(int addons = 7) {
+    // `rows` adds catalogue rows before the catalogue is opened. Without `build`, the derived fixture
+    // adds its bindings and then calls Build().
+    explicit CardScrollFixture(int addons = 7, std::function<void(testsupport::TestCatalogue&)> rows = {},
+                               bool build = true) {
         for (int i = 1; i <= addons; ++i) {
             catalogue.Text(100 + i, "Аддон " + std::to_string(i), "Addon " + std::to_string(i));
             catalogue.Addon(i, 100 + i, "addons/" + std::to_string(i) + "/icon.png");
             catalogue.PackageFile("addons/" + std::to_string(i) + "/icon.png",
                                   i == 2 ? SamplePicture("АДДОНЫ/1/СКР/1.png") : SamplePicture("АДДОНЫ/1/icon.png"));
         }
+        if (rows) rows(catalogue);
         engine::LocalizationOptions options;
         options.contentRoots = {std::string(APP_BINARY_DIR) + "/package"};
         options.systemLanguage = [] { return std::optional<std::string>("ru"); };
@@ -57,6 +62,10 @@ protected:
         container.BindMemoryPool<widgets::AddonScrollRectCardView, widgets::AddonsScrollRectCardViewPool>()
             .FromComponentInNewPrefab(cardTemplate)
             .UnderTransform(holder);
+        if (build) Build();
+    }
+
+    void Build() {
         container.Build();
         pool = container.Resolve<widgets::AddonsScrollRectCardViewPool>();
         list = MakeList();

@@ -37,7 +37,7 @@ protected:
     Handle<DBImageLoader> MakeLoader() {
         auto image = Panel("previewImage", nullptr, {0, 0, 200, 200});
         auto controller = image->gameObject().AddComponent<widgets::ImageSpriteController>();
-        controller->SpriteChanged.Subscribe([this](const std::shared_ptr<engine::Sprite>& s) {
+        changed = controller->SpriteChanged.Subscribe([this](const std::shared_ptr<engine::Sprite>& s) {
             changes.push_back(s);
         });
         placeholder = Box("loadingState", nullptr, {0, 0, 50, 50});
@@ -59,6 +59,7 @@ protected:
     Handle<engine::Image> image;
     Handle<engine::GameObject> placeholder;
     std::vector<std::shared_ptr<engine::Sprite>> changes;
+    engine::Connection changed;
 };
 
 }  // namespace

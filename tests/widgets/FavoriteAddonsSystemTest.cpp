@@ -11,7 +11,7 @@ using widgets::FavoriteAddonsSystem;
 TEST(FavoriteAddonsSystem, KeepsTheOrderOfAddingEachIdOnceAndTellsRemovals) {
     FavoriteAddonsSystem favorites;
     std::vector<int> removed;
-    favorites.OnFavoriteCardRemoved.Subscribe([&](int id) { removed.push_back(id); });
+    favorites.OnFavoriteCardRemoved.Subscribe([&](int id) { removed.push_back(id); }).Release();
     for (const int id : {5, 9, 2, 9}) favorites.AddToFavorites(id);
     EXPECT_EQ(favorites.FavoriteAddons(), (std::vector<int>{5, 9, 2}));
     EXPECT_TRUE(favorites.CheckIfAddonFavorite(9));

@@ -11,9 +11,6 @@ namespace {
 const std::string kEmpty;
 }
 
-CaptionWithRebound::CaptionWithRebound(const CaptionWithRebound& other)
-    : ComponentT(other), _text(other._text), _needRecalculate(other._needRecalculate) {}
-
 void CaptionWithRebound::Awake() {
     if (!_text) _text = gameObject().GetOrAddComponent<engine::Text>();
     _needRecalculate = true;
@@ -36,10 +33,6 @@ void CaptionWithRebound::LateUpdate() {
     _needRecalculate = false;
     // Fitting changes the height, which marks the caption again; the next fit finds the same height.
     if (engine::Text* t = _text.TryGet()) TextAutoSizeExtensions::ReboundRectTransformHeightFitText(*t);
-}
-
-void CaptionWithRebound::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(_text);
 }
 
 }  // namespace ui

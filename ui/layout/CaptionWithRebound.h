@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -17,8 +18,6 @@ namespace ui {
 
 class CaptionWithRebound : public engine::ComponentT<CaptionWithRebound> {
 public:
-    CaptionWithRebound() = default;
-    CaptionWithRebound(const CaptionWithRebound& other);
 
     const std::string& text() const;
     // Stores the text in the text widget, as setting it there does, and marks the caption.
@@ -30,11 +29,10 @@ public:
     void Awake() override;
     void OnRectTransformDimensionsChange() override { _needRecalculate = true; }
     void LateUpdate() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
-    engine::Handle<engine::Text> _text;
-    bool _needRecalculate = false;
+    engine::Ref<engine::Text> _text{this, "textComponent"};
+    engine::NotCopied<bool> _needRecalculate;
 };
 
 }  // namespace ui

@@ -3,14 +3,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 
 namespace ui {
 
 class ChildrensListChangedNotifier : public engine::ComponentT<ChildrensListChangedNotifier> {
 public:
-    ChildrensListChangedNotifier() = default;
     // A copy starts without listeners.
-    ChildrensListChangedNotifier(const ChildrensListChangedNotifier& other) : ComponentT(other) {}
 
     engine::Event<>& OnChildrensListChanged() { return _changed; }
     void OnTransformChildrenChanged() override { _changed.Invoke(); }

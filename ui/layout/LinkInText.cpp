@@ -40,8 +40,4 @@ void LinkInText::OnPointerClick(engine::PointerEventData& eventData) {
     engine::UrlOpener::Open(*link);
 }
 
-void LinkInText::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(_text);
-}
-
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -17,19 +18,15 @@ namespace ui {
 
 class LinkInText : public engine::ComponentT<LinkInText>, public engine::IPointerClickHandler {
 public:
-    LinkInText() = default;
-    LinkInText(const LinkInText& other)
-        : ComponentT(other), engine::IPointerClickHandler(), _text(other._text) {}
 
     void Awake() override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     // Whether the URL's scheme is one that may be opened.
     static bool IsAllowedUrl(const std::string& url);
 
 private:
-    engine::Handle<engine::Text> _text;
+    engine::Ref<engine::Text> _text{this, "text"};
 };
 
 }  // namespace ui

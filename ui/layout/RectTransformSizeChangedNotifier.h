@@ -3,14 +3,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 
 namespace ui {
 
 class RectTransformSizeChangedNotifier : public engine::ComponentT<RectTransformSizeChangedNotifier> {
 public:
-    RectTransformSizeChangedNotifier() = default;
     // A copy starts without listeners.
-    RectTransformSizeChangedNotifier(const RectTransformSizeChangedNotifier& other) : ComponentT(other) {}
 
     engine::Event<>& OnSizeChanged() { return _changed; }
     void OnRectTransformDimensionsChange() override { _changed.Invoke(); }

@@ -28,43 +28,22 @@ namespace ui {
 
 void RegisterUiKitComponents(engine::ComponentRegistry& r) {
     r.Register<ScrollRectWithEvents>("ScrollRectWithEvents").Inherits("ScrollRect");
-    r.Register<FixedScrollRect>("FixedScrollRect")
-        .Field("decelerationRate", &FixedScrollRect::decelerationRate)
-        .Field("minLerpedMagnitude", &FixedScrollRect::minLerpedMagnitude)
-        .Field("setContentPositionToFirstChildOnStart",
-               &FixedScrollRect::setContentPositionToFirstChildOnStart)
-        .Property("scrollRect", &FixedScrollRect::SetScrollRect);
-    r.Register<LinkedScrollRect>("LinkedScrollRect")
-        .Inherits("ScrollRect")
-        .Field("minMagnitudeToDrag", &LinkedScrollRect::minMagnitudeToDrag);
-    r.Register<InfinityScrollRect>("InfinityScrollRect")
-        .Field("InititalizeOnStart", &InfinityScrollRect::InititalizeOnStart)
-        .Property("childsPivot", &InfinityScrollRect::SetChildsPivot);
+    r.Register<FixedScrollRect>("FixedScrollRect");
+    r.Register<LinkedScrollRect>("LinkedScrollRect").Inherits("ScrollRect");
+    r.Register<InfinityScrollRect>("InfinityScrollRect");
     r.Register<ScrollRectLastElementOnScreenChecker>("ScrollRectLastElementOnScreenChecker");
 
-    r.Register<FadeAnimation>("FadeAnimation")
-        .Field("canvasGroup", &FadeAnimation::canvasGroup)
-        .Field("fadeDuration", &FadeAnimation::fadeDuration);
-    r.Register<BubbleFadeAnimation>("BubbleFadeAnimation")
-        .Field("canvasGroup", &BubbleFadeAnimation::canvasGroup)
-        .Field("scaleUpFactor", &BubbleFadeAnimation::scaleUpFactor)
-        .Field("scaleDuration", &BubbleFadeAnimation::scaleDuration)
-        .Field("fadeDuration", &BubbleFadeAnimation::fadeDuration);
-    r.Register<ProgressBarView>("ProgressBarView").Field("image", &ProgressBarView::image);
+    // The fields are declared with the components.
+    r.Register<FadeAnimation>("FadeAnimation");
+    r.Register<BubbleFadeAnimation>("BubbleFadeAnimation");
+    r.Register<ProgressBarView>("ProgressBarView");
     r.Register<DynamicProgressBarView>("DynamicProgressBarView").Inherits("ProgressBarView");
-    r.Register<ImageLoadingBar>("ImageLoadingBar").Property("image", &ImageLoadingBar::SetImage);
-    r.Register<SliderLoadingBar>("SliderLoadingBar").Property("loadingBar", &SliderLoadingBar::SetLoadingBar);
+    r.Register<ImageLoadingBar>("ImageLoadingBar");
+    r.Register<SliderLoadingBar>("SliderLoadingBar");
     r.Register<LoadingPercentsText>("LoadingPercentsText");
-    r.Register<RoundingLoadingElement>("RoundingLoadingElement")
-        .Field("image", &RoundingLoadingElement::image)
-        .Field("roundingSpeed", &RoundingLoadingElement::roundingSpeed)
-        .Field("fillSpeed", &RoundingLoadingElement::fillSpeed)
-        .Field("minFillAmount", &RoundingLoadingElement::minFillAmount);
-    r.Register<StaticRoundingLoadingElement>("StaticRoundingLoadingElement")
-        .Inherits("RoundingLoadingElement")
-        .Field("maxFillAmount", &StaticRoundingLoadingElement::maxFillAmount);
-    r.Register<HorizontalLoadingElement>("HorizontalLoadingElement")
-        .Property("cooldown", &HorizontalLoadingElement::SetCooldown);
+    r.Register<RoundingLoadingElement>("RoundingLoadingElement");
+    r.Register<StaticRoundingLoadingElement>("StaticRoundingLoadingElement").Inherits("RoundingLoadingElement");
+    r.Register<HorizontalLoadingElement>("HorizontalLoadingElement");
 
     r.Register<SaveZoneFitter>("SaveZoneFitter");
     r.Register<core::SaveZoneFitter>("Core.SaveZoneFitter");

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A progress display that receives float progress (Report) and can animate itself: filling up to a
 // value over a duration, or emptying to zero, frame by frame on the game clock, with pause and
 // resume. Derived views say how a value is shown.
@@ -13,13 +14,7 @@ class BaseProgressBarView : public engine::Component {
 public:
     static constexpr float Epsilon = 0.1f;
 
-    BaseProgressBarView() = default;
     // A copy takes the flags; it runs no animation.
-    BaseProgressBarView(const BaseProgressBarView& other)
-        : engine::Component(other),
-          canAnimate(other.canAnimate),
-          canAnimateToZero(other.canAnimateToZero),
-          isComplete(other.isComplete) {}
 
     bool canAnimate = false;
     bool canAnimateToZero = false;
@@ -47,8 +42,8 @@ public:
     float currentDuration() const { return _currentDuration; }
 
 protected:
-    float _currentRatio = 0.f;
-    float _currentDuration = 0.f;
+    engine::NotCopied<float> _currentRatio;
+    engine::NotCopied<float> _currentDuration;
 
 private:
     static engine::Task<void> Fill(engine::Handle<BaseProgressBarView> self, float ratio, float value,
@@ -57,10 +52,10 @@ private:
                                     float currentValue);
 
     // Where a paused fill stopped.
-    bool _hasPausedFill = false;
-    float _pausedRatio = 0.f;
-    float _pausedValue = 0.f;
-    float _pausedRate = 0.f;
+    engine::NotCopied<bool> _hasPausedFill;
+    engine::NotCopied<float> _pausedRatio;
+    engine::NotCopied<float> _pausedValue;
+    engine::NotCopied<float> _pausedRate;
 };
 
 }  // namespace ui

@@ -12,10 +12,6 @@ void BubbleFadeAnimation::Awake() {
     if (!canvasGroup) canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
 }
 
-void BubbleFadeAnimation::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(canvasGroup);
-}
-
 engine::Task<void> BubbleFadeAnimation::Play(float alpha, float endScale) {
     KillSequence();
     if (!canvasGroup) Awake();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // Shows by growing from nothing past full size and settling while it fades in; hides the reverse
 // way, fading out as it shrinks to nothing.
 
@@ -11,15 +12,14 @@ namespace ui {
 class BubbleFadeAnimation : public engine::ComponentT<BubbleFadeAnimation, frame::BaseAnimationElement> {
 public:
     // Set in the template; otherwise the object's own group, added when it has none.
-    engine::Handle<engine::CanvasGroup> canvasGroup;
-    float scaleUpFactor = 1.1f;
-    float scaleDuration = 0.25f;
-    float fadeDuration = 0.25f;
+    engine::Ref<engine::CanvasGroup> canvasGroup{this, "canvasGroup"};
+    engine::Value<float> scaleUpFactor{this, "scaleUpFactor", 1.1f};
+    engine::Value<float> scaleDuration{this, "scaleDuration", 0.25f};
+    engine::Value<float> fadeDuration{this, "fadeDuration", 0.25f};
 
     void Awake() override;
     engine::Task<void> Show() override;
     engine::Task<void> Hide() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
     engine::Task<void> Play(float alpha, float endScale);

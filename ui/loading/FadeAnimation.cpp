@@ -11,10 +11,6 @@ void FadeAnimation::Awake() {
     if (!canvasGroup) canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
 }
 
-void FadeAnimation::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(canvasGroup);
-}
-
 engine::Task<void> FadeAnimation::Show() {
     KillSequence();
     if (!canvasGroup) Awake();

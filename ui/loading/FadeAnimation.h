@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // Shows by fading a canvas group in from transparent, hides by fading it out from where it is.
 
 #include "engine/scene/CanvasGroup.h"
@@ -10,13 +11,12 @@ namespace ui {
 class FadeAnimation : public engine::ComponentT<FadeAnimation, frame::BaseAnimationElement> {
 public:
     // Set in the template; otherwise the object's own group, added when it has none.
-    engine::Handle<engine::CanvasGroup> canvasGroup;
-    float fadeDuration = 0.4f;
+    engine::Ref<engine::CanvasGroup> canvasGroup{this, "canvasGroup"};
+    engine::Value<float> fadeDuration{this, "fadeDuration", 0.4f};
 
     void Awake() override;
     engine::Task<void> Show() override;
     engine::Task<void> Hide() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
@@ -13,10 +14,7 @@ namespace ui {
 
 class HorizontalLoadingElement : public engine::ComponentT<HorizontalLoadingElement> {
 public:
-    HorizontalLoadingElement() = default;
     // A copy takes the cooldown; it starts its own cycle on its first frame.
-    HorizontalLoadingElement(const HorizontalLoadingElement& other)
-        : ComponentT(other), _cooldown(other._cooldown) {}
 
     float cooldown() const { return _cooldown; }
     void SetCooldown(float seconds) { _cooldown = seconds; }
@@ -36,8 +34,8 @@ private:
     static engine::Task<void> Run(engine::Handle<HorizontalLoadingElement> self,
                                   std::shared_ptr<engine::CancellationTokenSource> source);
 
-    float _cooldown = 0.5f;
-    std::shared_ptr<engine::CancellationTokenSource> _cancellationToken;
+    engine::Value<float> _cooldown{this, "cooldown", 0.5f};
+    engine::NotCopied<std::shared_ptr<engine::CancellationTokenSource>> _cancellationToken;
 };
 
 }  // namespace ui

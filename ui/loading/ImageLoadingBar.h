@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A loading bar drawn as an image's fill amount.
 
 #include "engine/scene/Handle.h"
@@ -14,10 +15,9 @@ public:
         if (engine::Image* image = _image.TryGet()) image->SetFillAmount(value);
     }
     void SetImage(engine::Handle<engine::Image> image) { _image = std::move(image); }
-    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(_image); }
 
 private:
-    engine::Handle<engine::Image> _image;
+    engine::Ref<engine::Image> _image{this, "image"};
 };
 
 }  // namespace ui

@@ -14,10 +14,6 @@ void LoadingPercentsText::Awake() {
     if (!_text) _text = gameObject().GetComponent<engine::Text>();
 }
 
-void LoadingPercentsText::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(_text);
-}
-
 void LoadingPercentsText::UpdateProgress(float value) {
     if (!std::isfinite(value)) return;
     const int progress = static_cast<int>(std::clamp(value * 100.f, -1e9f, 1e9f));

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // Shows progress as a whole percentage ("50 %") in the text on its object; the text is rewritten
 // only when the whole number changes.
 
@@ -16,11 +17,10 @@ public:
     void Awake() override;
     void UpdateProgress(float value);
     int lastProgress() const { return _lastProgress; }
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
-    engine::Handle<engine::Text> _text;
-    int _lastProgress = -1;
+    engine::Ref<engine::Text> _text{this, "text"};
+    engine::NotCopied<int> _lastProgress{-1};
 };
 
 }  // namespace ui

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A progress bar drawn as an image's fill amount.
 
 #include "engine/scene/Handle.h"
@@ -9,7 +10,7 @@ namespace ui {
 
 class ProgressBarView : public engine::ComponentT<ProgressBarView, BaseProgressBarView> {
 public:
-    engine::Handle<engine::Image> image;
+    engine::Ref<engine::Image> image{this, "image"};
 
     void Report(float value) override {
         if (engine::Image* i = image.TryGet()) i->SetFillAmount(value < 1.f ? value : 1.f);
@@ -17,7 +18,6 @@ public:
     void ReportToZero(float value) override {
         if (engine::Image* i = image.TryGet()) i->SetFillAmount(value > 0.f ? value : 0.f);
     }
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 };
 
 }  // namespace ui

@@ -8,10 +8,6 @@
 
 namespace ui {
 
-void RoundingLoadingElement::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(image);
-}
-
 void RoundingLoadingElement::Awake() {
     if (engine::Image* i = image.TryGet()) _imageTransform = &i->rectTransform();
     _fillAnimation = engine::Tweens::NewSequence();
@@ -54,7 +50,7 @@ std::shared_ptr<engine::Sequence> RoundingLoadingElement::StartFill(float amount
 }
 
 void RoundingLoadingElement::UpdateProgress(float value) {
-    StartFill(std::max(minFillAmount, value));
+    StartFill(std::max(minFillAmount.get(), value));
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
@@ -14,21 +15,14 @@ namespace ui {
 
 class RoundingLoadingElement : public engine::ComponentT<RoundingLoadingElement> {
 public:
-    RoundingLoadingElement() = default;
     // A copy takes the settings; it runs no fill of its own yet.
-    RoundingLoadingElement(const RoundingLoadingElement& other)
-        : ComponentT(other),
-          image(other.image),
-          roundingSpeed(other.roundingSpeed),
-          fillSpeed(other.fillSpeed),
-          minFillAmount(other.minFillAmount) {}
 
-    engine::Handle<engine::Image> image;
+    engine::Ref<engine::Image> image{this, "image"};
     // Degrees per second at 60 frames per second (the turn is per frame: 1 degree by default).
-    float roundingSpeed = 60.f;
+    engine::Value<float> roundingSpeed{this, "roundingSpeed", 60.f};
     // Seconds a fill change takes.
-    float fillSpeed = 0.5f;
-    float minFillAmount = 0.05f;
+    engine::Value<float> fillSpeed{this, "fillSpeed", 0.5f};
+    engine::Value<float> minFillAmount{this, "minFillAmount", 0.05f};
 
     void UpdateProgress(float value);
     // Back to the shortest arc.
@@ -38,15 +32,14 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 protected:
     // Kills the running fill and starts a linear fill to the amount.
     std::shared_ptr<engine::Sequence> StartFill(float amount);
     void KillFill();
 
-    engine::Handle<engine::RectTransform> _imageTransform;
-    std::shared_ptr<engine::Sequence> _fillAnimation;
+    engine::NotCopied<engine::Handle<engine::RectTransform>> _imageTransform;
+    engine::NotCopied<std::shared_ptr<engine::Sequence>> _fillAnimation;
 };
 
 }  // namespace ui

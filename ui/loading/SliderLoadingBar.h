@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A loading bar shown by a slider's value.
 
 #include "engine/scene/Handle.h"
@@ -14,10 +15,9 @@ public:
         if (engine::Slider* slider = _loadingBar.TryGet()) slider->SetValue(value);
     }
     void SetLoadingBar(engine::Handle<engine::Slider> slider) { _loadingBar = std::move(slider); }
-    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(_loadingBar); }
 
 private:
-    engine::Handle<engine::Slider> _loadingBar;
+    engine::Ref<engine::Slider> _loadingBar{this, "loadingBar"};
 };
 
 }  // namespace ui

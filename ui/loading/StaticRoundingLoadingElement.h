@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A spinner that does not follow progress: its arc grows to maxFillAmount and shrinks back to
 // minFillAmount, each way in fillSpeed seconds, while it turns.
 
@@ -9,7 +10,7 @@ namespace ui {
 class StaticRoundingLoadingElement
     : public engine::ComponentT<StaticRoundingLoadingElement, RoundingLoadingElement> {
 public:
-    float maxFillAmount = 0.8f;
+    engine::Value<float> maxFillAmount{this, "maxFillAmount", 0.8f};
 
     void Start() override;
     void StartFillToMax();

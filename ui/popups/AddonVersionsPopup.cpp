@@ -3,22 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/popups/WidgetField.h"
 
 namespace ui {
 
 void AddonVersionsPopup::Awake() {
-    BindWidgetField(versionsText, gameObject(), "versionsText");
-    BindWidgetField(closeButton, gameObject(), "closeButton");
-    closeButton->onClick().AddListener([self = engine::Handle<AddonVersionsPopup>(this)] {
+    Listen(closeButton, [self = engine::Handle<AddonVersionsPopup>(this)] {
         if (self) self->Close().Forget();
     });
-}
-
-void AddonVersionsPopup::RemapReferences(const engine::ReferenceRemap& remap) {
-    BasePopup::RemapReferences(remap);
-    remap(versionsText);
-    remap(closeButton);
 }
 
 engine::Task<void> AddonVersionsPopup::Open(std::any param) {

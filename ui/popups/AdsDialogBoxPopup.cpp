@@ -2,7 +2,6 @@
 
 #include "engine/di/Container.h"
 #include "ui/popups/AdsControllerFacade.h"
-#include "ui/popups/WidgetField.h"
 
 namespace ui {
 
@@ -14,21 +13,13 @@ void AdsDialogBoxPopup::Inject(engine::IInjector& injector) {
 }
 
 void AdsDialogBoxPopup::Awake() {
-    BindWidgetField(watchAdsButton, gameObject(), "watchAdsButton");
-    BindWidgetField(closeButton, gameObject(), "closeButton");
     const engine::Handle<AdsDialogBoxPopup> self(this);
-    watchAdsButton->onClick().AddListener([self] {
+    Listen(watchAdsButton, [self] {
         if (self) self->ShowAd();
     });
-    closeButton->onClick().AddListener([self] {
+    Listen(closeButton, [self] {
         if (self && !self->_adRequested) self->Close().Forget();
     });
-}
-
-void AdsDialogBoxPopup::RemapReferences(const engine::ReferenceRemap& remap) {
-    BasePopup::RemapReferences(remap);
-    remap(watchAdsButton);
-    remap(closeButton);
 }
 
 void AdsDialogBoxPopup::ShowAd() {

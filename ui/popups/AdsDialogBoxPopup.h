@@ -12,21 +12,14 @@ namespace ui {
 // closed with its close button.
 class AdsDialogBoxPopup final : public engine::ComponentT<AdsDialogBoxPopup, BasePopup> {
 public:
-    AdsDialogBoxPopup() = default;
-    AdsDialogBoxPopup(const AdsDialogBoxPopup& other)
-        : engine::ComponentT<AdsDialogBoxPopup, BasePopup>(other),
-          watchAdsButton(other.watchAdsButton),
-          closeButton(other.closeButton),
-          _ads(other._ads) {}
 
-    engine::Handle<engine::Button> watchAdsButton;
-    engine::Handle<engine::Button> closeButton;
-    bool WasAdFullyWatched = false;
+    engine::Widget<engine::Button> watchAdsButton{this, "watchAdsButton"};
+    engine::Widget<engine::Button> closeButton{this, "closeButton"};
+    engine::NotCopied<bool> WasAdFullyWatched;
 
     // Takes the bound IAdsFacade, or the app's ads facade when none is bound.
     void Inject(engine::IInjector& injector) override;
     void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     // Asks for the rewarded ad once; further taps while it runs do nothing.
     void ShowAd();
@@ -38,7 +31,7 @@ public:
 
 private:
     std::shared_ptr<IAdsFacade> _ads;
-    bool _adRequested = false;
+    engine::NotCopied<bool> _adRequested;
 };
 
 }  // namespace ui

@@ -12,12 +12,9 @@
 #include "ui/popups/UntilEnded.h"
 
 namespace ui {
-BasePopup::BasePopup(const BasePopup& other)
-    : engine::Component(other),
-      bgShowHideTime(other.bgShowHideTime),
-      animationElement(other.animationElement),
-      backgroundColor(other.backgroundColor),
-      _rootCanvas(other._rootCanvas) {}
+void BasePopup::Listen(const engine::Handle<engine::Button>& button, std::function<void()> handler) {
+    _connections.held().Add(button->onClick().Subscribe(std::move(handler)));
+}
 
 void BasePopup::Inject(engine::IInjector& injector) {
     auto rootCanvas = injector.Resolve<frame::RootCanvas>();

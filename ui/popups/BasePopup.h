@@ -4,6 +4,7 @@
 // ends when the popup has closed.
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Math.h"
-#include "engine/scene/ReferenceRemap.h"
+#include "engine/scene/Field.h"
+#include "engine/ui/Button.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Task.h"
 #include "frame/ui/BaseAnimationElement.h"
@@ -21,18 +23,15 @@ namespace ui {
 
 class BasePopup : public engine::Component {
 public:
-    BasePopup() = default;
-    // A copy keeps the settings; its background, completion and closing state are its own.
-    BasePopup(const BasePopup& other);
-
+    // A copy keeps these settings; its background, completion, listeners and closing state are its own.
     // Duration of the background's fade in and out, in game seconds.
-    float bgShowHideTime = 0.25f;
+    engine::Value<float> bgShowHideTime{this, "bgShowHideTime", 0.25f};
     // The panel's animation; optional (without one, showing and hiding end at once).
-    engine::Handle<frame::BaseAnimationElement> animationElement;
-    engine::Color backgroundColor{10.f / 255.f, 10.f / 255.f, 10.f / 255.f, 0.6f};
+    engine::Ref<frame::BaseAnimationElement> animationElement{this, "animationElement"};
+    engine::Value<engine::Color> backgroundColor{this, "backgroundColor",
+                                                 engine::Color{10.f / 255.f, 10.f / 255.f, 10.f / 255.f, 0.6f}};
 
     void Inject(engine::IInjector& injector) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override { remap(animationElement); }
     void OnDestroy() override;
 
     // Activates the popup, adds the background and plays the show animation; param is the popup
@@ -63,6 +62,11 @@ public:
     virtual std::optional<bool> ResultFlag() const { return std::nullopt; }
 
 protected:
+    // Subscribes a handler to one of the popup's buttons for as long as the popup listens.
+    void Listen(const engine::Handle<engine::Button>& button, std::function<void()> handler);
+    // Drops the popup's own listeners (the buttons' sound players keep theirs).
+    void StopListening() { _connections.held().Clear(); }
+
     engine::Handle<frame::RootCanvas> _rootCanvas;
 
 private:
@@ -71,9 +75,10 @@ private:
     static engine::Task<void> WaitClosed(engine::Task<bool> completion);
     void DestroyBackground();
 
-    engine::Handle<engine::GameObject> _popupBackground;
-    engine::CompletionSource<bool> _tcs;
-    bool _closing = false;
+    engine::NotCopied<engine::Handle<engine::GameObject>> _popupBackground;
+    engine::NotCopied<engine::CompletionSource<bool>> _tcs;
+    engine::NotCopied<bool> _closing;
+    engine::NotCopied<engine::Connections> _connections;
 };
 
 }  // namespace ui

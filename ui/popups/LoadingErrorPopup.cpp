@@ -1,24 +1,17 @@
 #include "ui/popups/LoadingErrorPopup.h"
 
-#include "ui/popups/WidgetField.h"
 
 namespace ui {
 
 void LoadingErrorPopup::Awake() {
-    BindWidgetField(retryButton, gameObject(), "retryButton");
-    retryButton->onClick().AddListener([self = engine::Handle<LoadingErrorPopup>(this)] {
+    Listen(retryButton, [self = engine::Handle<LoadingErrorPopup>(this)] {
         if (self) self->OnRetryClicked();
     });
 }
 
-void LoadingErrorPopup::RemapReferences(const engine::ReferenceRemap& remap) {
-    BasePopup::RemapReferences(remap);
-    remap(retryButton);
-}
-
 void LoadingErrorPopup::OnRetryClicked() {
     // Taken first: Close drops the listeners and the action with them.
-    auto action = _retryAction;
+    std::function<void()> action = _retryAction.held();
     Close().Forget();
     if (action) action();
 }
@@ -29,7 +22,7 @@ engine::Task<void> LoadingErrorPopup::Open(std::any param) {
 }
 
 engine::Task<void> LoadingErrorPopup::Close() {
-    if (retryButton) retryButton->onClick().RemoveAllListeners();
+    StopListening();
     _retryAction = nullptr;
     return BasePopup::Close();
 }

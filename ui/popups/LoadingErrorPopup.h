@@ -9,19 +9,14 @@ namespace ui {
 // Tells that loading failed; its retry button closes it (the waiting screen then retries).
 class LoadingErrorPopup final : public engine::ComponentT<LoadingErrorPopup, BasePopup> {
 public:
-    LoadingErrorPopup() = default;
-    LoadingErrorPopup(const LoadingErrorPopup& other)
-        : engine::ComponentT<LoadingErrorPopup, BasePopup>(other), retryButton(other.retryButton) {}
-
-    engine::Handle<engine::Button> retryButton;
+    engine::Widget<engine::Button> retryButton{this, "retryButton"};
 
     void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     // A parameterless action (std::function<void()>) as param also runs on retry, after the close
     // has started.
     engine::Task<void> Open(std::any param) override;
-    // Drops the retry button's listeners, then closes.
+    // Stops listening to the retry button, then closes.
     engine::Task<void> Close() override;
 
     std::string PopupName() const override { return "LoadingErrorPopup"; }
@@ -29,7 +24,7 @@ public:
 private:
     void OnRetryClicked();
 
-    std::function<void()> _retryAction;
+    engine::NotCopied<std::function<void()>> _retryAction;
 };
 
 }  // namespace ui

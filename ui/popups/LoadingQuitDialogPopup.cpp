@@ -1,25 +1,16 @@
 #include "ui/popups/LoadingQuitDialogPopup.h"
 
-#include "ui/popups/WidgetField.h"
 
 namespace ui {
 
 void LoadingQuitDialogPopup::Awake() {
-    BindWidgetField(closePageButton, gameObject(), "closePageButton");
-    BindWidgetField(closeButton, gameObject(), "closeButton");
     const engine::Handle<LoadingQuitDialogPopup> self(this);
-    closePageButton->onClick().AddListener([self] {
+    Listen(closePageButton, [self] {
         if (self) self->IndicateClosePage();
     });
-    closeButton->onClick().AddListener([self] {
+    Listen(closeButton, [self] {
         if (self) self->Close().Forget();
     });
-}
-
-void LoadingQuitDialogPopup::RemapReferences(const engine::ReferenceRemap& remap) {
-    BasePopup::RemapReferences(remap);
-    remap(closePageButton);
-    remap(closeButton);
 }
 
 void LoadingQuitDialogPopup::IndicateClosePage() {

@@ -7,18 +7,12 @@ namespace ui {
 // Asks whether to leave while a copy is running; PlayerWantsToQuit tells the answer.
 class LoadingQuitDialogPopup final : public engine::ComponentT<LoadingQuitDialogPopup, BasePopup> {
 public:
-    LoadingQuitDialogPopup() = default;
-    LoadingQuitDialogPopup(const LoadingQuitDialogPopup& other)
-        : engine::ComponentT<LoadingQuitDialogPopup, BasePopup>(other),
-          closePageButton(other.closePageButton),
-          closeButton(other.closeButton) {}
 
-    engine::Handle<engine::Button> closePageButton;
-    engine::Handle<engine::Button> closeButton;
-    bool PlayerWantsToQuit = false;
+    engine::Widget<engine::Button> closePageButton{this, "closePageButton"};
+    engine::Widget<engine::Button> closeButton{this, "closeButton"};
+    engine::NotCopied<bool> PlayerWantsToQuit;
 
     void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     void IndicateClosePage();
     void OnCloseDecision(bool wasClosed);

@@ -11,25 +11,12 @@ namespace ui {
 
 void RegisterPopupComponents(engine::ComponentRegistry& r) {
     // Widget fields may be given as references; unset ones are found by their names.
-    r.Register<BasePopup>("BasePopup")
-        .Field("bgShowHideTime", &BasePopup::bgShowHideTime)
-        .Field("animationElement", &BasePopup::animationElement)
-        .Field("backgroundColor", &BasePopup::backgroundColor);
-    r.Register<AdsDialogBoxPopup>("AdsDialogBoxPopup")
-        .Inherits("BasePopup")
-        .Field("watchAdsButton", &AdsDialogBoxPopup::watchAdsButton)
-        .Field("closeButton", &AdsDialogBoxPopup::closeButton);
-    r.Register<LoadingErrorPopup>("LoadingErrorPopup")
-        .Inherits("BasePopup")
-        .Field("retryButton", &LoadingErrorPopup::retryButton);
-    r.Register<LoadingQuitDialogPopup>("LoadingQuitDialogPopup")
-        .Inherits("BasePopup")
-        .Field("closePageButton", &LoadingQuitDialogPopup::closePageButton)
-        .Field("closeButton", &LoadingQuitDialogPopup::closeButton);
-    r.Register<AddonVersionsPopup>("AddonVersionsPopup")
-        .Inherits("BasePopup")
-        .Field("versionsText", &AddonVersionsPopup::versionsText)
-        .Field("closeButton", &AddonVersionsPopup::closeButton);
+    // The popups' fields are declared with them; unset widgets are found by their names.
+    r.Register<BasePopup>("BasePopup");
+    r.Register<AdsDialogBoxPopup>("AdsDialogBoxPopup").Inherits("BasePopup");
+    r.Register<LoadingErrorPopup>("LoadingErrorPopup").Inherits("BasePopup");
+    r.Register<LoadingQuitDialogPopup>("LoadingQuitDialogPopup").Inherits("BasePopup");
+    r.Register<AddonVersionsPopup>("AddonVersionsPopup").Inherits("BasePopup");
     r.Register<PopupHub>("PopupHub");
 }
 

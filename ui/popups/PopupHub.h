@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
@@ -25,13 +26,10 @@ class LoadingErrorPopupFactory;
 
 class PopupHub final : public engine::ComponentT<PopupHub> {
 public:
-    PopupHub() = default;
     // A copy starts with no popups; it is injected on its own.
-    PopupHub(const PopupHub& other) : engine::ComponentT<PopupHub>(other) {}
-
     // The popup opened last, or the one popped last by CloseCurrentPopup; reads as absent once it
     // has closed.
-    engine::Handle<BasePopup> CurrentPopup;
+    engine::NotCopied<engine::Handle<BasePopup>> CurrentPopup;
 
     void Inject(engine::IInjector& injector) override;
 
@@ -59,12 +57,12 @@ private:
     engine::GameObject& RootObject() const;
     engine::Task<void> OpenCreated(engine::Handle<BasePopup> popup, std::any param);
 
-    std::shared_ptr<LoadingQuitDialogPopupFactory> _loadingQuitDialogPopupFactory;
-    std::shared_ptr<AdsDialogBoxPopupFactory> _adsDialogBoxPopupFactory;
-    std::shared_ptr<AddonVersionsPopupFactory> _addonVersionsPopupFactory;
-    std::shared_ptr<LoadingErrorPopupFactory> _loadingErrorPopupFactory;
-    engine::Handle<frame::RootCanvas> _rootCanvas;
-    std::vector<engine::Handle<BasePopup>> _popups;
+    engine::NotCopied<std::shared_ptr<LoadingQuitDialogPopupFactory>> _loadingQuitDialogPopupFactory;
+    engine::NotCopied<std::shared_ptr<AdsDialogBoxPopupFactory>> _adsDialogBoxPopupFactory;
+    engine::NotCopied<std::shared_ptr<AddonVersionsPopupFactory>> _addonVersionsPopupFactory;
+    engine::NotCopied<std::shared_ptr<LoadingErrorPopupFactory>> _loadingErrorPopupFactory;
+    engine::NotCopied<engine::Handle<frame::RootCanvas>> _rootCanvas;
+    engine::NotCopied<std::vector<engine::Handle<BasePopup>>> _popups;
 };
 
 }  // namespace ui

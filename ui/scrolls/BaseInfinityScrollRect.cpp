@@ -9,15 +9,12 @@ BaseInfinityScrollRect::BaseInfinityScrollRect(engine::Handle<engine::ScrollRect
     if (engine::ScrollRect* scroll = ScrollRect.TryGet()) _scrollRectTransform = &scroll->rectTransform();
 }
 
-BaseInfinityScrollRect::~BaseInfinityScrollRect() {
-    if (engine::ScrollRect* scroll = ScrollRect.TryGet()) scroll->onValueChanged().RemoveListener(_listener);
-}
 
 void BaseInfinityScrollRect::Connect() {
     engine::ScrollRect* scroll = ScrollRect.TryGet();
     if (!scroll) return;
-    // The strategy lives as long as its component; the component removes it before it goes.
-    _listener = scroll->onValueChanged().AddListener([this](engine::Vec2) { OnScroll(); });
+    // Dropped with the strategy, which its component removes before it goes.
+    _listener = scroll->onValueChanged().Subscribe([this](engine::Vec2) { OnScroll(); });
 }
 
 engine::RectTransform* BaseInfinityScrollRect::Content() const {

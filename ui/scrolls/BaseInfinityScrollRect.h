@@ -12,7 +12,7 @@ namespace ui {
 class BaseInfinityScrollRect {
 public:
     explicit BaseInfinityScrollRect(engine::Handle<engine::ScrollRect> scrollRect);
-    virtual ~BaseInfinityScrollRect();
+    virtual ~BaseInfinityScrollRect() = default;
     BaseInfinityScrollRect(const BaseInfinityScrollRect&) = delete;
     BaseInfinityScrollRect& operator=(const BaseInfinityScrollRect&) = delete;
 
@@ -30,7 +30,7 @@ protected:
     engine::Handle<engine::RectTransform> _scrollRectTransform;
 
 private:
-    engine::SubscriptionId _listener = 0;
+    engine::Connection _listener;
 };
 
 }  // namespace ui

@@ -32,17 +32,6 @@ float SquaredLength(Vec2 v) {
 
 }  // namespace
 
-FixedScrollRect::FixedScrollRect(const FixedScrollRect& other)
-    : ComponentT(other),
-      decelerationRate(other.decelerationRate),
-      minLerpedMagnitude(other.minLerpedMagnitude),
-      setContentPositionToFirstChildOnStart(other.setContentPositionToFirstChildOnStart),
-      _scrollRect(other._scrollRect) {}
-
-void FixedScrollRect::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(_scrollRect);
-}
-
 void FixedScrollRect::Awake() {
     if (!_scrollRect) _scrollRect = gameObject().GetComponent<ScrollRectWithEvents>();
     ScrollRectWithEvents* scroll = _scrollRect.TryGet();
@@ -54,12 +43,12 @@ void FixedScrollRect::Awake() {
     scroll->SetInertia(false);
 
     Handle<FixedScrollRect> self(this);
-    _beginDragId = scroll->OnBeginDragEvent().Subscribe([self](engine::PointerEventData& e) {
+    _connections.Add(scroll->OnBeginDragEvent().Subscribe([self](engine::PointerEventData& e) {
         if (FixedScrollRect* s = self.TryGet()) s->OnBeginDrag(e);
-    });
-    _endDragId = scroll->OnEndDragEvent().Subscribe([self](engine::PointerEventData& e) {
+    }));
+    _connections.Add(scroll->OnEndDragEvent().Subscribe([self](engine::PointerEventData& e) {
         if (FixedScrollRect* s = self.TryGet()) s->OnEndDrag(e);
-    });
+    }));
 
     const engine::RectTransform* viewport = scroll->viewport().TryGet();
     const Vec2 pivot = (viewport ? *viewport : scroll->rectTransform()).pivot();
@@ -72,16 +61,14 @@ void FixedScrollRect::Start() {
         Handle<FixedScrollRect> self(this);
         auto size =
             SceneObjectExtensions::GetOrAddComponent<RectTransformSizeChangedNotifier>(content->gameObject());
-        _sizeId = size->OnSizeChanged().Subscribe([self] {
+        _connections.Add(size->OnSizeChanged().Subscribe([self] {
             if (FixedScrollRect* s = self.TryGet()) s->ContentSizeChanged();
-        });
-        _sizeNotifier = size;
+        }));
         auto children =
             SceneObjectExtensions::GetOrAddComponent<ChildrensListChangedNotifier>(content->gameObject());
-        _childrenId = children->OnChildrensListChanged().Subscribe([self] {
+        _connections.Add(children->OnChildrensListChanged().Subscribe([self] {
             if (FixedScrollRect* s = self.TryGet()) s->ContentChildsListChanged();
-        });
-        _childrenNotifier = children;
+        }));
     }
     if (setContentPositionToFirstChildOnStart && HasChilds()) {
         SetCurrentChild(0);
@@ -90,18 +77,7 @@ void FixedScrollRect::Start() {
 }
 
 void FixedScrollRect::OnDestroy() {
-    Unsubscribe();
-}
-
-void FixedScrollRect::Unsubscribe() {
-    if (ScrollRectWithEvents* scroll = _scrollRect.TryGet()) {
-        scroll->OnBeginDragEvent().Unsubscribe(_beginDragId);
-        scroll->OnEndDragEvent().Unsubscribe(_endDragId);
-    }
-    if (auto* size = dynamic_cast<RectTransformSizeChangedNotifier*>(_sizeNotifier.TryGet()))
-        size->OnSizeChanged().Unsubscribe(_sizeId);
-    if (auto* children = dynamic_cast<ChildrensListChangedNotifier*>(_childrenNotifier.TryGet()))
-        children->OnChildrensListChanged().Unsubscribe(_childrenId);
+    _connections.Clear();
 }
 
 engine::RectTransform* FixedScrollRect::Content() const {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Math.h"
 #include "engine/tasks/Task.h"
@@ -17,15 +18,12 @@ namespace ui {
 
 class FixedScrollRect : public engine::ComponentT<FixedScrollRect> {
 public:
-    FixedScrollRect() = default;
     // A copy takes the settings; it starts at rest, without listeners.
-    FixedScrollRect(const FixedScrollRect& other);
-
     // Each frame the glide covers decelerationRate × frame time of the remaining distance.
-    float decelerationRate = 10.f;
+    engine::Value<float> decelerationRate{this, "decelerationRate", 10.f};
     // Squared distance below which the glide snaps onto its target.
-    float minLerpedMagnitude = 0.25f;
-    bool setContentPositionToFirstChildOnStart = true;
+    engine::Value<float> minLerpedMagnitude{this, "minLerpedMagnitude", 0.25f};
+    engine::Value<bool> setContentPositionToFirstChildOnStart{this, "setContentPositionToFirstChildOnStart", true};
 
     int CurrentChild() const { return _currentChild; }
     // Stores a different index and raises OnCurrentChildChanged; the same index does nothing.
@@ -49,7 +47,6 @@ public:
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     void OnBeginDrag(engine::PointerEventData& eventData);
     void OnEndDrag(engine::PointerEventData& eventData);
@@ -65,25 +62,18 @@ private:
     engine::RectTransform* Content() const;
     int ChildCount() const;
     void PlaceContent(engine::Vec2 position);
-    void Unsubscribe();
     static engine::Task<void> AfterTwoFrames(engine::Handle<FixedScrollRect> self,
                                              void (FixedScrollRect::*action)());
     void RecentreAfterSizeChange();
     void ClampAfterChildsChange();
 
-    std::optional<engine::Vec2> _lerpTo;
-    bool _isDragging = false;
-    int _currentChild = 0;
-    int _nowChildOnBeginDrag = 0;
+    engine::NotCopied<std::optional<engine::Vec2>> _lerpTo;
+    engine::NotCopied<bool> _isDragging;
+    engine::NotCopied<int> _currentChild;
+    engine::NotCopied<int> _nowChildOnBeginDrag;
     engine::Event<int> _currentChildChanged;
-    engine::Handle<ScrollRectWithEvents> _scrollRect;
-
-    engine::SubscriptionId _beginDragId = 0;
-    engine::SubscriptionId _endDragId = 0;
-    engine::SubscriptionId _sizeId = 0;
-    engine::SubscriptionId _childrenId = 0;
-    engine::Handle<engine::Component> _sizeNotifier;
-    engine::Handle<engine::Component> _childrenNotifier;
+    engine::Ref<ScrollRectWithEvents> _scrollRect{this, "scrollRect"};
+    engine::NotCopied<engine::Connections> _connections;
 };
 
 }  // namespace ui

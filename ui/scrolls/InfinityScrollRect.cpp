@@ -9,10 +9,6 @@
 
 namespace ui {
 
-void InfinityScrollRect::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(_scrollRect);
-}
-
 void InfinityScrollRect::Awake() {
     if (!_scrollRect) _scrollRect = gameObject().GetComponent<engine::ScrollRect>();
     engine::ScrollRect* scroll = _scrollRect.TryGet();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/RectTransform.h"
@@ -17,13 +18,7 @@ namespace ui {
 
 class InfinityScrollRect : public engine::ComponentT<InfinityScrollRect> {
 public:
-    InfinityScrollRect() = default;
     // A copy makes its own strategy when it wakes.
-    InfinityScrollRect(const InfinityScrollRect& other)
-        : ComponentT(other),
-          InititalizeOnStart(other.InititalizeOnStart),
-          _childsPivot(other._childsPivot),
-          _scrollRect(other._scrollRect) {}
 
     // Takes the content's current children as items on the first frame.
     bool InititalizeOnStart = false;
@@ -39,12 +34,11 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override { _infinityScrollRect.reset(); }
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
-    engine::Vec2 _childsPivot{0.5f, 0.5f};
-    engine::Handle<engine::ScrollRect> _scrollRect;
-    std::unique_ptr<BaseInfinityScrollRect> _infinityScrollRect;
+    engine::Value<engine::Vec2> _childsPivot{this, "childsPivot", engine::Vec2{0.5f, 0.5f}};
+    engine::Ref<engine::ScrollRect> _scrollRect{this, "scrollRect"};
+    engine::NotCopied<std::unique_ptr<BaseInfinityScrollRect>> _infinityScrollRect;
 };
 
 }  // namespace ui

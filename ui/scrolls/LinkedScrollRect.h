@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A scroll view inside another one (a vertical list on a horizontal page): a drag that first moves
 // along this view's axis is this view's; one that first moves across it goes to the enclosing
 // scroll view. Without an enclosing scroll view it behaves as a plain one.
@@ -11,12 +12,9 @@ namespace ui {
 
 class LinkedScrollRect : public engine::ComponentT<LinkedScrollRect, engine::ScrollRect> {
 public:
-    LinkedScrollRect() = default;
-    LinkedScrollRect(const LinkedScrollRect& other)
-        : ComponentT(other), minMagnitudeToDrag(other.minMagnitudeToDrag) {}
 
     // How far (screen units) the pointer must move before the drag is given to one of the two views.
-    float minMagnitudeToDrag = 10.f;
+    engine::Value<float> minMagnitudeToDrag{this, "minMagnitudeToDrag", 10.f};
 
     // The nearest scroll view above this object, or none.
     engine::Handle<engine::ScrollRect> GetLinkedScrollRect() const;
@@ -30,8 +28,8 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 private:
-    engine::Handle<engine::ScrollRect> _linkedScrollRect;
-    NowScrollRectDragging _nowDragging = NowScrollRectDragging::Undetected;
+    engine::NotCopied<engine::Handle<engine::ScrollRect>> _linkedScrollRect;
+    engine::NotCopied<NowScrollRectDragging> _nowDragging{NowScrollRectDragging::Undetected};
 };
 
 }  // namespace ui

@@ -6,16 +6,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "ui/scrolls/BaseChecker.h"
 
 namespace ui {
 
 class ScrollRectLastElementOnScreenChecker : public engine::ComponentT<ScrollRectLastElementOnScreenChecker> {
 public:
-    ScrollRectLastElementOnScreenChecker() = default;
     // A copy starts without listeners and makes its checker on its first frame.
-    ScrollRectLastElementOnScreenChecker(const ScrollRectLastElementOnScreenChecker& other)
-        : ComponentT(other) {}
 
     engine::Event<>& LastElementOnScreenCallback() { return _lastElementOnScreen; }
     const BaseChecker* checker() const { return _checker.get(); }
@@ -24,7 +22,7 @@ public:
     void LateUpdate() override;
 
 private:
-    std::unique_ptr<BaseChecker> _checker;
+    engine::NotCopied<std::unique_ptr<BaseChecker>> _checker;
     engine::Event<> _lastElementOnScreen;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // A scroll view that reports its drags: each handler runs the scroll view's own handling first,
 // then raises its event with the pointer data.
 
@@ -9,9 +10,7 @@ namespace ui {
 
 class ScrollRectWithEvents : public engine::ComponentT<ScrollRectWithEvents, engine::ScrollRect> {
 public:
-    ScrollRectWithEvents() = default;
     // A copy starts without listeners.
-    ScrollRectWithEvents(const ScrollRectWithEvents& other) : ComponentT(other) {}
 
     engine::Event<engine::PointerEventData&>& OnBeginDragEvent() { return _beginDrag; }
     engine::Event<engine::PointerEventData&>& OnDragEvent() { return _drag; }

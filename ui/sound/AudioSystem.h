@@ -4,15 +4,14 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "persistence/IDataPersistence.h"
 
 namespace ui {
 
 class AudioSystem : public engine::ComponentT<AudioSystem>, public persistence::IDataPersistence {
 public:
-    AudioSystem() = default;
     // A copy starts silent with no listeners, like a new one.
-    AudioSystem(const AudioSystem& other) : ComponentT<AudioSystem>(other), persistence::IDataPersistence() {}
 
     // Raised with the new volume on every SetSoundsVolume.
     engine::Event<float> OnSoundsVolumeChanged;
@@ -28,8 +27,8 @@ public:
     void SaveData(persistence::GameData& gameData) override;
 
 private:
-    bool _isVolumeOn = false;
-    float _soundsVolume = 0.f;
+    engine::NotCopied<bool> _isVolumeOn;
+    engine::NotCopied<float> _soundsVolume;
 };
 
 }  // namespace ui

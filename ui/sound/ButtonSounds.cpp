@@ -7,18 +7,6 @@
 
 namespace ui {
 
-ButtonSounds::ButtonSounds(const ButtonSounds& other)
-    : ComponentT<ButtonSounds>(other),
-      ISoundsVolumeObserver(),
-      engine::IPointerEnterHandler(),
-      pressedSound(other.pressedSound),
-      rolloverSound(other.rolloverSound),
-      _audioSystem(other._audioSystem) {}
-
-ButtonSounds::~ButtonSounds() {
-    StopListening();
-}
-
 void ButtonSounds::Inject(engine::IInjector& injector) {
     Construct(engine::Handle<AudioSystem>(injector.Resolve<AudioSystem>().get()));
 }
@@ -49,37 +37,19 @@ float ButtonSounds::CurrentVolume() const {
 }
 
 void ButtonSounds::Listen() {
-    if (_listening) return;
-    _listening = true;
+    if (!_listeners.Empty()) return;
     if (AudioSystem* system = _audioSystem.TryGet())
-        _volumeSubscription =
-            system->OnSoundsVolumeChanged.Subscribe([this](float volume) { SetSoundVolume(volume); });
+        _listeners.Add(system->OnSoundsVolumeChanged.Subscribe([this](float volume) { SetSoundVolume(volume); }));
     SetSoundVolume(CurrentVolume());
-    if (!_selectable) return;
     if (auto* button = dynamic_cast<engine::Button*>(_selectable.TryGet())) {
-        _clickListener = button->onClick().AddListener([this] { PlayPressedSound(); });
+        _listeners.Add(button->onClick().Subscribe([this] { PlayPressedSound(); }));
     } else if (auto* toggle = dynamic_cast<engine::Toggle*>(_selectable.TryGet())) {
-        _clickListener = toggle->onValueChanged().AddListener([this](bool) { PlayPressedSound(); });
-        _listensToToggle = true;
+        _listeners.Add(toggle->onValueChanged().Subscribe([this](bool) { PlayPressedSound(); }));
     }
 }
 
 void ButtonSounds::StopListening() {
-    if (!_listening) return;
-    _listening = false;
-    if (AudioSystem* system = _audioSystem.TryGet())
-        system->OnSoundsVolumeChanged.Unsubscribe(_volumeSubscription);
-    _volumeSubscription = 0;
-    if (_clickListener) {
-        if (_listensToToggle) {
-            if (auto* toggle = dynamic_cast<engine::Toggle*>(_selectable.TryGet()))
-                toggle->onValueChanged().RemoveListener(_clickListener);
-        } else if (auto* button = dynamic_cast<engine::Button*>(_selectable.TryGet())) {
-            button->onClick().RemoveListener(_clickListener);
-        }
-    }
-    _clickListener = 0;
-    _listensToToggle = false;
+    _listeners.Clear();
 }
 
 void ButtonSounds::SetSoundVolume(float volume) {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/EventHandlers.h"
@@ -20,13 +21,9 @@ class ButtonSounds : public engine::ComponentT<ButtonSounds>,
                      public ISoundsVolumeObserver,
                      public engine::IPointerEnterHandler {
 public:
-    ButtonSounds() = default;
     // A copy keeps the clips and the audio system; it finds its own source and control.
-    ButtonSounds(const ButtonSounds& other);
-    ~ButtonSounds() override;
-
-    std::shared_ptr<engine::AudioClip> pressedSound;
-    std::shared_ptr<engine::AudioClip> rolloverSound;
+    engine::Asset<engine::AudioClip> pressedSound{this, "pressedSound"};
+    engine::Asset<engine::AudioClip> rolloverSound{this, "rolloverSound"};
 
     void Inject(engine::IInjector& injector) override;
     void Construct(engine::Handle<AudioSystem> audioSystem);
@@ -47,12 +44,9 @@ private:
     void Play(const std::shared_ptr<engine::AudioClip>& clip);
 
     engine::Handle<AudioSystem> _audioSystem;
-    engine::Handle<engine::AudioSource> _audioSource;
-    engine::Handle<engine::Selectable> _selectable;
-    bool _listening = false;
-    engine::SubscriptionId _volumeSubscription = 0;
-    engine::SubscriptionId _clickListener = 0;
-    bool _listensToToggle = false;
+    engine::NotCopied<engine::Handle<engine::AudioSource>> _audioSource;
+    engine::NotCopied<engine::Handle<engine::Selectable>> _selectable;
+    engine::NotCopied<engine::Connections> _listeners;
 };
 
 }  // namespace ui

@@ -10,19 +10,10 @@ namespace ui {
 
 void RegisterSoundComponents(engine::ComponentRegistry& registry) {
     registry.Register<AudioSystem>("AudioSystem");
-    registry.Register<ButtonSounds>("ButtonSounds")
-        .Field("pressedSound", &ButtonSounds::pressedSound)
-        .Field("rolloverSound", &ButtonSounds::rolloverSound);
-    registry.Register<SwitchButton>("SwitchButton").Field("button", &SwitchButton::button);
-    registry.Register<SwitchSpriteButton>("SwitchSpriteButton")
-        .Inherits("SwitchButton")
-        .Field("inactiveSprite", &SwitchSpriteButton::inactiveSprite)
-        .Field("activeSprite", &SwitchSpriteButton::activeSprite)
-        .Field("image", &SwitchSpriteButton::image);
-    registry.Register<SwitchStateButton>("SwitchStateButton")
-        .Inherits("SwitchButton")
-        .Field("activeState", &SwitchStateButton::activeState)
-        .Field("inactiveState", &SwitchStateButton::inactiveState);
+    registry.Register<ButtonSounds>("ButtonSounds");
+    registry.Register<SwitchButton>("SwitchButton");
+    registry.Register<SwitchSpriteButton>("SwitchSpriteButton").Inherits("SwitchButton");
+    registry.Register<SwitchStateButton>("SwitchStateButton").Inherits("SwitchButton");
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // A button that shows whether its item is the selected one (the category cards).
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 
@@ -9,12 +10,11 @@ namespace ui {
 
 class SwitchButton : public engine::Component {
 public:
-    engine::Handle<engine::Button> button;
+    engine::Ref<engine::Button> button{this, "button"};
 
     bool IsActive() const { return _isActive; }
     virtual void Switch(bool isActive) { _isActive = isActive; }
 
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
     bool _isActive = false;

@@ -10,9 +10,4 @@ void SwitchSpriteButton::Switch(bool isActive) {
     image->SetSprite(isActive ? activeSprite : inactiveSprite);
 }
 
-void SwitchSpriteButton::RemapReferences(const engine::ReferenceRemap& remap) {
-    SwitchButton::RemapReferences(remap);
-    remap(image);
-}
-
 }  // namespace ui

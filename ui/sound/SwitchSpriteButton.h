@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // The selected item's button shows the active sprite and cannot be pressed; the others show the
 // inactive sprite.
 
@@ -12,12 +13,11 @@ namespace ui {
 
 class SwitchSpriteButton : public engine::ComponentT<SwitchSpriteButton, SwitchButton> {
 public:
-    std::shared_ptr<engine::Sprite> inactiveSprite;
-    std::shared_ptr<engine::Sprite> activeSprite;
-    engine::Handle<engine::Image> image;
+    engine::Asset<engine::Sprite> inactiveSprite{this, "inactiveSprite"};
+    engine::Asset<engine::Sprite> activeSprite{this, "activeSprite"};
+    engine::Ref<engine::Image> image{this, "image"};
 
     void Switch(bool isActive) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 };
 
 }  // namespace ui

@@ -11,10 +11,4 @@ void SwitchStateButton::Switch(bool isActive) {
     inactiveState->gameObject().SetActive(!isActive);
 }
 
-void SwitchStateButton::RemapReferences(const engine::ReferenceRemap& remap) {
-    SwitchButton::RemapReferences(remap);
-    remap(activeState);
-    remap(inactiveState);
-}
-
 }  // namespace ui

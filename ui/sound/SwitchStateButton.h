@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Field.h"
 // The selected item's button shows its active state object, the others their inactive one.
 
 #include "engine/scene/RectTransform.h"
@@ -8,11 +9,10 @@ namespace ui {
 
 class SwitchStateButton : public engine::ComponentT<SwitchStateButton, SwitchButton> {
 public:
-    engine::Handle<engine::RectTransform> activeState;
-    engine::Handle<engine::RectTransform> inactiveState;
+    engine::Ref<engine::RectTransform> activeState{this, "activeState"};
+    engine::Ref<engine::RectTransform> inactiveState{this, "inactiveState"};
 
     void Switch(bool isActive) override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 };
 
 }  // namespace ui

@@ -7,18 +7,8 @@
 namespace widgets {
 
 void RegisterAddonCardComponents(engine::ComponentRegistry& registry) {
-    // The card's widgets are found by their names; a reference may be given instead.
-    registry.Register<AddonScrollRectCardView>("AddonScrollRectCardView")
-        .Field("openAddonButton", &AddonScrollRectCardView::openAddonButton)
-        .Field("previewDBImageLoader", &AddonScrollRectCardView::previewDBImageLoader)
-        .Field("previewImage", &AddonScrollRectCardView::previewImage)
-        .Field("isFavoriteToggle", &AddonScrollRectCardView::isFavoriteToggle)
-        .Field("addonNameText", &AddonScrollRectCardView::addonNameText);
-    registry.Register<AddonsScrollRect>("AddonsScrollRect")
-        .Field("adCardTemplate", &AddonsScrollRect::adCardTemplate)
-        .Field("cardTemplateParent", &AddonsScrollRect::cardTemplateParent)
-        .Field("cardsPerFrame", &AddonsScrollRect::cardsPerFrame)
-        .Field("previewMarginScreens", &AddonsScrollRect::previewMarginScreens);
+    registry.Register<AddonScrollRectCardView>("AddonScrollRectCardView");
+    registry.Register<AddonsScrollRect>("AddonsScrollRect");
 }
 
 }  // namespace widgets

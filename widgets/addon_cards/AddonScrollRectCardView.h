@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,18 +24,16 @@ namespace widgets {
 
 class AddonScrollRectCardView final : public engine::ComponentT<AddonScrollRectCardView> {
 public:
-    AddonScrollRectCardView() = default;
-    // A copy keeps the widget fields (remapped into the copy); it gets a view-model of its own.
-    AddonScrollRectCardView(const AddonScrollRectCardView& other);
     ~AddonScrollRectCardView() override;
 
     // Found by name under the card when unset.
-    engine::Handle<engine::Button> openAddonButton;
-    engine::Handle<DBImageLoader> previewDBImageLoader;
-    engine::Handle<engine::Image> previewImage;
-    engine::Handle<engine::Toggle> isFavoriteToggle;
-    engine::Handle<localization::LocalizedLabelFromDB> addonNameText;
-    std::shared_ptr<AddonsScrollRectCardViewModel> ViewModel;
+    engine::Widget<engine::Button> openAddonButton{this, "openAddonButton"};
+    engine::Widget<DBImageLoader> previewDBImageLoader{this, "previewDBImageLoader"};
+    engine::Widget<engine::Image> previewImage{this, "previewImage"};
+    engine::Widget<engine::Toggle> isFavoriteToggle{this, "isFavoriteToggle"};
+    engine::Widget<localization::LocalizedLabelFromDB> addonNameText{this, "addonNameText"};
+    // Each card gets its own from the container.
+    engine::NotCopied<std::shared_ptr<AddonsScrollRectCardViewModel>> ViewModel;
 
     void Inject(engine::IInjector& injector) override;
     void Construct(std::shared_ptr<AddonsScrollRectCardViewModel> viewModel);
@@ -50,17 +49,15 @@ public:
     bool IsPreviewWanted() const { return _previewWanted; }
 
     void Awake() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
-    void BindWidgets();
     void LoadPreview();
+    AddonsScrollRectCardViewModel& Model() const { return *ViewModel.held(); }
 
-    engine::SubscriptionId _dataSubscription = 0;
-    engine::SubscriptionId _openListener = 0;
-    engine::SubscriptionId _toggleListener = 0;
-    std::string _previewKey;
-    bool _previewWanted = true;
+    engine::NotCopied<engine::Connection> _dataChanged;
+    engine::NotCopied<engine::Connections> _listeners;
+    engine::NotCopied<std::string> _previewKey;
+    engine::NotCopied<bool> _previewWanted{true};
 };
 
 }  // namespace widgets

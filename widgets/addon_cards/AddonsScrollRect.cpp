@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Injector.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/ReferenceRemap.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskPool.h"
 #include "engine/tasks/Waits.h"
@@ -32,11 +31,6 @@ void AddonsScrollRect::Awake() {
     _scrollRect = gameObject().GetComponent<engine::ScrollRect>();
 }
 
-void AddonsScrollRect::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(adCardTemplate);
-    remap(cardTemplateParent);
-}
-
 void AddonsScrollRect::SpawnAndInitializeCards(std::vector<int> addonsID, engine::CancellationToken token,
                                                MissingAddon missing) {
     SpawnAndInitializeCardsAsync(std::move(addonsID), token, missing).Forget();
@@ -46,7 +40,7 @@ engine::Task<void> AddonsScrollRect::SpawnAndInitializeCardsAsync(std::vector<in
                                                                   engine::CancellationToken, MissingAddon missing) {
     ClearContent();
     // Every fill supersedes the ones before it: their cards, when their data comes, are not placed.
-    const std::uint64_t fill = ++_fill;
+    const std::uint64_t fill = ++_fill.held();
     _filling = !addonsID.empty();
     return Fill(engine::Handle<AddonsScrollRect>(this), _dataBaseCommandExecutorsProvider, _addonCardViewsPool,
                 std::move(addonsID), fill, missing);
@@ -106,7 +100,7 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
         AddonsScrollRect* list = isCurrent();
         if (!list) co_return;  // a newer fill, or the list is gone
         list->PlaceCard(*pool, gathered.records[i], i);
-        const int batch = std::max(1, list->cardsPerFrame);
+        const int batch = std::max(1, list->cardsPerFrame.get());
         if ((i + 1) % static_cast<std::size_t>(batch) == 0 && i + 1 < gathered.records.size())
             co_await engine::YieldFrame();
     }
@@ -149,7 +143,7 @@ void AddonsScrollRect::ClearContent() {
         if (engine::GameObject* alive = ad.TryGet()) alive->scene().Destroy(*alive);
     _adCardViews.clear();
     // A cleared list shows nothing until the next fill: a fill still gathering places nothing.
-    ++_fill;
+    ++_fill.held();
     _filling = false;
 }
 
@@ -194,13 +188,13 @@ void AddonsScrollRect::LateUpdate() {
 
 void AddonsScrollRect::UpdatePreviews() {
     if (_addonCardViews.empty()) return;
-    engine::ScrollRect* scroll = _scrollRect.TryGet();
+    engine::ScrollRect* scroll = _scrollRect.held().TryGet();
     if (!scroll) return;
     const engine::RectTransform* viewport =
         scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
     if (!viewport) return;
     const engine::Rect view = viewport->WorldRect();
-    const float margin = view.height * previewMarginScreens;
+    const float margin = view.height * previewMarginScreens.get();
     const float top = view.yMax() + margin;
     const float bottom = view.y - margin;
     // The cards stand top to bottom: find the first whose bottom edge is below the band's top.

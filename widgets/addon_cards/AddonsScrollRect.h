@@ -14,6 +14,7 @@
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Cancellation.h"
@@ -29,23 +30,14 @@ class AddonsScrollRect final : public engine::ComponentT<AddonsScrollRect> {
 public:
     static constexpr int ADCardsInterval = 3;
 
-    AddonsScrollRect() = default;
-    AddonsScrollRect(const AddonsScrollRect& other)
-        : engine::ComponentT<AddonsScrollRect>(other),
-          adCardTemplate(other.adCardTemplate),
-          cardTemplateParent(other.cardTemplateParent),
-          cardsPerFrame(other.cardsPerFrame),
-          previewMarginScreens(other.previewMarginScreens),
-          _addonCardViewsPool(other._addonCardViewsPool),
-          _dataBaseCommandExecutorsProvider(other._dataBaseCommandExecutorsProvider) {}
     ~AddonsScrollRect() override;
 
-    engine::Handle<ads::admob::NativeComponentsContainer> adCardTemplate;
-    engine::Handle<engine::GameObject> cardTemplateParent;
+    engine::Ref<ads::admob::NativeComponentsContainer> adCardTemplate{this, "adCardTemplate"};
+    engine::Ref<engine::GameObject> cardTemplateParent{this, "cardTemplateParent"};
     // Cards placed per frame while a fill lays out its cards.
-    int cardsPerFrame = 24;
+    engine::Value<int> cardsPerFrame{this, "cardsPerFrame", 24};
     // How far beyond the visible area (in viewport heights) previews stay loaded.
-    float previewMarginScreens = 1.f;
+    engine::Value<float> previewMarginScreens{this, "previewMarginScreens", 1.f};
 
     engine::Event<int> OnCardClick;
 
@@ -70,7 +62,7 @@ public:
     bool IsEmpty() const { return _addonCardViews.empty(); }
     void Dispose();
 
-    engine::Handle<engine::ScrollRect> ScrollRect() const { return _scrollRect; }
+    engine::Handle<engine::ScrollRect> ScrollRect() const { return _scrollRect.held(); }
     const std::vector<engine::Handle<AddonScrollRectCardView>>& Cards() const { return _addonCardViews; }
     const std::vector<engine::Handle<engine::GameObject>>& AdCards() const { return _adCardViews; }
     // A fill is gathering its data or placing its cards.
@@ -79,7 +71,6 @@ public:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
     static engine::Task<void> Fill(engine::Handle<AddonsScrollRect> self,
@@ -104,12 +95,12 @@ private:
 
     std::shared_ptr<AddonsScrollRectCardViewPool> _addonCardViewsPool;
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _dataBaseCommandExecutorsProvider;
-    std::vector<engine::Handle<AddonScrollRectCardView>> _addonCardViews;
-    std::vector<engine::Handle<engine::GameObject>> _adCardViews;
-    engine::Handle<engine::ScrollRect> _scrollRect;
-    std::uint64_t _fill = 0;
-    bool _filling = false;
-    bool _disposed = false;
+    engine::NotCopied<std::vector<engine::Handle<AddonScrollRectCardView>>> _addonCardViews;
+    engine::NotCopied<std::vector<engine::Handle<engine::GameObject>>> _adCardViews;
+    engine::NotCopied<engine::Handle<engine::ScrollRect>> _scrollRect;
+    engine::NotCopied<std::uint64_t> _fill{0};
+    engine::NotCopied<bool> _filling{false};
+    engine::NotCopied<bool> _disposed{false};
 };
 
 }  // namespace widgets

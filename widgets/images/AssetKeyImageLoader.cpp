@@ -2,14 +2,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ReferenceRemap.h"
 #include "engine/tween/Tweens.h"
 
 namespace widgets {
-
-void AssetKeyImageLoader::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(image);
-}
 
 engine::Task<void> AssetKeyImageLoader::Load(std::string reference) {
     return RunLoad(engine::Handle<AssetKeyImageLoader>(this), std::move(reference));
@@ -36,7 +31,7 @@ engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::LoadSpriteAsy
 
 engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::RunLoadSprite(
     engine::Handle<AssetKeyImageLoader> self, std::string reference) {
-    if (self->_iconLoaded && self->_iconHandle) co_return self->_iconHandle;
+    if (self->_iconLoaded && self->_iconHandle.held()) co_return self->_iconHandle.held();
     std::shared_ptr<engine::AssetCatalogue> assets = self->_assets;
     try {
         if (!assets) throw engine::InvalidOperation("there is no asset catalogue to load from");
@@ -55,9 +50,9 @@ engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::RunLoadSprite
 }
 
 void AssetKeyImageLoader::OnDestroy() {
-    if (_iconLoaded && _iconHandle && _assets) _assets->Release(_iconKey);
-    _iconHandle.reset();
-    _iconKey.clear();
+    if (_iconLoaded && _iconHandle.held() && _assets) _assets->Release(_iconKey.held());
+    _iconHandle.held().reset();
+    _iconKey.held().clear();
     _iconLoaded = false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
@@ -18,11 +19,7 @@ class AssetKeyImageLoader final : public engine::ComponentT<AssetKeyImageLoader>
 public:
     static constexpr double kFadeSeconds = 1.0;
 
-    AssetKeyImageLoader() = default;
-    AssetKeyImageLoader(const AssetKeyImageLoader& other)
-        : engine::ComponentT<AssetKeyImageLoader>(other), image(other.image), _assets(other._assets) {}
-
-    engine::Handle<engine::Image> image;
+    engine::Ref<engine::Image> image{this, "image"};
 
     void Construct(std::shared_ptr<engine::AssetCatalogue> assets) { _assets = std::move(assets); }
 
@@ -31,17 +28,17 @@ public:
     engine::Task<std::shared_ptr<engine::Sprite>> LoadSpriteAsync(std::string iconReference);
 
     void OnDestroy() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
     static engine::Task<void> RunLoad(engine::Handle<AssetKeyImageLoader> self, std::string reference);
     static engine::Task<std::shared_ptr<engine::Sprite>> RunLoadSprite(engine::Handle<AssetKeyImageLoader> self,
                                                                        std::string reference);
 
+    // A copy loads its own sprite.
     std::shared_ptr<engine::AssetCatalogue> _assets;
-    bool _iconLoaded = false;
-    std::string _iconKey;
-    std::shared_ptr<engine::Sprite> _iconHandle;
+    engine::NotCopied<bool> _iconLoaded{false};
+    engine::NotCopied<std::string> _iconKey;
+    engine::NotCopied<std::shared_ptr<engine::Sprite>> _iconHandle;
 };
 
 }  // namespace widgets

@@ -4,7 +4,6 @@
 #include "delivery/FileLoaderRestartOnError.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ReferenceRemap.h"
 #include "engine/tween/Tweens.h"
 #include "widgets/images/SpriteLoader.h"
 
@@ -13,11 +12,6 @@ namespace widgets {
 void DBImageLoader::Awake() {
     // A loader woken after its picture arrived (made under a hidden view) keeps the picture.
     if (!_shown) SetLoadingState();
-}
-
-void DBImageLoader::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(imageSpriteController);
-    remap(loadingState);
 }
 
 engine::Handle<engine::Image> DBImageLoader::TargetImage() {
@@ -43,15 +37,15 @@ void DBImageLoader::RemoveLoadingState() {
 }
 
 void DBImageLoader::CancelLoading() {
-    if (_cancellationToken) _cancellationToken->Cancel();
-    _cancellationToken.reset();
+    if (_cancellationToken.held()) _cancellationToken.held()->Cancel();
+    _cancellationToken.held().reset();
 }
 
 void DBImageLoader::Unload() {
     CancelLoading();
     SetImageAlpha(0.f);
     SetLoadingState();
-    _fileKey.clear();
+    _fileKey.held().clear();
 }
 
 engine::Task<void> DBImageLoader::Load(std::string fileKey) {
@@ -61,7 +55,7 @@ engine::Task<void> DBImageLoader::Load(std::string fileKey) {
     _shown = false;
     _cancellationToken = std::make_shared<engine::CancellationTokenSource>();
     SetImageAlpha(0.f);
-    return Run(engine::Handle<DBImageLoader>(this), std::move(fileKey), _cancellationToken);
+    return Run(engine::Handle<DBImageLoader>(this), std::move(fileKey), _cancellationToken.held());
 }
 
 engine::Task<void> DBImageLoader::Run(engine::Handle<DBImageLoader> self, std::string fileKey,
@@ -88,8 +82,8 @@ engine::Task<void> DBImageLoader::Run(engine::Handle<DBImageLoader> self, std::s
             engine::Log::Error("The image \"" + fileKey + "\" cannot be shown: " + error.what());
     }
     source->Dispose();
-    if (DBImageLoader* loader = self.TryGet(); loader && loader->_cancellationToken == source)
-        loader->_cancellationToken.reset();
+    if (DBImageLoader* loader = self.TryGet(); loader && loader->_cancellationToken.held() == source)
+        loader->_cancellationToken.held().reset();
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> DBImageLoader::LoadSprite(std::string fileKey,

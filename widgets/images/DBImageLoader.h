@@ -10,6 +10,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Cancellation.h"
@@ -22,14 +23,9 @@ class DBImageLoader final : public engine::ComponentT<DBImageLoader> {
 public:
     static constexpr double kFadeSeconds = 0.25;
 
-    DBImageLoader() = default;
-    DBImageLoader(const DBImageLoader& other)
-        : engine::ComponentT<DBImageLoader>(other),
-          imageSpriteController(other.imageSpriteController),
-          loadingState(other.loadingState) {}
-
-    engine::Handle<ImageSpriteController> imageSpriteController;
-    engine::Handle<engine::GameObject> loadingState;
+    engine::Ref<ImageSpriteController> imageSpriteController{this, "imageSpriteController"};
+    // Shown while the picture loads.
+    engine::Ref<engine::GameObject> loadingState{this, "loadingState"};
 
     engine::Task<void> Load(std::string fileKey);
     void SetLoadingState();
@@ -42,14 +38,13 @@ public:
     static engine::Task<std::shared_ptr<engine::Sprite>> LoadSprite(std::string fileKey,
                                                                     engine::CancellationToken token);
 
-    bool IsLoading() const { return static_cast<bool>(_cancellationToken); }
+    bool IsLoading() const { return static_cast<bool>(_cancellationToken.held()); }
     // The key whose picture is shown or loading; empty after Unload.
-    const std::string& fileKey() const { return _fileKey; }
+    const std::string& fileKey() const { return _fileKey.held(); }
     bool IsShown() const { return _shown; }
 
     void Awake() override;
     void OnDestroy() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
 private:
     static engine::Task<void> Run(engine::Handle<DBImageLoader> self, std::string fileKey,
@@ -57,9 +52,9 @@ private:
     engine::Handle<engine::Image> TargetImage();
     void SetImageAlpha(float alpha);
 
-    std::shared_ptr<engine::CancellationTokenSource> _cancellationToken;
-    std::string _fileKey;
-    bool _shown = false;
+    engine::NotCopied<std::shared_ptr<engine::CancellationTokenSource>> _cancellationToken;
+    engine::NotCopied<std::string> _fileKey;
+    engine::NotCopied<bool> _shown{false};
 };
 
 }  // namespace widgets

@@ -6,28 +6,23 @@
 
 namespace widgets {
 
-ImageARFRatioChanger::~ImageARFRatioChanger() {
-    if (ImageSpriteController* controller = _controller.TryGet())
-        controller->SpriteChanged.Unsubscribe(_subscription);
-}
-
 void ImageARFRatioChanger::Awake() {
     _aspectRatioFitter = gameObject().GetComponent<engine::AspectRatioFitter>();
-    _controller = gameObject().GetComponent<ImageSpriteController>();
-    if (!_aspectRatioFitter || !_controller) {
+    auto controller = gameObject().GetComponent<ImageSpriteController>();
+    if (!_aspectRatioFitter.held() || !controller) {
         engine::Log::Error("The ratio changer on \"" + gameObject().name() +
                            "\" needs an aspect-ratio fitter and a sprite controller on its object.");
         return;
     }
-    OnSpriteChanged(_controller->Sprite());
-    _subscription = _controller->SpriteChanged.Subscribe(
+    OnSpriteChanged(controller->Sprite());
+    _spriteChanged = controller->SpriteChanged.Subscribe(
         [self = engine::Handle<ImageARFRatioChanger>(this)](const std::shared_ptr<engine::Sprite>& sprite) {
             if (ImageARFRatioChanger* changer = self.TryGet()) changer->OnSpriteChanged(sprite);
         });
 }
 
 void ImageARFRatioChanger::OnSpriteChanged(const std::shared_ptr<engine::Sprite>& sprite) {
-    engine::AspectRatioFitter* fitter = _aspectRatioFitter.TryGet();
+    engine::AspectRatioFitter* fitter = _aspectRatioFitter.held().TryGet();
     if (!fitter) return;
     if (sprite && sprite->rect().height > 0.f)
         fitter->SetAspectRatio(sprite->rect().width / sprite->rect().height);

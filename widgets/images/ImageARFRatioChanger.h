@@ -7,6 +7,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/AspectRatioFitter.h"
 
@@ -16,17 +17,12 @@ class ImageSpriteController;
 
 class ImageARFRatioChanger final : public engine::ComponentT<ImageARFRatioChanger> {
 public:
-    ImageARFRatioChanger() = default;
-    ImageARFRatioChanger(const ImageARFRatioChanger& other) : engine::ComponentT<ImageARFRatioChanger>(other) {}
-    ~ImageARFRatioChanger() override;
-
     void Awake() override;
     void OnSpriteChanged(const std::shared_ptr<engine::Sprite>& sprite);
 
 private:
-    engine::Handle<engine::AspectRatioFitter> _aspectRatioFitter;
-    engine::Handle<ImageSpriteController> _controller;
-    engine::SubscriptionId _subscription = 0;
+    engine::NotCopied<engine::Handle<engine::AspectRatioFitter>> _aspectRatioFitter;
+    engine::NotCopied<engine::Connection> _spriteChanged;
 };
 
 }  // namespace widgets

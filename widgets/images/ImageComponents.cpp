@@ -9,12 +9,10 @@
 namespace widgets {
 
 void RegisterImageComponents(engine::ComponentRegistry& registry) {
-    registry.Register<ImageSpriteController>("ImageSpriteController").Field("image", &ImageSpriteController::Image);
+    registry.Register<ImageSpriteController>("ImageSpriteController");
     registry.Register<ImageARFRatioChanger>("ImageARFRatioChanger");
-    registry.Register<DBImageLoader>("DBImageLoader")
-        .Field("imageSpriteController", &DBImageLoader::imageSpriteController)
-        .Field("loadingState", &DBImageLoader::loadingState);
-    registry.Register<AssetKeyImageLoader>("AssetKeyImageLoader").Field("image", &AssetKeyImageLoader::image);
+    registry.Register<DBImageLoader>("DBImageLoader");
+    registry.Register<AssetKeyImageLoader>("AssetKeyImageLoader");
 }
 
 }  // namespace widgets

@@ -1,7 +1,6 @@
 #include "widgets/images/ImageSpriteController.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ReferenceRemap.h"
 
 namespace widgets {
 
@@ -18,10 +17,6 @@ std::shared_ptr<engine::Sprite> ImageSpriteController::Sprite() const {
 void ImageSpriteController::SetSprite(std::shared_ptr<engine::Sprite> sprite) {
     if (auto image = TargetImage()) image->SetSprite(sprite);
     SpriteChanged.Invoke(sprite);
-}
-
-void ImageSpriteController::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(Image);
 }
 
 }  // namespace widgets

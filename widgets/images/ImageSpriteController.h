@@ -7,6 +7,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 
@@ -14,12 +15,8 @@ namespace widgets {
 
 class ImageSpriteController final : public engine::ComponentT<ImageSpriteController> {
 public:
-    ImageSpriteController() = default;
-    // A copy drives the copy's image; its listeners stay with the original.
-    ImageSpriteController(const ImageSpriteController& other)
-        : engine::ComponentT<ImageSpriteController>(other), Image(other.Image) {}
-
-    engine::Handle<engine::Image> Image;
+    // Set in the scene, or the image on the controller's own object.
+    engine::Ref<engine::Image> Image{this, "image"};
     engine::Event<const std::shared_ptr<engine::Sprite>&> SpriteChanged;
 
     std::shared_ptr<engine::Sprite> Sprite() const;
@@ -28,7 +25,6 @@ public:
     engine::Handle<engine::Image> TargetImage();
 
     void Awake() override { TargetImage(); }
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 };
 
 }  // namespace widgets

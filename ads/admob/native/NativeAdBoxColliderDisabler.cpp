@@ -43,10 +43,6 @@ void NativeAdBoxColliderDisabler::Start() {
     SetCountOfDisablers(0);
 }
 
-void NativeAdBoxColliderDisabler::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(DependentCollider);
-}
-
 void NativeAdBoxColliderDisabler::SetCountOfDisablers(int count) {
     _countOfDisablers = std::max(0, count);
     EnableDependentCollider(_countOfDisablers == 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/BoxCollider.h"
 
@@ -14,14 +15,9 @@ namespace ads::admob {
 class NativeAdBoxColliderDisabler final : public engine::ComponentT<NativeAdBoxColliderDisabler>,
                                           public engine::ICollisionHandler {
 public:
-    NativeAdBoxColliderDisabler() = default;
-    NativeAdBoxColliderDisabler(const NativeAdBoxColliderDisabler& other)
-        : engine::ComponentT<NativeAdBoxColliderDisabler>(other),
-          engine::ICollisionHandler(),
-          DependentCollider(other.DependentCollider) {}
 
     // The box collider of the ad element this disabler guards.
-    engine::Handle<engine::BoxCollider> DependentCollider;
+    engine::Ref<engine::BoxCollider> DependentCollider{this, "DependentCollider"};
 
     int CountOfDisablers() const { return _countOfDisablers; }
     // Stores the count; the element's collider is enabled exactly when it is 0.
@@ -32,14 +28,13 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
     void OnCollisionEnter(engine::BoxCollider& other) override;
     void OnCollisionExit(engine::BoxCollider& other) override;
 
 private:
-    int _countOfDisablers = 0;
+    engine::NotCopied<int> _countOfDisablers{0};
     // The covering colliders counted: one destroyed while it overlapped reports no exit.
-    std::vector<engine::Handle<engine::BoxCollider>> _disablers;
+    engine::NotCopied<std::vector<engine::Handle<engine::BoxCollider>>> _disablers;
 };
 
 }  // namespace ads::admob

@@ -29,10 +29,10 @@ void NativeAdController::LoadAd() {
     std::weak_ptr<NativeAdController> weak = weak_from_this();
     _loader->OnNativeAdLoaded().Subscribe([weak](const std::shared_ptr<AdmobNativeAd>& ad) {
         PostToMainLoop(weak, [ad](NativeAdController& self) { self.OnLoaded(ad); });
-    });
+    }).Release();
     _loader->OnAdFailedToLoad().Subscribe([weak](const AdmobError& error) {
         PostToMainLoop(weak, [error](NativeAdController& self) { self.OnFailedToLoad(error); });
-    });
+    }).Release();
     _loader->LoadAd({});
 }
 

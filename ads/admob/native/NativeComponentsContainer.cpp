@@ -62,25 +62,19 @@ bool ShowText(const engine::Handle<engine::Text>& element, const std::string& te
 }  // namespace
 
 NativeComponentsContainer::NativeComponentsContainer(NativeAdLoadingOption loadingOption, Elements elements)
-    : _loadingOption(loadingOption), _elements(std::move(elements)) {}
-
-NativeComponentsContainer::NativeComponentsContainer(const NativeComponentsContainer& other)
-    : engine::ComponentT<NativeComponentsContainer>(other),
-      _loadingOption(other._loadingOption),
-      _elements(other._elements) {}
-
-void NativeComponentsContainer::SetElements(Elements elements) {
-    _elements = std::move(elements);
+{
+    _loadingOption = loadingOption;
+    SetElements(std::move(elements));
 }
 
-void NativeComponentsContainer::RemapReferences(const engine::ReferenceRemap& remap) {
-    remap(_elements.adChoicesLogo);
-    remap(_elements.headlineText);
-    remap(_elements.icon);
-    remap(_elements.callToActionText);
-    remap(_elements.image);
-    remap(_elements.bodyText);
-    remap(_elements.advertiserText);
+void NativeComponentsContainer::SetElements(Elements elements) {
+    adChoicesLogo = elements.adChoicesLogo;
+    headlineText = elements.headlineText;
+    icon = elements.icon;
+    callToActionText = elements.callToActionText;
+    image = elements.image;
+    bodyText = elements.bodyText;
+    advertiserText = elements.advertiserText;
 }
 
 void NativeComponentsContainer::Awake() {
@@ -88,9 +82,9 @@ void NativeComponentsContainer::Awake() {
     if (!_canvasGroup && _loadingOption == NativeAdLoadingOption::SetVisibility)
         _canvasGroup = gameObject().AddComponent<engine::CanvasGroup>();
     for (engine::GameObject* element :
-         {ObjectOf(_elements.adChoicesLogo), ObjectOf(_elements.advertiserText), ObjectOf(_elements.bodyText),
-          ObjectOf(_elements.headlineText), ObjectOf(_elements.callToActionText), ObjectOf(_elements.icon),
-          ObjectOf(_elements.image)}) {
+         {ObjectOf(adChoicesLogo), ObjectOf(advertiserText), ObjectOf(bodyText),
+          ObjectOf(headlineText), ObjectOf(callToActionText), ObjectOf(icon),
+          ObjectOf(image)}) {
         if (element) _disablers.push_back(CreateDisabler(*element));
     }
     CheckForEmptyFields();
@@ -100,10 +94,10 @@ void NativeComponentsContainer::CheckForEmptyFields() {
     auto check = [](bool present, const char* name) {
         if (!present) engine::Log::Error(std::string("NullReferenceException: ") + name);
     };
-    check(static_cast<bool>(_elements.adChoicesLogo), "_adChoicesLogo");
-    check(static_cast<bool>(_elements.headlineText), "_headlineText");
-    check(static_cast<bool>(_elements.icon), "_icon");
-    check(static_cast<bool>(_elements.callToActionText), "_callToActionText");
+    check(static_cast<bool>(adChoicesLogo), "_adChoicesLogo");
+    check(static_cast<bool>(headlineText), "_headlineText");
+    check(static_cast<bool>(icon), "_icon");
+    check(static_cast<bool>(callToActionText), "_callToActionText");
 }
 
 void NativeComponentsContainer::Start() {
@@ -133,7 +127,7 @@ void NativeComponentsContainer::SetLoadingState(bool isLoading) {
             return;
     }
     throw engine::ArgumentError("Unknown NativeAdLoadingOption " +
-                                std::to_string(static_cast<int>(_loadingOption)));
+                                std::to_string(static_cast<int>(_loadingOption.get())));
 }
 
 void NativeComponentsContainer::SetFill(std::shared_ptr<engine::sdk::AdmobNativeAd> nativeAd) {
@@ -159,25 +153,25 @@ void NativeComponentsContainer::SetRecommendedFields(const engine::sdk::AdmobNat
 }
 
 void NativeComponentsContainer::SetAdChoicesLogo(const engine::sdk::AdmobNativeAd& ad) {
-    if (ShowTexture(_elements.adChoicesLogo, ad.GetAdChoicesLogoTexture()))
-        _nativeAd->RegisterAdChoicesLogoGameObject(*ObjectOf(_elements.adChoicesLogo));
+    if (ShowTexture(adChoicesLogo, ad.GetAdChoicesLogoTexture()))
+        _nativeAd->RegisterAdChoicesLogoGameObject(*ObjectOf(adChoicesLogo));
 }
 
 void NativeComponentsContainer::SetHeadlineText(const engine::sdk::AdmobNativeAd& ad) {
-    engine::Text* label = _elements.headlineText.TryGet();
+    engine::Text* label = headlineText.TryGet();
     if (!label) return;
     label->SetText(ad.GetHeadlineText());
     _nativeAd->RegisterHeadlineTextGameObject(label->gameObject());
 }
 
 void NativeComponentsContainer::SetIcon(const engine::sdk::AdmobNativeAd& ad) {
-    if (ShowTexture(_elements.icon, ad.GetIconTexture()))
-        _nativeAd->RegisterIconImageGameObject(*ObjectOf(_elements.icon));
+    if (ShowTexture(icon, ad.GetIconTexture()))
+        _nativeAd->RegisterIconImageGameObject(*ObjectOf(icon));
 }
 
 void NativeComponentsContainer::SetCallToActionText(const engine::sdk::AdmobNativeAd& ad) {
     // Without a call to action the template's own text stays, unregistered.
-    engine::Text* label = _elements.callToActionText.TryGet();
+    engine::Text* label = callToActionText.TryGet();
     if (!label || ad.GetCallToActionText().empty()) return;
     label->SetText(ad.GetCallToActionText());
     _nativeAd->RegisterCallToActionGameObject(label->gameObject());
@@ -185,18 +179,18 @@ void NativeComponentsContainer::SetCallToActionText(const engine::sdk::AdmobNati
 
 void NativeComponentsContainer::SetImage(const engine::sdk::AdmobNativeAd& ad) {
     const auto& textures = ad.GetImageTextures();
-    if (ShowTexture(_elements.image, textures.empty() ? nullptr : textures.front()))
-        _nativeAd->RegisterImageGameObjects({ObjectOf(_elements.image)});
+    if (ShowTexture(image, textures.empty() ? nullptr : textures.front()))
+        _nativeAd->RegisterImageGameObjects({ObjectOf(image)});
 }
 
 void NativeComponentsContainer::SetAdvertiserText(const engine::sdk::AdmobNativeAd& ad) {
-    if (ShowText(_elements.advertiserText, ad.GetAdvertiserText()))
-        _nativeAd->RegisterAdvertiserTextGameObject(*ObjectOf(_elements.advertiserText));
+    if (ShowText(advertiserText, ad.GetAdvertiserText()))
+        _nativeAd->RegisterAdvertiserTextGameObject(*ObjectOf(advertiserText));
 }
 
 void NativeComponentsContainer::SetBodyText(const engine::sdk::AdmobNativeAd& ad) {
-    if (ShowText(_elements.bodyText, ad.GetBodyText()))
-        _nativeAd->RegisterBodyTextGameObject(*ObjectOf(_elements.bodyText));
+    if (ShowText(bodyText, ad.GetBodyText()))
+        _nativeAd->RegisterBodyTextGameObject(*ObjectOf(bodyText));
 }
 
 engine::Handle<NativeAdBoxColliderDisabler> NativeComponentsContainer::CreateDisabler(

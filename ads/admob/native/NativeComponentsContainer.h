@@ -9,6 +9,9 @@
 #include "ads/admob/native/NativeAdLoadingOption.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -40,8 +43,15 @@ public:
 
     NativeComponentsContainer() = default;
     NativeComponentsContainer(NativeAdLoadingOption loadingOption, Elements elements);
+
     // A copy keeps the option and the elements (pointed into the copied tree), nothing of the state.
-    NativeComponentsContainer(const NativeComponentsContainer& other);
+    engine::Ref<engine::Image> adChoicesLogo{this, "adChoicesLogo"};
+    engine::Ref<engine::Text> headlineText{this, "headlineText"};
+    engine::Ref<engine::Image> icon{this, "icon"};
+    engine::Ref<engine::Text> callToActionText{this, "callToActionText"};
+    engine::Ref<engine::Image> image{this, "image"};
+    engine::Ref<engine::Text> bodyText{this, "bodyText"};
+    engine::Ref<engine::Text> advertiserText{this, "advertiserText"};
 
     void SetLoadingOption(NativeAdLoadingOption option) { _loadingOption = option; }
     void SetElements(Elements elements);
@@ -50,7 +60,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void RemapReferences(const engine::ReferenceRemap& remap) override;
 
     void SetFill(std::shared_ptr<engine::sdk::AdmobNativeAd> nativeAd);
     // ArgumentError for a loading option that is not one of the enumeration's values.
@@ -70,15 +79,16 @@ public:
 
     const std::vector<engine::Handle<NativeAdBoxColliderDisabler>>& Disablers() const { return _disablers; }
     const std::shared_ptr<engine::sdk::AdmobNativeAd>& NativeAd() const { return _nativeAd; }
-    const Elements& elements() const { return _elements; }
+    Elements elements() const {
+        return {adChoicesLogo, headlineText, icon, callToActionText, image, bodyText, advertiserText};
+    }
 
 private:
-    std::vector<engine::Handle<NativeAdBoxColliderDisabler>> _disablers;
-    NativeAdLoadingOption _loadingOption = NativeAdLoadingOption::SetVisibility;
-    Elements _elements;
-    engine::Handle<engine::CanvasGroup> _canvasGroup;
-    std::shared_ptr<engine::sdk::AdmobNativeAd> _nativeAd;
-    bool _registered = false;
+    engine::NotCopied<std::vector<engine::Handle<NativeAdBoxColliderDisabler>>> _disablers;
+    engine::Value<NativeAdLoadingOption> _loadingOption{this, "loadingOption", NativeAdLoadingOption::SetVisibility};
+    engine::NotCopied<engine::Handle<engine::CanvasGroup>> _canvasGroup;
+    engine::NotCopied<std::shared_ptr<engine::sdk::AdmobNativeAd>> _nativeAd;
+    engine::NotCopied<bool> _registered;
 };
 
 }  // namespace ads::admob

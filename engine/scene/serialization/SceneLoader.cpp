@@ -1,5 +1,7 @@
 #include "engine/scene/serialization/SceneLoader.h"
 
+#include "engine/scene/Field.h"
+
 #include <algorithm>
 #include <deque>
 #include <fstream>
@@ -472,12 +474,13 @@ private:
         } catch (const std::exception& e) {
             Fail(e.what());
         }
+        auto isProperty = [&properties](const std::string& key) {
+            return std::any_of(properties.begin(), properties.end(),
+                               [&key](const ComponentType::Property* prop) { return prop->name == key; });
+        };
         for (const auto& [key, value] : values.items()) {
             if (IsComment(key) || (p.isComponentEntry && key == "type")) continue;
-            const bool known =
-                std::any_of(properties.begin(), properties.end(),
-                            [&key](const ComponentType::Property* prop) { return prop->name == key; });
-            if (!known) {
+            if (!isProperty(key) && !p.component->FindField(key)) {
                 PathSegment segment(*this, key);
                 Fail(p.type->name() + " has no property \"" + key + "\"");
             }
@@ -485,17 +488,29 @@ private:
         for (const ComponentType::Property* property : properties) {
             auto it = values.find(property->name);
             if (it == values.end()) continue;
-            PathSegment segment(*this, property->name);
-            try {
-                if (NeedsStyles(*it))
-                    property->set(*p.component, WithStyles(*it, 0), *this);
-                else
-                    property->set(*p.component, *it, *this);
-            } catch (const SceneFileError&) {
-                throw;
-            } catch (const std::exception& e) {
-                Fail(e.what());
-            }
+            ApplyValue(property->name, *it, [&](const json& v) { property->set(*p.component, v, *this); });
+        }
+        // Then the component's declared fields, in their order (a registered property of the same
+        // name has been applied instead).
+        for (FieldBase* field : p.component->fields()) {
+            auto it = values.find(field->name());
+            if (it == values.end() || isProperty(field->name())) continue;
+            ApplyValue(field->name(), *it, [&](const json& v) { field->Load(v, *this); });
+        }
+    }
+
+    template <class F>
+    void ApplyValue(const std::string& name, const json& value, F&& set) {
+        PathSegment segment(*this, name);
+        try {
+            if (NeedsStyles(value))
+                set(WithStyles(value, 0));
+            else
+                set(value);
+        } catch (const SceneFileError&) {
+            throw;
+        } catch (const std::exception& e) {
+            Fail(e.what());
         }
     }
 

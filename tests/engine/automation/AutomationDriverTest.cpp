@@ -190,8 +190,8 @@ TEST_F(DriverFixture, PauseResumeFocusAndBlurReachTheAppLifecycle) {
     EXPECT_EQ(Run("{\"cmd\":\"blur\"}\n{\"cmd\":\"pause\"}\n{\"cmd\":\"resume\"}\n{\"cmd\":\"focus\"}\n"
                   "{\"cmd\":\"quit\"}\n{\"cmd\":\"pause\"}\n"),
               0);
-    AppLifecycle::OnPause().Unsubscribe(p);
-    AppLifecycle::OnFocus().Unsubscribe(f);
+    p.Disconnect();
+    f.Disconnect();
     // Nothing after quit runs.
     EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }

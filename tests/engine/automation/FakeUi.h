@@ -38,7 +38,6 @@ public:
     FakeUi(engine::MainLoop& loop, engine::Scene& scene) : _loop(loop), _scene(scene) {
         _handler = loop.AddPhaseHandler(engine::FramePhase::Input, [this] { Process(); });
     }
-    ~FakeUi() override { _loop.RemovePhaseHandler(engine::FramePhase::Input, _handler); }
 
     void InjectPointer(const engine::PlatformEvent& event) override { _queue.push_back(event); }
     engine::GameObject* TakeClickReceiver() override { return Take(_clicked); }
@@ -131,7 +130,7 @@ private:
 
     engine::MainLoop& _loop;
     engine::Scene& _scene;
-    engine::SubscriptionId _handler;
+    engine::Connection _handler;
     std::vector<engine::PlatformEvent> _queue;
     engine::GameObject* _press = nullptr;
     engine::GameObject* _scroll = nullptr;

@@ -89,7 +89,7 @@ TEST_F(LocalizationFixture, TheStartLocaleIsTheStoredOneThenTheSystemsThenEnglis
 TEST_F(LocalizationFixture, SelectingALocaleStoresItAndRaisesTheChangeOnce) {
     auto settings = Make();
     std::vector<std::string> changes;
-    settings->OnSelectedLocaleChanged().Subscribe([&](const Locale& l) { changes.push_back(l.code); });
+    settings->OnSelectedLocaleChanged().Subscribe([&](const Locale& l) { changes.push_back(l.code); }).Release();
     settings->SetSelectedLocale("ru");
     settings->SetSelectedLocale(*settings->GetLocale("ru"));  // already selected: nothing
     EXPECT_THROW(settings->SetSelectedLocale("fr"), ArgumentError);

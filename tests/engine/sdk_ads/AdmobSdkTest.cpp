@@ -90,10 +90,10 @@ TEST_F(AdmobSdkTest, AFullScreenAdClosesOnlyOnceItsCloseButtonIsUp) {
     auto ad = answer.ad;
     ASSERT_TRUE(ad);
     std::vector<std::string> trace;
-    ad->OnAdFullScreenContentOpened().Subscribe([&] { trace.push_back("opened"); });
-    ad->OnAdFullScreenContentClosed().Subscribe([&] { trace.push_back("closed"); });
+    ad->OnAdFullScreenContentOpened().Subscribe([&] { trace.push_back("opened"); }).Release();
+    ad->OnAdFullScreenContentClosed().Subscribe([&] { trace.push_back("closed"); }).Release();
     ad->OnAdFullScreenContentFailed().Subscribe(
-        [&](const AdmobError& e) { trace.push_back("failed " + e.message); });
+        [&](const AdmobError& e) { trace.push_back("failed " + e.message); }).Release();
 
     ad->Show();
     EXPECT_FALSE(ad->CanShowAd());
@@ -119,7 +119,7 @@ TEST_F(AdmobSdkTest, ARewardedAdGrantsItsRewardBeforeItReportsTheClose) {
     Pump(0.25);
     ASSERT_TRUE(ad);
     std::vector<std::string> trace;
-    ad->OnAdFullScreenContentClosed().Subscribe([&] { trace.push_back("closed"); });
+    ad->OnAdFullScreenContentClosed().Subscribe([&] { trace.push_back("closed"); }).Release();
     ad->Show([&](const AdmobReward&) { trace.push_back("reward"); });
     auto session = host->CurrentFullScreen();
     ASSERT_TRUE(session);
@@ -147,7 +147,7 @@ TEST_F(AdmobSdkTest, DisplayFailuresAndASecondFullScreenAdReportFailed) {
     std::vector<std::string> failures;
     for (auto* ad : {&appOpen, &second})
         (*ad)->OnAdFullScreenContentFailed().Subscribe(
-            [&](const AdmobError& e) { failures.push_back(e.message); });
+            [&](const AdmobError& e) { failures.push_back(e.message); }).Release();
 
     appOpen->Show();
     first->Show();
@@ -159,7 +159,7 @@ TEST_F(AdmobSdkTest, DisplayFailuresAndASecondFullScreenAdReportFailed) {
 
     // Destroying the ad on the screen takes it off without a close event.
     bool closed = false;
-    first->OnAdFullScreenContentClosed().Subscribe([&] { closed = true; });
+    first->OnAdFullScreenContentClosed().Subscribe([&] { closed = true; }).Release();
     first->Destroy();
     Frame();
     EXPECT_FALSE(host->CurrentFullScreen());
@@ -170,7 +170,7 @@ TEST_F(AdmobSdkTest, ABannerShowsWhenItLoadsUnlessHiddenAndGoesAwayWhenDestroyed
     auto banner = admob->CreateBannerView("banner", AdmobAdSize::Banner, AdmobAdPosition::Bottom);
     auto hidden = admob->CreateBannerView("hidden", AdmobAdSize::Banner, AdmobAdPosition::Bottom);
     std::atomic<int> loaded{0};
-    banner->OnBannerAdLoaded().Subscribe([&] { ++loaded; });
+    banner->OnBannerAdLoaded().Subscribe([&] { ++loaded; }).Release();
     banner->LoadAd({});
     hidden->Hide();
     hidden->LoadAd({});
@@ -192,7 +192,7 @@ TEST_F(AdmobSdkTest, ABannerShowsWhenItLoadsUnlessHiddenAndGoesAwayWhenDestroyed
     admob->SetSettings(settings);
     auto empty = admob->CreateBannerView("empty", AdmobAdSize::Banner, AdmobAdPosition::Bottom);
     std::optional<AdmobError> failure;
-    empty->OnBannerAdLoadFailed().Subscribe([&](const AdmobError& e) { failure = e; });
+    empty->OnBannerAdLoadFailed().Subscribe([&](const AdmobError& e) { failure = e; }).Release();
     empty->LoadAd({});
     Pump(0.25);
     ASSERT_TRUE(failure);
@@ -203,7 +203,7 @@ TEST_F(AdmobSdkTest, ABannerShowsWhenItLoadsUnlessHiddenAndGoesAwayWhenDestroyed
 TEST_F(AdmobSdkTest, NativeLoadsDeliverACompleteTestCreative) {
     auto loader = admob->CreateNativeAdLoader("native");
     std::shared_ptr<AdmobNativeAd> ad;
-    loader->OnNativeAdLoaded().Subscribe([&](const std::shared_ptr<AdmobNativeAd>& a) { ad = a; });
+    loader->OnNativeAdLoaded().Subscribe([&](const std::shared_ptr<AdmobNativeAd>& a) { ad = a; }).Release();
     loader->LoadAd({});
     Pump(0.25);
     ASSERT_TRUE(ad);
@@ -222,7 +222,7 @@ TEST_F(AdmobSdkTest, TheAppStateNotifierReportsBackgroundAndForeground) {
     admob->OnAppStateChanged().Subscribe([&](AdmobAppState s) {
         std::lock_guard lock(m);
         states.push_back(s);
-    });
+    }).Release();
     engine::AppLifecycle::ReportPause(true);
     engine::AppLifecycle::ReportPause(false);
     Frame();

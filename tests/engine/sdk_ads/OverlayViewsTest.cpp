@@ -70,7 +70,7 @@ TEST_F(OverlayViewsTest, AFullScreenAdCoversTheAppAndClosesByItsCloseButtonOnceI
     auto ad = LoadRewarded();
     ASSERT_TRUE(ad);
     bool rewarded = false, closed = false;
-    ad->OnAdFullScreenContentClosed().Subscribe([&] { closed = true; });
+    ad->OnAdFullScreenContentClosed().Subscribe([&] { closed = true; }).Release();
     ad->Show([&](const AdmobReward&) { rewarded = true; });
     Frame();
     ASSERT_TRUE(Visible("FullScreenAd"));

@@ -30,7 +30,6 @@ protected:
                 events.push_back(kind + " " + fields.dump());
             });
     }
-    ~StandInFixture() override { engine::sdk::AdsEventSink::Unsubscribe(_sink); }
 
     static engine::sdk::AdSdkSettings QuickSettings() { return QuickAdSdkSettings(); }
 
@@ -74,5 +73,5 @@ protected:
     std::vector<std::string> events;
 
 private:
-    engine::SubscriptionId _sink;
+    engine::Connection _sink;
 };

@@ -55,9 +55,9 @@ TEST_F(InputTest, ButtonClicksOnPressAndReleaseAndHonoursInteractable) {
     auto image = Panel("Button", nullptr, {100, 100, 300, 120});
     auto button = image->gameObject().AddComponent<Button>();
     int clicks = 0;
-    const auto id = button->onClick().AddListener([&] { ++clicks; });
+    engine::Connection clicking = button->onClick().Subscribe([&] { ++clicks; });
     int logged = 0;
-    ui.eventSystem().OnClick().Subscribe([&](GameObject& o) { logged += o.name() == "Button"; });
+    ui.eventSystem().OnClick().Subscribe([&](GameObject& o) { logged += o.name() == "Button"; }).Release();
     Tap(Px(200, 150));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(logged, 1);
@@ -75,7 +75,7 @@ TEST_F(InputTest, ButtonClicksOnPressAndReleaseAndHonoursInteractable) {
     Tap(Px(200, 150));
     EXPECT_EQ(clicks, 1);
     group->SetInteractable(true);
-    button->onClick().RemoveListener(id);
+    clicking.Disconnect();
     Tap(Px(200, 150));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(button->Is<Button>());
@@ -102,7 +102,7 @@ TEST_F(InputTest, ToggleFlipsAndCanBeSetQuietly) {
     auto toggle = image->gameObject().AddComponent<Toggle>();
     toggle->SetGraphic(Handle<Graphic>(check.Get()));
     std::vector<bool> changes;
-    toggle->onValueChanged().AddListener([&](bool on) { changes.push_back(on); });
+    engine::Connection changing = toggle->onValueChanged().Subscribe([&](bool on) { changes.push_back(on); });
     EXPECT_FALSE(check->gameObject().activeSelf());
     Tap(Px(150, 150));
     EXPECT_TRUE(toggle->isOn());
@@ -111,7 +111,7 @@ TEST_F(InputTest, ToggleFlipsAndCanBeSetQuietly) {
     EXPECT_FALSE(check->gameObject().activeSelf());
     toggle->SetIsOn(true);
     EXPECT_EQ(changes, (std::vector<bool>{true, true}));
-    toggle->onValueChanged().RemoveAllListeners();
+    changing.Disconnect();
     Tap(Px(150, 150));
     EXPECT_EQ(changes.size(), 2u);
     EXPECT_FALSE(toggle->isOn());
@@ -124,7 +124,7 @@ TEST_F(InputTest, SliderFollowsThePointer) {
     auto slider = track->gameObject().AddComponent<Slider>();
     slider->SetFillRect(Handle<RectTransform>(&fill->rectTransform()));
     float last = -1;
-    slider->onValueChanged().AddListener([&](float v) { last = v; });
+    const engine::Connection sliding = slider->onValueChanged().Subscribe([&](float v) { last = v; });
     Tap(Px(100 + 200, 120));
     EXPECT_NEAR(slider->value(), 0.25f, 0.01f);
     EXPECT_NEAR(last, 0.25f, 0.01f);
@@ -153,7 +153,7 @@ protected:
         for (int i = 0; i < 20; ++i) {
             auto row = Panel("Row" + std::to_string(i), content.Get(), {0, 0, 1080, 200});
             auto button = row->gameObject().AddComponent<Button>();
-            button->onClick().AddListener([this, i] { clicked = i; });
+            button->onClick().Subscribe([this, i] { clicked = i; }).Release();
         }
         scroll->SetContent(Handle<RectTransform>(&content->rectTransform()));
         Frame();
@@ -224,7 +224,7 @@ TEST_F(ScrollTest, ElasticContentSpringsBackAndClampedStopsAtTheEdge) {
 
 TEST_F(ScrollTest, MouseWheelScrollsAndRaisesValueChanged) {
     int changes = 0;
-    scroll->onValueChanged().AddListener([&](Vec2) { ++changes; });
+    const engine::Connection scrolling = scroll->onValueChanged().Subscribe([&](Vec2) { ++changes; });
     PlatformEvent wheel;
     wheel.type = PlatformEventType::Wheel;
     wheel.position = Px(500, 300);
@@ -243,13 +243,13 @@ TEST_F(ScrollTest, OnlyRowsOnScreenAreDrawn) {
 
 TEST_F(InputTest, BackKeyReachesTheKeyInput) {
     bool seen = false;
-    const auto id =
+    engine::Connection handler =
         loop.AddPhaseHandler(FramePhase::Update, [&] { seen = seen || Input::GetKeyDown(Key::Escape); });
     PlatformEvent back;
     back.type = PlatformEventType::BackKey;
     ui.eventSystem().Enqueue(back);
     Frame();
-    loop.RemovePhaseHandler(FramePhase::Update, id);
+    handler.Disconnect();
     EXPECT_TRUE(seen);
 }
 

@@ -67,8 +67,6 @@ protected:
     }
     ~BootstrapScreenTest() override {
         if (provider->ObjectsListCommandExecutor()) provider->ObjectsListCommandExecutor()->Dispose();
-        for (auto screen : {ScreenViewModelMap::Bootstrap, ScreenViewModelMap::MainMenu})
-            frame::ScreenTypeMapper::RegisterScreen(screen, typeid(void));
     }
 
     std::shared_ptr<StartGameScreenViewModel> ViewModel() const {

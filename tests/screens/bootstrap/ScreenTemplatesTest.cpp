@@ -5,10 +5,10 @@
 #include "frame/navigation/ScreenStateMachine.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 #include "frame/services/TestLongInitializationService.h"
-#include "screens/bootstrap/StartGameScreenComponents.h"
+#include "screens/bootstrap/StartGameScreenInstaller.h"
 #include "screens/bootstrap/StartGameScreenInstaller.h"
 #include "screens/bootstrap/StartGameScreenView.h"
-#include "screens/main_menu/MainMenuScreenComponents.h"
+#include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenView.h"
 #include "support/FileFaults.h"
@@ -148,8 +148,6 @@ TEST_P(ScreenTemplatesTest, TheStartRunsOnTheTemplatesFromSplashThroughTheErrorP
     EXPECT_EQ(ads->bannerHides, 1);
     EXPECT_EQ(ads->bannerShows, 1);
     provider->Close();
-    for (auto screen : {frame::ScreenViewModelMap::Bootstrap, frame::ScreenViewModelMap::MainMenu})
-        frame::ScreenTypeMapper::RegisterScreen(screen, typeid(void));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTemplatesTest, ::testing::Values("en", "ru"),

@@ -15,6 +15,7 @@
 #include "frame/ui/RootCanvas.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenViewModel.h"
+#include "support/ScreenStage.h"
 #include "ui/sound/AudioSystem.h"
 
 using engine::Handle;
@@ -23,32 +24,9 @@ using namespace screens;
 
 namespace {
 
-// Records the screens asked for instead of switching.
-class RecordingStateMachine final : public frame::IScreenStateMachine {
-public:
-    std::shared_ptr<frame::IScreenViewModel> CurrentViewModel() const override { return nullptr; }
-    std::optional<ScreenViewModelMap> CurrentMapScreen() const override {
-        return ScreenViewModelMap::MainMenu;
-    }
-    void RunScreen(ScreenViewModelMap screen, std::any param) override {
-        requests.push_back({screen, param});
-    }
-
-    struct Request {
-        ScreenViewModelMap screen;
-        std::any param;
-    };
-    std::vector<Request> requests;
-};
-
 class MainMenuScreenTest : public ::testing::Test {
 protected:
     MainMenuScreenTest() {
-        auto canvas = scene.CreateGameObject("RootCanvas");
-        auto rootCanvas = canvas->AddComponent<frame::RootCanvas>();
-        saveZone = scene.CreateGameObject("SaveZone", canvas.Get());
-        rootCanvas->saveZoneParent = &saveZone->rectTransform();
-
         menuTemplate = scene.CreateTemplate("MainMenuScreenView");
         for (const char* name : {"addonListButton", "favoritesButton", "instructionButton", "settingsButton",
                                  "privacyPolicyButton"})
@@ -58,18 +36,14 @@ protected:
 
         auto systems = scene.CreateGameObject("Systems");
         audio = systems->AddComponent<ui::AudioSystem>();
-        audio->OnSoundsVolumeChanged.Subscribe([this](float) { ++volumeChanges; });
+        audio->OnSoundsVolumeChanged.Subscribe([this](float) { ++volumeChanges; }).Release();
         auto installer = systems->AddComponent<MainMenuScreenInstaller>();
         installer->mainMenuScreenView = view;
 
         container.Bind<frame::IScreenStateMachine>().FromInstance(machine);
-        container.Bind<frame::RootCanvas>().FromInstance(*rootCanvas);
         container.Bind<ui::AudioSystem>().FromInstance(*audio);
         container.Install(*installer);
         container.Build();
-    }
-    ~MainMenuScreenTest() override {
-        frame::ScreenTypeMapper::RegisterScreen(ScreenViewModelMap::MainMenu, typeid(void));
     }
 
     // A fresh visit: view-model, model and a new copy of the view, entered.
@@ -79,15 +53,15 @@ protected:
         loop.Step(1.0 / 60.0);
         return vm;
     }
-    MainMenuScreenView& View() const {
-        return *saveZone->GetChild(saveZone->childCount() - 1)->GetComponent<MainMenuScreenView>();
-    }
+    MainMenuScreenView& View() const { return *stage.NewestView<MainMenuScreenView>(); }
 
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    engine::Container container;
-    std::shared_ptr<RecordingStateMachine> machine = std::make_shared<RecordingStateMachine>();
-    Handle<engine::GameObject> saveZone;
+    testsupport::ScreenStage stage;
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
+    engine::Container& container = stage.container;
+    Handle<engine::GameObject>& saveZone = stage.saveZone;
+    std::shared_ptr<testsupport::RecordingStateMachine> machine =
+        std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::MainMenu);
     Handle<engine::GameObject> menuTemplate;
     Handle<ui::AudioSystem> audio;
     int volumeChanges = 0;

@@ -129,10 +129,10 @@ TEST_F(LayoutHelpersTest, NotifiersForwardChildParentAndSizeChanges) {
     auto other = Box("Other", nullptr, {0, 0, 400, 400});
     int children = 0, size = 0, parent = 0;
     holder->AddComponent<ui::ChildrensListChangedNotifier>()->OnChildrensListChanged().Subscribe(
-        [&] { ++children; });
-    holder->AddComponent<ui::RectTransformSizeChangedNotifier>()->OnSizeChanged().Subscribe([&] { ++size; });
+        [&] { ++children; }).Release();
+    holder->AddComponent<ui::RectTransformSizeChangedNotifier>()->OnSizeChanged().Subscribe([&] { ++size; }).Release();
     holder->AddComponent<ui::OnTransformParentChangedNotifier>()->OnParentChanged().Subscribe(
-        [&] { ++parent; });
+        [&] { ++parent; }).Release();
     Frame();
     size = 0;
     auto child = Box("Child", holder.Get(), {0, 0, 10, 10});

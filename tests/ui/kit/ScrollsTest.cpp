@@ -28,15 +28,15 @@ TEST_F(ScrollsTest, DragEventsFollowTheScrollViewsOwnHandling) {
     content.rectTransform().SetSizeDelta({800, 3000});
     std::vector<std::string> seen;
     std::vector<float> contentYAtEvent;
-    scroll->OnBeginDragEvent().Subscribe([&](PointerEventData&) { seen.push_back("begin"); });
+    scroll->OnBeginDragEvent().Subscribe([&](PointerEventData&) { seen.push_back("begin"); }).Release();
     scroll->OnDragEvent().Subscribe([&](PointerEventData&) {
         seen.push_back("drag");
         contentYAtEvent.push_back(content.rectTransform().anchoredPosition().y);
-    });
+    }).Release();
     scroll->OnEndDragEvent().Subscribe([&](PointerEventData& e) {
         seen.push_back("end");
         EXPECT_EQ(e.position, Px(540, 1200));
-    });
+    }).Release();
     Frame();
     Drag(Px(540, 900), Px(540, 1200), 3);
     ASSERT_EQ(seen.size(), 5u);
@@ -56,7 +56,7 @@ protected:
         for (int i = 0; i < 5; ++i) Item(*content, "Page" + std::to_string(i), {800.f * i, 0}, {800, 400});
         content->rectTransform().SetAnchoredPosition({-700, 0});  // anywhere: Start centres page 0
         fixed = scroll->gameObject().AddComponent<FixedScrollRect>();
-        fixed->OnCurrentChildChanged().Subscribe([this](int index) { changes.push_back(index); });
+        fixed->OnCurrentChildChanged().Subscribe([this](int index) { changes.push_back(index); }).Release();
         Frame();
     }
 
@@ -279,7 +279,7 @@ TEST_F(ScrollsTest, TheLastElementCheckerTellsWhenTheEndIsInView) {
     scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
     auto checker = scroll->gameObject().AddComponent<ui::ScrollRectLastElementOnScreenChecker>();
     int raised = 0;
-    checker->LastElementOnScreenCallback().Subscribe([&] { ++raised; });
+    checker->LastElementOnScreenCallback().Subscribe([&] { ++raised; }).Release();
     Frame(3);
     EXPECT_EQ(raised, 3);  // empty content: every frame
     ASSERT_NE(dynamic_cast<const ui::VerticalChecker*>(checker->checker()), nullptr);

@@ -76,7 +76,7 @@ TEST_F(PopupFixture, RetryClosesTheErrorPopupRunsAGivenActionAfterTheCloseAndDro
     auto button = popup->retryButton;
     popup->retryButton->Press();
     EXPECT_EQ(retries, 1);
-    EXPECT_EQ(button->onClick().ListenerCount(), 0u);
+    EXPECT_EQ(button->onClick().SubscriberCount(), 0u);
     Frames(1);
     EXPECT_FALSE(popup);
 

@@ -68,7 +68,7 @@ TEST_F(SoundTest, TheSettingBecomesAVolumeThatListenersHear) {
     EXPECT_FALSE(audio->isVolumeOn());
     EXPECT_EQ(audio->SoundsVolume(), 0.f);
     std::vector<float> heard;
-    audio->OnSoundsVolumeChanged.Subscribe([&](float v) { heard.push_back(v); });
+    audio->OnSoundsVolumeChanged.Subscribe([&](float v) { heard.push_back(v); }).Release();
     audio->SetSoundsVolume(true);
     audio->SetSoundsVolume(false);
     persistence::GameData saved;
@@ -118,9 +118,9 @@ TEST_F(SoundTest, EnablingManyTimesLeavesOneListenerAndTakesTheCurrentVolume) {
     auto button = c.object->GetComponent<engine::Button>();
     for (int i = 0; i < 5; ++i) {
         c.sounds->SetEnabled(false);
-        EXPECT_EQ(button->onClick().ListenerCount(), 0u);
+        EXPECT_EQ(button->onClick().SubscriberCount(), 0u);
         c.sounds->SetEnabled(true);
-        EXPECT_EQ(button->onClick().ListenerCount(), 1u);
+        EXPECT_EQ(button->onClick().SubscriberCount(), 1u);
     }
     EXPECT_EQ(audio->OnSoundsVolumeChanged.SubscriberCount(), 1u);
 

@@ -44,7 +44,7 @@ ProgressBar::ProgressBar(std::FILE* terminal, std::shared_ptr<ConversionProgress
 }
 
 ProgressBar::~ProgressBar() {
-    _progress->OnChanged.Unsubscribe(_subscription);
+    _subscription.Disconnect();
     Clear();
 }
 

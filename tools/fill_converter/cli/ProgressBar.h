@@ -37,7 +37,7 @@ private:
 
     std::FILE* _terminal;
     std::shared_ptr<ConversionProgress> _progress;
-    engine::SubscriptionId _subscription = 0;
+    engine::Connection _subscription;
     std::mutex _mutex;
     std::string _line;  // rendered on the main thread
     std::chrono::steady_clock::time_point _lastDraw{};
