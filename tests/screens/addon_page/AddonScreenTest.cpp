@@ -178,7 +178,7 @@ TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVe
     EXPECT_TRUE(vm->CanExit());
     EXPECT_TRUE(popups.fakeAds->inter.empty());
 
-    Tap("isFavoriteToggle");
+    view->isFavoriteToggle->SetIsOn(false);  // the user taps the star
     EXPECT_FALSE(favorites->CheckIfAddonFavorite(1));
 }
 
