@@ -93,8 +93,14 @@ engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonSc
         self->_installing = false;
         co_return;
     }
-    co_await dialog->WaitForCompletion();
-    const bool watched = dialog && dialog->WasAdFullyWatched.held();
+    // The answer is read while the dialog is there: a closed popup is destroyed before an awaiter of
+    // its completion resumes.
+    bool watched = false;
+    while (dialog && !dialog->IsCompleted()) {
+        watched = dialog->WasAdFullyWatched.held();
+        co_await engine::YieldFrame();
+    }
+    if (dialog) watched = dialog->WasAdFullyWatched.held();
     if (watched)
         self->OnInstallButtonClicked();
     else

@@ -171,8 +171,14 @@ engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScre
             self->_leaving = false;
             co_return;
         }
-        co_await dialog->WaitForCompletion();
-        const bool quit = dialog && dialog->PlayerWantsToQuit.held();
+        // The answer is read while the dialog is there: a closed popup is destroyed before an
+        // awaiter of its completion resumes.
+        bool quit = false;
+        while (dialog && !dialog->IsCompleted()) {
+            quit = dialog->PlayerWantsToQuit.held();
+            co_await engine::YieldFrame();
+        }
+        if (dialog) quit = dialog->PlayerWantsToQuit.held();
         if (!quit) {
             // The copy goes on.
             self->_leaving = false;
