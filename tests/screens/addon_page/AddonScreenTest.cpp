@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/ICommand.h"
+#include "engine/core/AppPaths.h"
 #include "engine/core/LogCapture.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/serialization/WidgetBinding.h"
@@ -39,6 +40,9 @@ struct SqlStatement final : catalogue::ICommand {
 class AddonScreenTest : public ::testing::Test {
 protected:
     AddonScreenTest() {
+        // The screenshots are copied from the sample package into this test's data folder.
+        engine::AppPaths::SetPackageFolder(testsupport::SamplePackage());
+        engine::AppPaths::SetDataFolder(folder.path());
         engine::LocalizationOptions options;
         options.contentRoots = {std::filesystem::path(APP_SOURCE_DIR) / "content"};
         options.store = std::make_shared<PageLocaleStore>();
@@ -82,6 +86,10 @@ protected:
     }
     ~AddonScreenTest() override {
         EndVisit();
+        if (view) engine::RunUntil(loop, [this] { return !view || !AnyImageLoading(); });
+        // The fake ads keep what they were handed; the way back holds its view-model.
+        popups.fakeAds->inter.clear();
+        popups.fakeAds->reward.clear();
         if (vm) vm->Dispose();
         engine::RunUntil(loop, [this] { return loop.OutstandingWork() == 0; });
         loop.Step(0.01);
@@ -126,6 +134,11 @@ protected:
         for (const auto& image : view->imagesScrollRect->Images())
             names.push_back(image->gameObject().name());
         return names;
+    }
+    bool AnyImageLoading() const {
+        for (const auto& image : view->imagesScrollRect->Images())
+            if (image && image->IsLoading()) return true;
+        return false;
     }
     std::string NameText() const {
         return view->addonNameText->gameObject().GetComponent<engine::Text>()->text();

@@ -76,6 +76,9 @@ protected:
     }
     ~OpenAddonScreenTest() override {
         EndVisit();
+        // The fake ads keep what they were handed; the way back holds its view-model.
+        popups.fakeAds->inter.clear();
+        popups.fakeAds->reward.clear();
         if (vm) vm->Dispose();
         engine::RunUntil(loop, [this] { return loop.OutstandingWork() == 0; });
         loop.Step(0.01);
