@@ -114,6 +114,33 @@ TEST_F(AdsControllerTest, WhenConsentIsRequiredAndFailsNothingLoadsAndTheFormIsA
     EXPECT_EQ(videoAds->Consent(), true);
 }
 
+TEST_F(AdsControllerTest, ThePrivacyChoicesShowTheConsentFormAgainAndTheNetworksFollowTheNewAnswer) {
+    auto settings = QuickSettings();
+    settings.consent.required = true;
+    MakeSdks(settings);
+    MakeFacade();
+    Pump(2.0);
+    ASSERT_TRUE(host->CurrentConsentDialog());
+    host->CurrentConsentDialog()->Accept();
+    Pump(1.5);
+    ASSERT_EQ(videoAds->Consent(), true);
+
+    bool done = false;
+    facade->ShowPrivacyChoices([&] { done = true; });
+    Pump(2.0);
+    ASSERT_TRUE(host->CurrentConsentDialog());  // asked again, although it had been answered
+    EXPECT_FALSE(done);
+    host->CurrentConsentDialog()->Decline();
+    Pump(1.5);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(admob->Consent().choice(), engine::sdk::AdmobConsent::Choice::Declined);
+    EXPECT_EQ(videoAds->Consent(), false);
+    // The ads loaded before go on serving.
+    auto inter = Request(&AdsController::ShowInterAd);
+    CloseAd();
+    EXPECT_EQ(*inter, AdsResult::Watched);
+}
+
 TEST_F(AdsControllerTest, TheFirstNetworkIsShownFirstAndTheSecondWhenTheFirstHasNoFill) {
     auto settings = QuickSettings();
     settings.admob.format(AdFormat::Rewarded).fillRate = 0;
