@@ -35,6 +35,16 @@ protected:
         return result;
     }
 
+    // A start with the consent form, which the user accepts.
+    void StartAndAcceptTheConsentForm(const engine::sdk::AdSdkSettings& settings) {
+        MakeSdks(settings);
+        MakeFacade();
+        Pump(2.0);
+        ASSERT_TRUE(host->CurrentConsentDialog());
+        host->CurrentConsentDialog()->Accept();
+        Pump(1.5);
+    }
+
     std::string LastRequestNetwork() const {
         for (auto it = events.rbegin(); it != events.rend(); ++it)
             if (it->kind == "ad_request") return it->fields["network"];
@@ -104,12 +114,7 @@ TEST_F(AdsControllerTest, WhenConsentIsRequiredAndFailsNothingLoadsAndTheFormIsA
     Frame();
     settings.consent.formError.clear();
     host = std::make_shared<engine::sdk::AdOverlayHost>();
-    MakeSdks(settings);
-    MakeFacade();
-    Pump(2.0);
-    ASSERT_TRUE(host->CurrentConsentDialog());
-    host->CurrentConsentDialog()->Accept();
-    Pump(1.5);
+    StartAndAcceptTheConsentForm(settings);
     EXPECT_GT(CountEvents("ad_load"), 0);
     EXPECT_EQ(videoAds->Consent(), true);
 }
@@ -117,12 +122,7 @@ TEST_F(AdsControllerTest, WhenConsentIsRequiredAndFailsNothingLoadsAndTheFormIsA
 TEST_F(AdsControllerTest, ThePrivacyChoicesShowTheConsentFormAgainAndTheNetworksFollowTheNewAnswer) {
     auto settings = QuickSettings();
     settings.consent.required = true;
-    MakeSdks(settings);
-    MakeFacade();
-    Pump(2.0);
-    ASSERT_TRUE(host->CurrentConsentDialog());
-    host->CurrentConsentDialog()->Accept();
-    Pump(1.5);
+    StartAndAcceptTheConsentForm(settings);
     ASSERT_EQ(videoAds->Consent(), true);
 
     bool done = false;
