@@ -12,6 +12,7 @@
 #include "screens/bootstrap/StartGameScreenInstaller.h"
 #include "screens/instructions/InstructionScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
+#include "screens/open_addon/OpenAddonScreenInstaller.h"
 #include "screens/privacy_policy/PrivacyPolicyScreenInstaller.h"
 #include "screens/settings/SettingsScreenInstaller.h"
 #include "ui/layout/UiKitComponents.h"
@@ -35,6 +36,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
+    screens::RegisterOpenAddonScreenComponents(registry);
     screens::RegisterSettingsScreenComponents(registry);
     screens::RegisterPrivacyPolicyScreenComponents(registry);
     screens::RegisterInstructionScreenComponents(registry);

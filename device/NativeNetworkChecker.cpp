@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/android/AndroidServices.h"
 #include "engine/core/Log.h"
 
 namespace device {
@@ -18,7 +19,9 @@ NativeNetworkChecker::Query& QuerySlot() {
 bool NativeNetworkChecker::IsEnabled() {
     try {
         if (const auto& query = QuerySlot()) return query();
-        return true;
+        // The platform's connectivity: Android's connectivity manager, or its desktop stand-in.
+        const auto connectivity = engine::android::AndroidServices::Connectivity();
+        return connectivity ? connectivity->IsConnected() : true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The network state cannot be read: ") + e.what());
         return false;
