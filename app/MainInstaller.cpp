@@ -9,6 +9,7 @@
 #include "engine/android/AndroidServices.h"
 #include "engine/core/Preferences.h"
 #include "engine/di/Container.h"
+#include "engine/di/MemoryPoolBinder.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 #include "frame/services/TestLongInitializationService.h"
 #include "ui/popups/AddonVersionsPopupFactory.h"
@@ -16,6 +17,9 @@
 #include "ui/popups/AdsDialogBoxPopupFactory.h"
 #include "ui/popups/LoadingErrorPopupFactory.h"
 #include "ui/popups/LoadingQuitDialogPopupFactory.h"
+#include "widgets/addon_cards/AddonsScrollRectCardModel.h"
+#include "widgets/addon_cards/AddonsScrollRectCardViewModel.h"
+#include "widgets/addon_cards/AddonsScrollRectCardViewPool.h"
 #include "widgets/favorites/FavoriteAddonsSystem.h"
 
 namespace app {
@@ -81,6 +85,17 @@ void MainInstaller::BindPopupHubFactories(engine::Container& container) {
     container.Bind<ui::LoadingErrorPopupFactory>().AsTransient().WithArguments(*loadingErrorPopup).NonLazy();
 }
 
-void MainInstaller::BindAddonScrollRectCards(engine::Container&) {}
+void MainInstaller::BindAddonScrollRectCards(engine::Container& container) {
+    if (!addonCardView) throw engine::MissingReference("The MainInstaller has no addonCardView template.");
+    // Cards wait under the safe area, looked up when the pool is made, so the order of the scene's
+    // objects does not matter.
+    container.BindMemoryPool<widgets::AddonScrollRectCardView, widgets::AddonsScrollRectCardViewPool>()
+        .FromComponentInNewPrefab(addonCardView)
+        .UnderTransform([](engine::Container& c) -> engine::GameObject* {
+            return &c.ResolveHandle<frame::RootCanvas>()->SaveZoneParent().gameObject();
+        });
+    container.Bind<widgets::AddonsScrollRectCardViewModel>().AsTransient();
+    container.Bind<widgets::AddonsScrollRectCardModel>().AsTransient();
+}
 
 }  // namespace app

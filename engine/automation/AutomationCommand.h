@@ -36,6 +36,7 @@ enum class AutomationWaitState { Visible, Gone };
 struct AutomationSelector {
     std::string target;               // empty when selecting by text
     std::optional<std::string> text;  // set when selecting by text
+    int index = 0;                    // the index-th active match in hierarchy order (cards share names)
 
     bool empty() const { return target.empty() && !text; }
     // "target \"x\"" or "text \"y\"", for messages.
@@ -60,6 +61,8 @@ struct AutomationCommand {
     std::optional<std::string> expectText;
     std::optional<bool> expectIsOn;
     std::optional<bool> expectActive;
+    std::optional<int> expectCount;  // the number of active matches
+    bool optional = false;           // tap: go on when nothing matches
     std::string file;
     bool connected = true;  // network
 };

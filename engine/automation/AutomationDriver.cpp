@@ -243,6 +243,10 @@ bool AutomationDriver::RunPointerTap(const AutomationCommand& command, Context& 
     switch (_step) {
         case 0: {
             if (command.kind == AutomationCommandKind::Tap) {
+                if (command.optional && !AutomationFinder(context.scene, _ui).Find(command.selector)) {
+                    if (command.selector.text) Ui(command);
+                    return true;  // nothing to tap: go on
+                }
                 _from = TapPoint(Require(command, context), command, context);
             } else {
                 const Vec2 screen = context.scene.ScreenSize();
@@ -395,6 +399,15 @@ bool AutomationDriver::RunWaitIdle(const AutomationCommand& command, Context& co
 void AutomationDriver::RunExpect(const AutomationCommand& command, Context& context) {
     if (command.selector.text || command.expectText || command.expectIsOn) Ui(command);
     AutomationFinder finder(context.scene, _ui);
+    if (command.expectCount) {
+        AutomationSelector all = command.selector;
+        all.index = 0;
+        const auto count = static_cast<int>(finder.FindAll(all).size());
+        if (count != *command.expectCount)
+            Fail(all.Describe() + " has " + std::to_string(count) + " active matches, expected " +
+                 std::to_string(*command.expectCount));
+        if (!command.expectText && !command.expectIsOn && !command.expectActive) return;
+    }
     GameObject* object = finder.Find(command.selector, command.expectActive.has_value());
     if (!object) Fail("no object matches " + command.selector.Describe());
     if (command.expectActive && object->activeInHierarchy() != *command.expectActive)

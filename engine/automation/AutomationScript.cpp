@@ -12,8 +12,9 @@ namespace engine {
 using nlohmann::json;
 
 std::string AutomationSelector::Describe() const {
-    if (text) return "text \"" + *text + "\"";
-    return "target \"" + target + "\"";
+    const std::string which = index > 0 ? " (index " + std::to_string(index) + ")" : std::string();
+    if (text) return "text \"" + *text + "\"" + which;
+    return "target \"" + target + "\"" + which;
 }
 
 AutomationScriptError::AutomationScriptError(int line, const std::string& source, const std::string& reason)
@@ -28,17 +29,17 @@ struct CommandShape {
 };
 
 const CommandShape kShapes[] = {
-    {"tap", AutomationCommandKind::Tap, {"target", "text"}},
+    {"tap", AutomationCommandKind::Tap, {"target", "text", "index", "optional"}},
     {"tap_at", AutomationCommandKind::TapAt, {"x", "y"}},
-    {"drag", AutomationCommandKind::Drag, {"target", "text", "dx", "dy", "seconds"}},
-    {"scroll_to", AutomationCommandKind::ScrollTo, {"target", "text"}},
+    {"drag", AutomationCommandKind::Drag, {"target", "text", "index", "dx", "dy", "seconds"}},
+    {"scroll_to", AutomationCommandKind::ScrollTo, {"target", "text", "index"}},
     {"back", AutomationCommandKind::Back, {}},
     {"key", AutomationCommandKind::Key, {"key"}},
     {"type", AutomationCommandKind::Type, {"target", "text"}},
     {"wait", AutomationCommandKind::Wait, {"seconds"}},
-    {"wait_for", AutomationCommandKind::WaitFor, {"target", "text", "state", "timeout"}},
+    {"wait_for", AutomationCommandKind::WaitFor, {"target", "text", "index", "state", "timeout"}},
     {"wait_idle", AutomationCommandKind::WaitIdle, {"timeout"}},
-    {"expect", AutomationCommandKind::Expect, {"target", "text", "is_on", "active"}},
+    {"expect", AutomationCommandKind::Expect, {"target", "text", "index", "is_on", "active", "count"}},
     {"screenshot", AutomationCommandKind::Screenshot, {"file"}},
     {"dump_tree", AutomationCommandKind::DumpTree, {"file"}},
     {"pause", AutomationCommandKind::Pause, {}},
@@ -116,6 +117,9 @@ public:
 
         switch (command.kind) {
             case AutomationCommandKind::Tap:
+                command.selector = Selector(true);
+                if (object.contains("optional")) command.optional = Bool("optional");
+                break;
             case AutomationCommandKind::ScrollTo:
                 command.selector = Selector(true);
                 break;
@@ -165,8 +169,15 @@ public:
                 if (byTarget && object.contains("text")) command.expectText = String("text", true, "");
                 if (object.contains("is_on")) command.expectIsOn = Bool("is_on");
                 if (object.contains("active")) command.expectActive = Bool("active");
-                if (byTarget && !command.expectText && !command.expectIsOn && !command.expectActive)
-                    Fail("\"expect\" needs \"text\", \"is_on\" or \"active\"");
+                if (object.contains("count")) {
+                    const double count = Number("count", true, 0.0);
+                    if (count < 0 || count != static_cast<double>(static_cast<int>(count)))
+                        Fail("\"count\" must be a whole number, 0 or more");
+                    command.expectCount = static_cast<int>(count);
+                }
+                if (byTarget && !command.expectText && !command.expectIsOn && !command.expectActive &&
+                    !command.expectCount)
+                    Fail("\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\"");
                 break;
             }
             case AutomationCommandKind::Network:
@@ -198,6 +209,12 @@ private:
             selector.text = Field("text").get<std::string>();
         } else if (required) {
             Fail("needs \"target\" or \"text\"");
+        }
+        if (_object->contains("index")) {
+            const json& index = Field("index");
+            if (!index.is_number_integer() || index.get<long long>() < 0 || index.get<long long>() > 1'000'000)
+                Fail("\"index\" must be a whole number, 0 or more");
+            selector.index = static_cast<int>(index.get<long long>());
         }
         return selector;
     }

@@ -17,7 +17,8 @@ engine::Task<void> MainMenuScreenViewModel::OnEnter(std::any) {
                                Handler(&MainMenuScreenViewModel::OnInstructionButtonClicked),
                                Handler(&MainMenuScreenViewModel::OnSettingsButtonClicked),
                                Handler(&MainMenuScreenViewModel::OnSoundToggleClicked),
-                               Handler(&MainMenuScreenViewModel::OnPrivacyPolicyButtonClicked));
+                               Handler(&MainMenuScreenViewModel::OnPrivacyPolicyButtonClicked),
+                               Handler(&MainMenuScreenViewModel::OnCategoriesButtonClicked));
     co_return;
 }
 

@@ -172,9 +172,16 @@ TEST_F(MachineFixture, TheBackKeyReachesOnlyAScreenThatAcceptsIt) {
     auto input = inputObject->AddComponent<NativeInputSystem>();
     input->SetScreenStateMachine(machinePtr);
 
-    engine::Input::ReportKeyDown(engine::Key::Escape);  // before any screen: nothing to call
+    // Before any screen: the machine has not started, so there is no view-model to call.
+    machine->gameObject().SetActive(false);
+    engine::Input::ReportKeyDown(engine::Key::Escape);
+    Frames(1);
+    ASSERT_FALSE(machine->CurrentViewModel());
+    machine->gameObject().SetActive(true);
     Frames(3);
     auto bootstrap = Current();
+    ASSERT_TRUE(bootstrap);
+    EXPECT_TRUE(bootstrap->CanExit());  // the early press did not reach it
     engine::Input::ReportKeyDown(engine::Key::Escape);
     Frames(1);
     engine::Input::ReportKeyDown(engine::Key::Escape);  // CanExit is now false

@@ -76,7 +76,7 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
         {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"state\":\"hidden\"}",
          "\"state\" must be \"visible\" or \"gone\""},
         {"{\"cmd\":\"wait_idle\",\"timeout\":0}", "\"timeout\" must be greater than 0"},
-        {"{\"cmd\":\"expect\",\"target\":\"x\"}", "\"expect\" needs \"text\", \"is_on\" or \"active\""},
+        {"{\"cmd\":\"expect\",\"target\":\"x\"}", "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
         {"{\"cmd\":\"expect\",\"target\":\"x\",\"is_on\":1}", "\"is_on\" must be true or false"},
         {"{\"cmd\":\"key\",\"key\":\"F13\"}", "unknown key \"F13\""},
         {"{\"cmd\":\"type\",\"text\":\"x\"}", "\"type\" needs \"target\""},
@@ -105,4 +105,24 @@ TEST(AutomationScriptTest, LoadingAMissingScriptSaysSo) {
     const auto commands = AutomationScript::Load(folder / "s.jsonl");
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].kind, AutomationCommandKind::Quit);
+}
+
+TEST(AutomationScriptTest, SelectorsTakeAnIndexExpectACountAndTapsMayBeOptional) {
+    const auto commands = AutomationScript::Parse(
+        "{\"cmd\":\"tap\",\"target\":\"openAddonButton\",\"index\":2,\"optional\":true}\n"
+        "{\"cmd\":\"expect\",\"target\":\"addonNameText\",\"count\":18}\n"
+        "{\"cmd\":\"wait_for\",\"text\":\"Cozy\",\"index\":1}\n");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].selector.index, 2);
+    EXPECT_TRUE(commands[0].optional);
+    EXPECT_EQ(commands[1].expectCount, std::optional<int>(18));
+    EXPECT_EQ(commands[1].selector.index, 0);
+    EXPECT_EQ(commands[2].selector.index, 1);
+
+    for (const char* bad : {"{\"cmd\":\"tap\",\"target\":\"x\",\"index\":-1}", "{\"cmd\":\"tap\",\"target\":\"x\",\"index\":1.5}",
+                            "{\"cmd\":\"expect\",\"target\":\"x\",\"count\":\"two\"}",
+                            "{\"cmd\":\"wait\",\"seconds\":1,\"optional\":true}"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(AutomationScript::Parse(bad), AutomationScriptError);
+    }
 }
