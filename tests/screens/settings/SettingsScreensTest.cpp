@@ -305,6 +305,37 @@ TEST_P(PolicyScreenTest, ThePolicyReadsInFullAndAnEntryWithoutItsReturnScreenGoe
     Frames(1);
 }
 
+namespace {
+class FakePrivacyChoices final : public ads::IPrivacyChoices {
+public:
+    void ShowPrivacyChoices(std::function<void()> done) override { shown.push_back(std::move(done)); }
+    std::vector<std::function<void()>> shown;
+};
+}  // namespace
+
+TEST_P(PolicyScreenTest, PrivacyChoicesShowTheConsentFormOnceAtATimeAndTheScreenStays) {
+    auto choices = std::make_shared<FakePrivacyChoices>();
+    auto view = Copy<PrivacyPolicyScreenView>("PrivacyPolicyScreenView");
+    auto vm = std::make_shared<PrivacyPolicyScreenViewModel>(machine, view, choices);
+    auto entering = vm->Enter(ScreenViewModelMap::Settings);
+    Frames(20);
+    ASSERT_TRUE(view->privacyChoicesButton);
+    view->privacyChoicesButton->Press();
+    view->privacyChoicesButton->Press();  // the form is up: nothing more
+    ASSERT_EQ(choices->shown.size(), 1u);
+    choices->shown[0]();
+    view->privacyChoicesButton->Press();
+    EXPECT_EQ(choices->shown.size(), 2u);
+    EXPECT_TRUE(machine->requests.empty());
+    EXPECT_TRUE(vm->CanExit());
+    view->backButton->Press();
+    Frames(2);
+    EXPECT_TRUE(entering.IsCompleted());
+    choices->shown.clear();
+    vm->Dispose();
+    Frames(1);
+}
+
 TEST_P(InstructionScreenTest, EachElementAddsItsTextOrPictureInOrderAndTextsFollowTheLanguage) {
     auto view = Copy<InstructionScreenView>("InstructionScreenView");
     auto& content = view->TextScrollRect->content()->gameObject();
