@@ -47,6 +47,7 @@ struct AdsController::ShowRequest {
     AdsCallback callback;
     Format format;
     std::string network;
+    std::weak_ptr<IFullScreenAd> ad;  // the format that took the show, told when the watchdog gives up
     double elapsed = 0.0;  // real seconds with the app in focus
     bool finished = false;
 };
@@ -158,7 +159,7 @@ void AdsController::ShowAppOpenAd(AdsCallback callback) {
     Show(Format::AppOpen, std::move(callback));
 }
 
-std::string AdsController::NetworkOf(Format format) const {
+std::shared_ptr<IFullScreenAd> AdsController::LoadedAdOf(Format format) const {
     std::shared_ptr<IFullScreenAd> ad;
     switch (format) {
         case Format::Interstitial:
@@ -171,6 +172,10 @@ std::string AdsController::NetworkOf(Format format) const {
             if (_appOpenAdWaterfall->IsAppOpenClosed()) ad = _appOpenAdWaterfall->GetLoadedAd();
             break;
     }
+    return ad;
+}
+
+std::string AdsController::NetworkOf(const std::shared_ptr<IFullScreenAd>& ad) {
     if (!ad) return "none";
     return std::dynamic_pointer_cast<admob::FullScreenAdFormat>(ad) ? engine::sdk::AdmobSdk::NetworkName
                                                                     : engine::sdk::VideoAdsSdk::NetworkName;
@@ -179,7 +184,8 @@ std::string AdsController::NetworkOf(Format format) const {
 void AdsController::Show(Format format, AdsCallback callback) {
     const char* name = FormatName(static_cast<int>(format));
     const bool open = _started && _timer->IsTimerEnd() && !_isAdsShowing;
-    const std::string network = open ? NetworkOf(format) : "none";
+    const std::shared_ptr<IFullScreenAd> ad = open ? LoadedAdOf(format) : nullptr;
+    const std::string network = NetworkOf(ad);
     engine::sdk::AdsEventSink::Raise("ad_request", {{"format", name}, {"network", network}});
     if (!open) {
         engine::sdk::AdsEventSink::Raise("ad_result",
@@ -193,6 +199,7 @@ void AdsController::Show(Format format, AdsCallback callback) {
     request->callback = std::move(callback);
     request->format = format;
     request->network = network;
+    request->ad = ad;
     _currentShow = request;
     AdsShowStart();
     auto done = [request](AdsResult result) { FinishShow(request, result); };
@@ -247,6 +254,9 @@ void AdsController::Update() {
     if (_currentShow->elapsed < ShowTimeoutSeconds) return;
     engine::Log::Warning("Реклама не ответила за 60 секунд: показ завершён с ошибкой");
     auto request = _currentShow;
+    // The format ends the show itself, so it forgets it and loads again; it reports through the
+    // request, and the facade ends it here in case no format took it.
+    if (auto ad = request->ad.lock()) ad->AbandonShow();
     FinishShow(request, AdsResult::Error);
 }
 

@@ -31,6 +31,7 @@ namespace videoads {
 class VideoAdsController;
 }
 class AppOpenAdWaterfall;
+class IFullScreenAd;
 class BannerAdWaterfall;
 class InterAdWaterfall;
 class RewardAdWaterfall;
@@ -99,7 +100,8 @@ private:
 
     void Show(Format format, AdsCallback callback);
     static void FinishShow(const std::shared_ptr<ShowRequest>& request, AdsResult result);
-    std::string NetworkOf(Format format) const;
+    std::shared_ptr<IFullScreenAd> LoadedAdOf(Format format) const;
+    static std::string NetworkOf(const std::shared_ptr<IFullScreenAd>& ad);
 
     GeneralAdSettings _adSettings;
     engine::Ref<engine::CanvasGroup> _blockingImage{this, "blockingImage"};

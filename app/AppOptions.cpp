@@ -82,6 +82,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--automation", options.automation, "Drive the app with a script of JSON lines");
     cli.add_option("--event-log", options.eventLog, "Write the event log (JSON lines) to this file");
     cli.add_option("--ads-settings", options.adsSettings, "Settings file of the ad SDK stand-ins");
+    cli.add_option(
+        "--device-settings", options.deviceSettings,
+        "Settings file of the device stand-ins (default device/DeviceStandIns.json in the package)");
     cli.add_option("--preview", options.preview, "Render one template alone and exit");
     cli.add_option("--size", options.size, "Window size WxH (default 540x960)")->check(Size());
     try {

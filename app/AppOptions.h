@@ -16,6 +16,7 @@ struct AppOptions {
     std::string automation;
     std::string eventLog;
     std::string adsSettings;
+    std::string deviceSettings;
     std::string preview;
     std::string size;  // WxH
 };

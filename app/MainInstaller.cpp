@@ -1,7 +1,14 @@
 #include "app/MainInstaller.h"
 
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
+#include "device/AddonOpener.h"
+#include "device/InAppReview.h"
+#include "device/NativeMessageBoxWrapper.h"
+#include "device/StorePage.h"
+#include "engine/android/AndroidServices.h"
+#include "engine/core/Preferences.h"
 #include "engine/di/Container.h"
+#include "engine/di/MemoryPoolBinder.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 #include "frame/services/TestLongInitializationService.h"
 #include "ui/popups/AddonVersionsPopupFactory.h"
@@ -9,6 +16,9 @@
 #include "ui/popups/AdsDialogBoxPopupFactory.h"
 #include "ui/popups/LoadingErrorPopupFactory.h"
 #include "ui/popups/LoadingQuitDialogPopupFactory.h"
+#include "widgets/addon_cards/AddonsScrollRectCardModel.h"
+#include "widgets/addon_cards/AddonsScrollRectCardViewModel.h"
+#include "widgets/addon_cards/AddonsScrollRectCardViewPool.h"
 #include "widgets/favorites/FavoriteAddonsSystem.h"
 
 namespace app {
@@ -42,6 +52,22 @@ void MainInstaller::BindServices(engine::Container& container) {
     container.Bind<frame::TestLongInitializationService>().AsSingle();
     container.Bind<ads::AdsController>().FromInstance(adsController).NonLazy();
     container.Bind<ui::IAdsFacade>().To<ui::AdsControllerFacade>().AsSingle();
+    BindDeviceServices(container);
+}
+
+void MainInstaller::BindDeviceServices(engine::Container& container) {
+    // The device's services as the platform offers them: JNI on Android, the stand-ins elsewhere.
+    using engine::android::AndroidServices;
+    auto opener = std::make_shared<device::AndroidContentOpenerWrapper>(AndroidServices::ContentOpener());
+    container.Bind<device::AddonOpener>().FromInstance(std::make_shared<device::AddonOpener>(opener));
+    container.Bind<device::NativeMessageBoxWrapper>().FromInstance(
+        std::make_shared<device::NativeMessageBoxWrapper>(AndroidServices::Toaster()));
+    container.Bind<engine::android::IShareChooser>().FromInstance(AndroidServices::ShareChooser());
+    container.Bind<engine::android::IConnectivity>().FromInstance(AndroidServices::Connectivity());
+    auto storePage = std::make_shared<device::StorePage>();
+    container.Bind<device::StorePage>().FromInstance(storePage);
+    container.Bind<device::InAppReview>().FromInstance(
+        std::make_shared<device::InAppReview>(engine::Preferences::Shared(), *storePage));
 }
 
 void MainInstaller::BindPopupHubFactories(engine::Container& container) {
@@ -57,6 +83,17 @@ void MainInstaller::BindPopupHubFactories(engine::Container& container) {
     container.Bind<ui::LoadingErrorPopupFactory>().AsTransient().WithArguments(*loadingErrorPopup).NonLazy();
 }
 
-void MainInstaller::BindAddonScrollRectCards(engine::Container&) {}
+void MainInstaller::BindAddonScrollRectCards(engine::Container& container) {
+    if (!addonCardView) throw engine::MissingReference("The MainInstaller has no addonCardView template.");
+    // Cards wait under the safe area, looked up when the pool is made, so the order of the scene's
+    // objects does not matter.
+    container.BindMemoryPool<widgets::AddonScrollRectCardView, widgets::AddonsScrollRectCardViewPool>()
+        .FromComponentInNewPrefab(addonCardView)
+        .UnderTransform([](engine::Container& c) -> engine::GameObject* {
+            return &c.ResolveHandle<frame::RootCanvas>()->SaveZoneParent().gameObject();
+        });
+    container.Bind<widgets::AddonsScrollRectCardViewModel>().AsTransient();
+    container.Bind<widgets::AddonsScrollRectCardModel>().AsTransient();
+}
 
 }  // namespace app

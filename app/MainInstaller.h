@@ -17,6 +17,7 @@
 #include "ui/popups/LoadingQuitDialogPopup.h"
 #include "ui/popups/PopupHub.h"
 #include "ui/sound/AudioSystem.h"
+#include "widgets/addon_cards/AddonScrollRectCardView.h"
 
 namespace app {
 
@@ -37,12 +38,15 @@ public:
     engine::Ref<ui::AdsDialogBoxPopup> adsDialogBoxPopup{this, "adsDialogBoxPopup"};
     engine::Ref<ui::AddonVersionsPopup> addonVersionsPopup{this, "addonVersionsPopup"};
     engine::Ref<ui::LoadingErrorPopup> loadingErrorPopup{this, "loadingErrorPopup"};
+    // The template of one add-on card.
+    engine::Ref<widgets::AddonScrollRectCardView> addonCardView{this, "addonCardView"};
 
     void InstallBindings(engine::Container& container) override;
 
 private:
     void BindSystems(engine::Container& container);
     void BindServices(engine::Container& container);
+    void BindDeviceServices(engine::Container& container);
     void BindPopupHubFactories(engine::Container& container);
     void BindAddonScrollRectCards(engine::Container& container);
 };

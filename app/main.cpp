@@ -1,10 +1,13 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
+#include "engine/android/DeviceOverlayHost.h"
+#include "engine/android/DeviceSettings.h"
 #include "catalogue_store/FolderToSave.h"
 #include "delivery/WebRequestRawLoader.h"
 #include "engine/automation/AutomationSession.h"
@@ -25,14 +28,12 @@ namespace {
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
 
-// Lifecycle and quit go to the engine; pointers, keys and resizes to the interface.
+// Lifecycle and quit go to the engine; pointers, keys (the back key too: a focused text field takes
+// it first), typed text and resizes to the interface.
 void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop& loop,
               engine::UiSystem& ui) {
     for (const auto& e : events) {
         switch (e.type) {
-            case engine::PlatformEventType::BackKey:
-                engine::Input::ReportKeyDown(engine::Key::Escape);
-                break;
             case engine::PlatformEventType::FocusGained:
                 engine::AppLifecycle::ReportFocus(true);
                 break;
@@ -75,6 +76,20 @@ int Run(const app::AppOptions& given) {
         }
     }
 
+    // The device stand-ins: given file, else the packaged default (a package without one keeps the defaults).
+    try {
+        std::filesystem::path deviceSettings = options.deviceSettings;
+        if (deviceSettings.empty()) {
+            deviceSettings = engine::AppPaths::PackageFolder() / engine::android::DeviceSettings::DefaultFile;
+            if (!std::filesystem::exists(deviceSettings)) deviceSettings.clear();
+        }
+        if (!deviceSettings.empty())
+            engine::android::DeviceSettings::SetActive(engine::android::DeviceSettings::Load(deviceSettings));
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The device settings could not be read: ") + e.what());
+        return app::kUsageExitCode;
+    }
+
     engine::MainLoop loop;
     engine::Window window("Add-on catalogue", width, height,
                           options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed);
@@ -112,6 +127,7 @@ int Run(const app::AppOptions& given) {
         engine::Log::Error(std::string("The app could not start: ") + e.what());
         return app::kContentExitCode;
     }
+    engine::android::DeviceOverlayHost::Shared()->AttachScene(scene, loop);
 
     using Clock = std::chrono::steady_clock;
     // Without a fixed step, frames are paced at 60 per second as a display's refresh would.

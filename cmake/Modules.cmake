@@ -49,3 +49,18 @@ function(app_test)
   gtest_discover_tests(${M_NAME} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES TIMEOUT 120)
 endfunction()
+
+# subfolder_library(NAME <target> DIRS <sub-folders...> DEPS <targets...>)
+# A static library of the system made of every .cpp below the named sub-folders of the calling folder,
+# for folders whose parts stand on different things.
+function(subfolder_library)
+  cmake_parse_arguments(S "" "NAME" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${S_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${S_NAME} STATIC ${sources})
+  target_include_directories(${S_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${S_NAME} PUBLIC ${S_DEPS})
+endfunction()

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/android/DesktopConnectivity.h"
 #include "engine/automation/AutomationFinder.h"
 #include "engine/automation/EventLog.h"
 #include "engine/automation/IAutomationUi.h"
@@ -136,11 +137,28 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
         case AutomationCommandKind::ScrollTo:
             return RunScrollTo(command, context);
         case AutomationCommandKind::Back:
-            Input::ReportKeyDown(Key::Escape);
+        case AutomationCommandKind::Key: {
+            // Through the event system when there is one, so that a focused text field gets it first.
+            if (!_ui) {
+                Input::ReportKeyDown(command.key);
+                return true;
+            }
+            PlatformEvent e;
+            e.type = command.kind == AutomationCommandKind::Back ? PlatformEventType::BackKey
+                                                                 : PlatformEventType::Key;
+            e.key = command.keyName;
+            _ui->InjectInput(e);
             return true;
-        case AutomationCommandKind::Key:
-            Input::ReportKeyDown(command.key);
+        }
+        case AutomationCommandKind::Type: {
+            GameObject& object = Require(command, context);
+            if (!Ui(command).Focus(object)) Fail(command.selector.Describe() + " takes no text input");
+            PlatformEvent e;
+            e.type = PlatformEventType::TextInput;
+            e.text = command.typed;
+            Ui(command).InjectInput(e);
             return true;
+        }
         case AutomationCommandKind::Wait:
             if (_step == 0) {
                 _startGame = context.loop.GameClock().Time();
@@ -173,6 +191,9 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
             return true;
         case AutomationCommandKind::Blur:
             AppLifecycle::ReportFocus(false);
+            return true;
+        case AutomationCommandKind::Network:
+            android::DesktopConnectivity::SetOverride(command.connected);
             return true;
         case AutomationCommandKind::Quit:
             return true;
@@ -222,6 +243,10 @@ bool AutomationDriver::RunPointerTap(const AutomationCommand& command, Context& 
     switch (_step) {
         case 0: {
             if (command.kind == AutomationCommandKind::Tap) {
+                if (command.optional && !AutomationFinder(context.scene, _ui).Find(command.selector)) {
+                    if (command.selector.text) Ui(command);
+                    return true;  // nothing to tap: go on
+                }
                 _from = TapPoint(Require(command, context), command, context);
             } else {
                 const Vec2 screen = context.scene.ScreenSize();
@@ -374,6 +399,15 @@ bool AutomationDriver::RunWaitIdle(const AutomationCommand& command, Context& co
 void AutomationDriver::RunExpect(const AutomationCommand& command, Context& context) {
     if (command.selector.text || command.expectText || command.expectIsOn) Ui(command);
     AutomationFinder finder(context.scene, _ui);
+    if (command.expectCount) {
+        AutomationSelector all = command.selector;
+        all.index = 0;
+        const auto count = static_cast<int>(finder.FindAll(all).size());
+        if (count != *command.expectCount)
+            Fail(all.Describe() + " has " + std::to_string(count) + " active matches, expected " +
+                 std::to_string(*command.expectCount));
+        if (!command.expectText && !command.expectIsOn && !command.expectActive) return;
+    }
     GameObject* object = finder.Find(command.selector, command.expectActive.has_value());
     if (!object) Fail("no object matches " + command.selector.Describe());
     if (command.expectActive && object->activeInHierarchy() != *command.expectActive)

@@ -3,6 +3,8 @@
 #include "engine/automation/IAutomationUi.h"
 #include "engine/scene/Scene.h"
 
+#include <cstdint>
+
 namespace engine {
 
 bool AutomationFinder::NameMatches(const GameObject& object, const std::string& selector) {
@@ -21,23 +23,34 @@ bool AutomationFinder::Matches(const GameObject& object, const AutomationSelecto
     return text && *text == *selector.text;
 }
 
-GameObject* AutomationFinder::FindIn(GameObject& object, const AutomationSelector& selector,
-                                     bool includeInactive) const {
-    if (!includeInactive && !object.activeInHierarchy()) return nullptr;
-    if (Matches(object, selector)) return &object;
-    for (const auto& child : object.children())
-        if (GameObject* found = FindIn(*child, selector, includeInactive)) return found;
-    return nullptr;
+void AutomationFinder::CollectIn(GameObject& object, const AutomationSelector& selector, bool includeInactive,
+                                 std::vector<GameObject*>& out, std::size_t enough) const {
+    if (out.size() >= enough) return;
+    if (!includeInactive && !object.activeInHierarchy()) return;
+    if (Matches(object, selector)) out.push_back(&object);
+    for (const auto& child : object.children()) CollectIn(*child, selector, includeInactive, out, enough);
+}
+
+std::vector<GameObject*> AutomationFinder::FindAll(const AutomationSelector& selector) const {
+    std::vector<GameObject*> out;
+    if (selector.empty()) return out;
+    for (const auto& root : _scene.Roots()) CollectIn(*root, selector, false, out, SIZE_MAX);
+    return out;
 }
 
 GameObject* AutomationFinder::Find(const AutomationSelector& selector, bool includeInactive) const {
     if (selector.empty()) return nullptr;
-    for (const auto& root : _scene.Roots())
-        if (GameObject* found = FindIn(*root, selector, false)) return found;
+    const std::size_t enough = static_cast<std::size_t>(selector.index) + 1;
+    std::vector<GameObject*> found;
+    for (const auto& root : _scene.Roots()) CollectIn(*root, selector, false, found, enough);
+    if (found.size() == enough) return found.back();
     if (!includeInactive) return nullptr;
-    for (const auto& root : _scene.Roots())
-        if (GameObject* found = FindIn(*root, selector, true)) return found;
-    return nullptr;
+    // Inactive matches come after the active ones.
+    std::vector<GameObject*> all;
+    for (const auto& root : _scene.Roots()) CollectIn(*root, selector, true, all, SIZE_MAX);
+    for (GameObject* object : all)
+        if (!object->activeInHierarchy()) found.push_back(object);
+    return found.size() >= enough ? found[enough - 1] : nullptr;
 }
 
 namespace {

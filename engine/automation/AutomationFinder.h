@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/automation/AutomationCommand.h"
 
@@ -18,8 +19,11 @@ class AutomationFinder {
 public:
     AutomationFinder(const Scene& scene, const IAutomationUi* ui) : _scene(scene), _ui(ui) {}
 
-    // Active objects only, unless includeInactive (then active matches still come first).
+    // The selector's index-th match: active objects only, unless includeInactive (then active
+    // matches still come first).
     GameObject* Find(const AutomationSelector& selector, bool includeInactive = false) const;
+    // Every active match, in hierarchy order.
+    std::vector<GameObject*> FindAll(const AutomationSelector& selector) const;
 
     // The object's text, or the first active descendant's (a button's label).
     std::optional<std::string> TextOf(const GameObject& object) const;
@@ -29,7 +33,8 @@ public:
     static bool NameMatches(const GameObject& object, const std::string& selector);
 
 private:
-    GameObject* FindIn(GameObject& object, const AutomationSelector& selector, bool includeInactive) const;
+    void CollectIn(GameObject& object, const AutomationSelector& selector, bool includeInactive,
+                   std::vector<GameObject*>& out, std::size_t enough) const;
     bool Matches(const GameObject& object, const AutomationSelector& selector) const;
 
     const Scene& _scene;

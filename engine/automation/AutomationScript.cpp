@@ -12,8 +12,9 @@ namespace engine {
 using nlohmann::json;
 
 std::string AutomationSelector::Describe() const {
-    if (text) return "text \"" + *text + "\"";
-    return "target \"" + target + "\"";
+    const std::string which = index > 0 ? " (index " + std::to_string(index) + ")" : std::string();
+    if (text) return "text \"" + *text + "\"" + which;
+    return "target \"" + target + "\"" + which;
 }
 
 AutomationScriptError::AutomationScriptError(int line, const std::string& source, const std::string& reason)
@@ -28,29 +29,47 @@ struct CommandShape {
 };
 
 const CommandShape kShapes[] = {
-    {"tap", AutomationCommandKind::Tap, {"target", "text"}},
+    {"tap", AutomationCommandKind::Tap, {"target", "text", "index", "optional"}},
     {"tap_at", AutomationCommandKind::TapAt, {"x", "y"}},
-    {"drag", AutomationCommandKind::Drag, {"target", "text", "dx", "dy", "seconds"}},
-    {"scroll_to", AutomationCommandKind::ScrollTo, {"target", "text"}},
+    {"drag", AutomationCommandKind::Drag, {"target", "text", "index", "dx", "dy", "seconds"}},
+    {"scroll_to", AutomationCommandKind::ScrollTo, {"target", "text", "index"}},
     {"back", AutomationCommandKind::Back, {}},
     {"key", AutomationCommandKind::Key, {"key"}},
+    {"type", AutomationCommandKind::Type, {"target", "text"}},
     {"wait", AutomationCommandKind::Wait, {"seconds"}},
-    {"wait_for", AutomationCommandKind::WaitFor, {"target", "text", "state", "timeout"}},
+    {"wait_for", AutomationCommandKind::WaitFor, {"target", "text", "index", "state", "timeout"}},
     {"wait_idle", AutomationCommandKind::WaitIdle, {"timeout"}},
-    {"expect", AutomationCommandKind::Expect, {"target", "text", "is_on", "active"}},
+    {"expect", AutomationCommandKind::Expect, {"target", "text", "index", "is_on", "active", "count"}},
     {"screenshot", AutomationCommandKind::Screenshot, {"file"}},
     {"dump_tree", AutomationCommandKind::DumpTree, {"file"}},
     {"pause", AutomationCommandKind::Pause, {}},
     {"resume", AutomationCommandKind::Resume, {}},
     {"focus", AutomationCommandKind::Focus, {}},
     {"blur", AutomationCommandKind::Blur, {}},
+    {"network", AutomationCommandKind::Network, {"connected"}},
     {"quit", AutomationCommandKind::Quit, {}},
 };
 
-const std::pair<const char*, Key> kKeys[] = {
-    {"Escape", Key::Escape}, {"Back", Key::Escape}, {"Enter", Key::Enter},         {"Return", Key::Enter},
-    {"Space", Key::Space},   {"Tab", Key::Tab},     {"Backspace", Key::Backspace}, {"Up", Key::Up},
-    {"Down", Key::Down},     {"Left", Key::Left},   {"Right", Key::Right},
+struct KeyName {
+    const char* name;      // as scripts write it
+    Key key;               // the engine's key, for input that reaches the app
+    const char* platform;  // the platform's name, for a focused text field
+};
+const KeyName kKeys[] = {
+    {"Escape", Key::Escape, "Escape"},
+    {"Back", Key::Escape, "Escape"},
+    {"Enter", Key::Enter, "Return"},
+    {"Return", Key::Enter, "Return"},
+    {"Space", Key::Space, "Space"},
+    {"Tab", Key::Tab, "Tab"},
+    {"Backspace", Key::Backspace, "Backspace"},
+    {"Delete", Key::Delete, "Delete"},
+    {"Up", Key::Up, "Up"},
+    {"Down", Key::Down, "Down"},
+    {"Left", Key::Left, "Left"},
+    {"Right", Key::Right, "Right"},
+    {"Home", Key::Home, "Home"},
+    {"End", Key::End, "End"},
 };
 
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
@@ -98,6 +117,9 @@ public:
 
         switch (command.kind) {
             case AutomationCommandKind::Tap:
+                command.selector = Selector(true);
+                if (object.contains("optional")) command.optional = Bool("optional");
+                break;
             case AutomationCommandKind::ScrollTo:
                 command.selector = Selector(true);
                 break;
@@ -112,8 +134,16 @@ public:
                 command.dy = static_cast<float>(Number("dy", false, 0.0));
                 command.seconds = NonNegative("seconds", false, 0.3);
                 break;
-            case AutomationCommandKind::Key:
-                command.key = KeyField();
+            case AutomationCommandKind::Key: {
+                const KeyName& key = KeyField();
+                command.key = key.key;
+                command.keyName = key.platform;
+                break;
+            }
+            case AutomationCommandKind::Type:
+                if (!object.contains("target")) Fail("\"type\" needs \"target\", the field to type into");
+                command.selector.target = String("target", true, "");
+                command.typed = String("text", true, "");
                 break;
             case AutomationCommandKind::Wait:
                 command.seconds = NonNegative("seconds", true, 0.0);
@@ -139,10 +169,21 @@ public:
                 if (byTarget && object.contains("text")) command.expectText = String("text", true, "");
                 if (object.contains("is_on")) command.expectIsOn = Bool("is_on");
                 if (object.contains("active")) command.expectActive = Bool("active");
-                if (byTarget && !command.expectText && !command.expectIsOn && !command.expectActive)
-                    Fail("\"expect\" needs \"text\", \"is_on\" or \"active\"");
+                if (object.contains("count")) {
+                    const double count = Number("count", true, 0.0);
+                    if (count < 0 || count != static_cast<double>(static_cast<int>(count)))
+                        Fail("\"count\" must be a whole number, 0 or more");
+                    command.expectCount = static_cast<int>(count);
+                }
+                if (byTarget && !command.expectText && !command.expectIsOn && !command.expectActive &&
+                    !command.expectCount)
+                    Fail("\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\"");
                 break;
             }
+            case AutomationCommandKind::Network:
+                if (!object.contains("connected")) Fail("missing \"connected\"");
+                command.connected = Bool("connected");
+                break;
             case AutomationCommandKind::Screenshot:
             case AutomationCommandKind::DumpTree:
                 command.file = String("file", true, "");
@@ -168,6 +209,12 @@ private:
             selector.text = Field("text").get<std::string>();
         } else if (required) {
             Fail("needs \"target\" or \"text\"");
+        }
+        if (_object->contains("index")) {
+            const json& index = Field("index");
+            if (!index.is_number_integer() || index.get<long long>() < 0 || index.get<long long>() > 1'000'000)
+                Fail("\"index\" must be a whole number, 0 or more");
+            selector.index = static_cast<int>(index.get<long long>());
         }
         return selector;
     }
@@ -207,12 +254,13 @@ private:
         return Field(name).get<bool>();
     }
 
-    Key KeyField() const {
+    const KeyName& KeyField() const {
         const std::string name = String("key", true, "");
-        for (const auto& [keyName, key] : kKeys)
-            if (EqualsIgnoreCase(name, keyName)) return key;
+        for (const auto& key : kKeys)
+            if (EqualsIgnoreCase(name, key.name)) return key;
         Fail("unknown key \"" + name +
-             "\" (known: Escape, Back, Enter, Space, Tab, Backspace, Up, Down, Left, Right)");
+             "\" (known: Escape, Back, Enter, Space, Tab, Backspace, Delete, Up, Down, Left, Right, Home, "
+             "End)");
     }
 
     int _line;

@@ -45,9 +45,10 @@ private:
     bool _hasScript = false;
     std::string _scriptError;
     std::optional<int> _exitCode;
-    SubscriptionId _analyticsListener = 0;
+    Connection _analyticsListener;
     Connection _urlListener;
     Connection _adsListener;
+    Connection _deviceListener;
 };
 
 }  // namespace engine

@@ -123,7 +123,7 @@ EventLog::EventLog(const std::filesystem::path& file, MainLoop& loop)
     });
     // The listener holds the state, so a line logged on another thread while the log closes is safe.
     auto state = _state;
-    _logListener = Log::AddListener([state](LogLevel level, const std::string& text) {
+    _logListener = Log::Subscribe([state](LogLevel level, const std::string& text) {
         if (level == LogLevel::Info || t_reporting) return;
         const EventField fields[] = {{"level", LogLevelName(level)}, {"text", text}};
         state->Append("log", fields, 2);
@@ -134,7 +134,7 @@ EventLog::EventLog(const std::filesystem::path& file, MainLoop& loop)
 }
 
 EventLog::~EventLog() {
-    Log::RemoveListener(_logListener);
+    _logListener.Disconnect();
     _phaseHandler.Disconnect();
     {
         std::lock_guard lock(g_openMutex);

@@ -48,7 +48,7 @@ public:
 private:
     std::filesystem::path _file;
     std::shared_ptr<detail::EventLogState> _state;
-    SubscriptionId _logListener = 0;
+    Connection _logListener;
     Connection _phaseHandler;
     MainLoop* _loop;
 };

@@ -1,10 +1,7 @@
 #pragma once
-// The main menu: five navigation buttons and the sound toggle (on means muted). The privacy-policy
-// button and the toggle are optional, and are wired only while their objects are active.
+// The main menu: six navigation buttons and the sound toggle (on means muted). The categories and
+// privacy-policy buttons and the toggle are optional, and are wired only while their objects are active.
 
-#include <functional>
-
-#include "engine/scene/Field.h"
 #include "frame/ui/BaseScreenView.h"
 
 namespace screens {
@@ -14,6 +11,7 @@ public:
     using Click = std::function<void()>;
 
     engine::Widget<engine::Button> addonListButton{this, "addonListButton"};
+    engine::Widget<engine::Button> categoriesButton{this, "categoriesButton", engine::Optional};
     engine::Widget<engine::Button> favoritesButton{this, "favoritesButton"};
     engine::Widget<engine::Button> instructionButton{this, "instructionButton"};
     engine::Widget<engine::Button> settingsButton{this, "settingsButton"};
@@ -22,7 +20,8 @@ public:
 
     void SetupEventListeners(Click onAddonListButtonClicked, Click onFavoritesButtonClicked,
                              Click onInstructionButtonClicked, Click onSettingsButtonClicked,
-                             std::function<void(bool)> onSoundToggleClicked, Click onPrivacyPolicyButtonClicked) {
+                             std::function<void(bool)> onSoundToggleClicked, Click onPrivacyPolicyButtonClicked,
+                             Click onCategoriesButtonClicked = {}) {
         RemoveEventListeners();
         Listen(addonListButton, std::move(onAddonListButtonClicked));
         Listen(favoritesButton, std::move(onFavoritesButtonClicked));
@@ -30,6 +29,7 @@ public:
         Listen(settingsButton, std::move(onSettingsButtonClicked));
         Listen(soundToggle, std::move(onSoundToggleClicked));
         Listen(privacyPolicyButton, std::move(onPrivacyPolicyButtonClicked));
+        if (onCategoriesButtonClicked) Listen(categoriesButton, std::move(onCategoriesButtonClicked));
     }
 
     // The toggle shows the negation of the setting, without raising its listeners.

@@ -1,7 +1,5 @@
 #include "screens/main_menu/MainMenuScreenViewModel.h"
 
-#include "engine/core/Errors.h"
-
 namespace screens {
 
 MainMenuScreenViewModel::MainMenuScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
@@ -19,7 +17,8 @@ engine::Task<void> MainMenuScreenViewModel::OnEnter(std::any) {
                                Handler(&MainMenuScreenViewModel::OnInstructionButtonClicked),
                                Handler(&MainMenuScreenViewModel::OnSettingsButtonClicked),
                                Handler(&MainMenuScreenViewModel::OnSoundToggleClicked),
-                               Handler(&MainMenuScreenViewModel::OnPrivacyPolicyButtonClicked));
+                               Handler(&MainMenuScreenViewModel::OnPrivacyPolicyButtonClicked),
+                               Handler(&MainMenuScreenViewModel::OnCategoriesButtonClicked));
     co_return;
 }
 

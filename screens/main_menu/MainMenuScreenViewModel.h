@@ -1,10 +1,7 @@
 #pragma once
-// The main menu's flow: five buttons lead to their screens (no ad on any of them), the toggle
+// The main menu's flow: six buttons lead to their screens (no ad on any of them), the toggle
 // switches sound, and the back key is ignored.
 
-#include <memory>
-
-#include "engine/di/Dependencies.h"
 #include "frame/core/ScreenViewModel.h"
 #include "screens/main_menu/MainMenuScreenModel.h"
 #include "screens/main_menu/MainMenuScreenView.h"
@@ -24,6 +21,7 @@ public:
     void NativeExit() override { _canExit = false; }
 
     void OnAddonListButtonClicked() { RunNewScreen(frame::ScreenViewModelMap::AddonList); }
+    void OnCategoriesButtonClicked() { RunNewScreen(frame::ScreenViewModelMap::CategoryAddonList); }
     void OnFavoritesButtonClicked() { RunNewScreen(frame::ScreenViewModelMap::FavoriteAddonList); }
     void OnInstructionButtonClicked() { RunNewScreen(frame::ScreenViewModelMap::Instructions); }
     void OnSettingsButtonClicked() { RunNewScreen(frame::ScreenViewModelMap::Settings); }

@@ -220,8 +220,47 @@ TEST_F(AdsControllerTest, AShowThatNeverReportsBackEndsWithErrorAfterAMinuteInFo
     EXPECT_EQ(*result, AdsResult::Error);
     EXPECT_FALSE(ads.IsAdsShowing());
     EXPECT_EQ(loop.TimeScale(), 1.0);
-    CloseAd();  // the late close reaches nobody
+    // The ad that never answered is taken off the screen and its format loads a new one, so the
+    // next request is served by the first network again instead of failing for the rest of the run.
+    EXPECT_FALSE(host->CurrentFullScreen());
+    Pump(2.0);
+    auto next = Request(&AdsController::ShowInterAd);
+    EXPECT_EQ(LastRequestNetwork(), engine::sdk::AdmobSdk::NetworkName);
+    CloseAd();
+    EXPECT_EQ(*next, AdsResult::Watched);
     EXPECT_EQ(*result, AdsResult::Error);
+}
+
+TEST_F(AdsControllerTest, TheWatchdogEndsEachFormatsShowSoThatItLoadsAgain) {
+    // The network never answers the show: the format itself must end it and load the next ad, or
+    // every later request of that format ends NotReady for the rest of the run.
+    struct Case {
+        const char* name;
+        void (AdsController::*show)(ads::AdsCallback);
+    };
+    const Case cases[] = {
+        {"inter", &AdsController::ShowInterAd},
+        {"reward", &AdsController::ShowRewardAd},
+        {"app open", &AdsController::ShowAppOpenAd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ready();
+        auto stuck = Request(c.show);
+        ASSERT_EQ(LastRequestNetwork(), engine::sdk::AdmobSdk::NetworkName);
+        Pump(60.5);
+        EXPECT_EQ(*stuck, AdsResult::Error);
+        Pump(2.0);
+        auto again = Request(c.show);
+        EXPECT_EQ(LastRequestNetwork(), engine::sdk::AdmobSdk::NetworkName);
+        CloseAd();
+        EXPECT_TRUE(*again);
+        EXPECT_NE(again->value_or(AdsResult::NotReady), AdsResult::NotReady);
+        scene.Destroy(facade->gameObject());
+        scene.ProcessDestroyed();
+        facade = {};
+        Pump(0.25);
+    }
 }
 
 TEST_F(AdsControllerTest, ReturningToTheForegroundShowsAnAppOpenAdButNotOverAnotherAd) {

@@ -46,10 +46,14 @@ TEST_F(RawLoaderTest, CopiesThroughATemporaryFileAndEndsIdle) {
     EXPECT_EQ(TemporaryFiles(), 0);
     EXPECT_FALSE(loader->IsLoading());
     EXPECT_FLOAT_EQ(loader->LastProgress(), -1.f);
-    // At most one report per frame, each one different from the one before.
+    // The copy is reported while it runs: at most once per frame, each value above the one before,
+    // all within [0, 1].
+    ASSERT_FALSE(progress.empty());
+    EXPECT_GE(progress.front().second, 0.f);
+    EXPECT_LE(progress.back().second, 1.f);
     for (std::size_t i = 1; i < progress.size(); ++i) {
         EXPECT_LT(progress[i - 1].first, progress[i].first);
-        EXPECT_NE(progress[i - 1].second, progress[i].second);
+        EXPECT_LT(progress[i - 1].second, progress[i].second);
     }
 }
 

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
     std::mutex printing;
     engine::Log::SetConsoleEnabled(false);
-    const auto listener = engine::Log::AddListener([&](engine::LogLevel level, const std::string& text) {
+    engine::Connection listener = engine::Log::Subscribe([&](engine::LogLevel level, const std::string& text) {
         if (level == engine::LogLevel::Info && quiet) return;
         const char* kind = level == engine::LogLevel::Warning ? "предупреждение: " : "ошибка: ";
         const std::string line = level == engine::LogLevel::Info ? text : kind + text;
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    engine::Log::RemoveListener(listener);
+    listener.Disconnect();
     bar.reset();
     if (status != 0) return status;
     if (strict && progress->PackageProblems() > 0) {

@@ -135,7 +135,7 @@ FillGenerator::Summary FillGenerator::Generate(const fs::path& fillFolder) const
     std::vector<std::string> icons;
     std::vector<std::string> screens;
     for (int variant = 0; variant < kImageVariants; ++variant) {
-        icons.push_back(Picture(128, 128, variant, random));
+        icons.push_back(Picture(_options.iconSize, _options.iconSize, variant, random));
         screens.push_back(Picture(480, 270, variant, random));
     }
 

@@ -19,6 +19,8 @@ public:
         int packagesPerAddon = 2;
         std::size_t packageBytes = 100 * 1024;
         int categoriesPerAddon = 2;
+        // Side of the square add-on and category icons, in pixels.
+        int iconSize = 128;
         std::vector<std::string> locales = {"ru", "en"};
         std::uint32_t seed = 1;
     };

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--locales", options.locales, "Locale codes")->delimiter(',')->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of the random content")->capture_default_str();
+    app.add_option("--icon-size", options.iconSize, "Side of the square icons in pixels")
+        ->check(CLI::Range(16, 2048))
+        ->capture_default_str();
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

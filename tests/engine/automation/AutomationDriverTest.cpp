@@ -332,3 +332,33 @@ TEST_F(DriverFixture, DumpTreeAndScreenshotWriteFiles) {
     EXPECT_EQ(Run("{\"cmd\":\"dump_tree\",\"file\":\"" + (folder / "blocker" / "t.json").string() + "\"}\n"),
               3);
 }
+
+TEST_F(DriverFixture, IndexPicksTheNthActiveMatchCountCountsThemAndOptionalTapsGoOn) {
+    // Three cards that share their names, the middle one inactive.
+    for (int i = 0; i < 3; ++i) {
+        auto card = Make("Card", canvas.Get(), {-150.f + 150.f * i, 150.f}, {100.f, 60.f});
+        card->AddComponent<FakeClickable>();
+        Make("Name", card.Get(), {0.f, 0.f}, {100.f, 60.f})->AddComponent<FakeLabel>("Card " + std::to_string(i));
+        if (i == 1) card->SetActive(false);
+    }
+    const int code = Run(
+        "{\"cmd\":\"expect\",\"target\":\"Card\",\"count\":2}\n"
+        "{\"cmd\":\"expect\",\"target\":\"Card\",\"index\":1,\"text\":\"Card 2\"}\n"
+        "{\"cmd\":\"tap\",\"target\":\"Card\",\"index\":1}\n"
+        "{\"cmd\":\"tap\",\"target\":\"Missing\",\"optional\":true}\n"
+        "{\"cmd\":\"tap\",\"target\":\"continueButton\",\"optional\":true}\n"
+        "{\"cmd\":\"expect\",\"target\":\"Missing\",\"count\":0}\n"
+        "{\"cmd\":\"quit\"}\n");
+    EXPECT_EQ(code, 0) << (driver->failure() ? driver->failure()->reason : "");
+    const auto taps = Events("tap");
+    ASSERT_EQ(taps.size(), 2u);  // the optional tap without a match taps nothing
+    EXPECT_EQ(button->GetComponent<FakeClickable>()->clicks, 1);
+
+    // A wrong count and an index past the matches fail the run.
+    for (const std::string line : {"{\"cmd\":\"expect\",\"target\":\"Card\",\"count\":3}",
+                                   "{\"cmd\":\"tap\",\"target\":\"Card\",\"index\":2}"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Run(line + "\n{\"cmd\":\"quit\"}\n"), AutomationDriver::kFailureExitCode);
+    }
+    EXPECT_NE(driver->failure()->reason.find("(index 2)"), std::string::npos) << driver->failure()->reason;
+}

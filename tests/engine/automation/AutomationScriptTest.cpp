@@ -18,9 +18,11 @@ TEST(AutomationScriptTest, ParsesEveryCommandWithItsFieldsAndDefaults) {
         "{\"cmd\":\"wait_idle\"}\n"
         "{\"cmd\":\"expect\",\"target\":\"label\",\"text\":\"Hi\",\"is_on\":false,\"active\":true}\n"
         "{\"cmd\":\"expect\",\"text\":\"Hi\",\"comment\":\"selects by text\"}\n"
-        "{\"cmd\":\"screenshot\",\"file\":\"out.png\"}\n";
+        "{\"cmd\":\"screenshot\",\"file\":\"out.png\"}\n"
+        "{\"cmd\":\"type\",\"target\":\"searchField\",\"text\":\"меб\"}\n"
+        "{\"cmd\":\"key\",\"key\":\"Delete\"}\n";
     const auto commands = AutomationScript::Parse(script);
-    ASSERT_EQ(commands.size(), 11u);
+    ASSERT_EQ(commands.size(), 13u);
 
     EXPECT_EQ(commands[0].kind, AutomationCommandKind::Tap);
     EXPECT_EQ(commands[0].selector.target, "continueButton");
@@ -46,6 +48,12 @@ TEST(AutomationScriptTest, ParsesEveryCommandWithItsFieldsAndDefaults) {
     EXPECT_EQ(commands[9].selector.text, std::optional<std::string>("Hi"));
     EXPECT_FALSE(commands[9].expectText);
     EXPECT_EQ(commands[10].file, "out.png");
+    EXPECT_EQ(commands[11].kind, AutomationCommandKind::Type);
+    EXPECT_EQ(commands[11].selector.target, "searchField");  // "text" is what is typed, not a selector
+    EXPECT_FALSE(commands[11].selector.text);
+    EXPECT_EQ(commands[11].typed, "меб");
+    EXPECT_EQ(commands[12].keyName, "Delete");
+    EXPECT_EQ(commands[4].keyName, "Escape");
 }
 
 TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
@@ -68,9 +76,11 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
         {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"state\":\"hidden\"}",
          "\"state\" must be \"visible\" or \"gone\""},
         {"{\"cmd\":\"wait_idle\",\"timeout\":0}", "\"timeout\" must be greater than 0"},
-        {"{\"cmd\":\"expect\",\"target\":\"x\"}", "\"expect\" needs \"text\", \"is_on\" or \"active\""},
+        {"{\"cmd\":\"expect\",\"target\":\"x\"}", "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
         {"{\"cmd\":\"expect\",\"target\":\"x\",\"is_on\":1}", "\"is_on\" must be true or false"},
         {"{\"cmd\":\"key\",\"key\":\"F13\"}", "unknown key \"F13\""},
+        {"{\"cmd\":\"type\",\"text\":\"x\"}", "\"type\" needs \"target\""},
+        {"{\"cmd\":\"type\",\"target\":\"x\"}", "missing \"text\""},
         {"{\"cmd\":\"screenshot\",\"file\":\"\"}", "\"file\" must not be empty"},
     };
     for (const auto& c : cases) {
@@ -95,4 +105,24 @@ TEST(AutomationScriptTest, LoadingAMissingScriptSaysSo) {
     const auto commands = AutomationScript::Load(folder / "s.jsonl");
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].kind, AutomationCommandKind::Quit);
+}
+
+TEST(AutomationScriptTest, SelectorsTakeAnIndexExpectACountAndTapsMayBeOptional) {
+    const auto commands = AutomationScript::Parse(
+        "{\"cmd\":\"tap\",\"target\":\"openAddonButton\",\"index\":2,\"optional\":true}\n"
+        "{\"cmd\":\"expect\",\"target\":\"addonNameText\",\"count\":18}\n"
+        "{\"cmd\":\"wait_for\",\"text\":\"Cozy\",\"index\":1}\n");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].selector.index, 2);
+    EXPECT_TRUE(commands[0].optional);
+    EXPECT_EQ(commands[1].expectCount, std::optional<int>(18));
+    EXPECT_EQ(commands[1].selector.index, 0);
+    EXPECT_EQ(commands[2].selector.index, 1);
+
+    for (const char* bad : {"{\"cmd\":\"tap\",\"target\":\"x\",\"index\":-1}", "{\"cmd\":\"tap\",\"target\":\"x\",\"index\":1.5}",
+                            "{\"cmd\":\"expect\",\"target\":\"x\",\"count\":\"two\"}",
+                            "{\"cmd\":\"wait\",\"seconds\":1,\"optional\":true}"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(AutomationScript::Parse(bad), AutomationScriptError);
+    }
 }

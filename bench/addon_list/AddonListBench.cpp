@@ -1,0 +1,210 @@
+// The add-on list at scale: a fill of N add-ons (256 x 256 previews) made by the fill generator and
+// converted, the app started headless at 540 x 960 with the software renderer and driven to the main
+// menu, then: the time from the tap on addonListButton to the first card showing its name, the longest
+// frame while the list fills, frame times while flinging through the whole list and back, and the
+// resident set after that. Each size runs in a process of its own, so that the resident sets compare.
+//
+// bench_addon_list                 # 1,000 and 10,000 add-ons
+// bench_addon_list --addons N      # one size
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/AppScene.h"
+#include "engine/automation/AutomationSession.h"
+#include "engine/core/AppLifecycle.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
+#include "tools/fill_generator/FillGenerator.h"
+#include "widgets/addon_cards/AddonsScrollRect.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Percentile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto i = std::min(values.size() - 1, static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5));
+    return values[i];
+}
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The converted fill in v1/, beside links to the app's own packaged content.
+fs::path MakePackage(const fs::path& root, int addons) {
+    fill_generator::FillGenerator::Options options;
+    options.addons = addons;
+    options.categories = 10;
+    options.screenshotsPerAddon = 1;
+    options.packagesPerAddon = 1;
+    options.packageBytes = 1024;
+    options.iconSize = 256;
+    fill_generator::FillGenerator(options).Generate(root / "fill");
+    const fs::path package = root / "package";
+    fs::create_directories(package / "v1");
+    const std::string command = std::string(FILL_CONVERTER_PATH) + " --quiet --locales '" +
+                                (root / "fill" / "AvailableLocales.txt").string() + "' '" +
+                                (root / "fill").string() + "' '" + (package / "v1").string() + "'";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("the fill could not be converted");
+    for (const auto& entry : fs::directory_iterator(fs::path(APP_BINARY_DIR) / "package"))
+        if (entry.path().filename() != "v1") fs::create_symlink(entry.path(), package / entry.path().filename());
+    return package;
+}
+
+struct Figures {
+    double firstName = -1, longestFillFrame = 0, flingMedian = 0, flingP99 = 0, rss = 0;
+    int flingFrames = 0;
+};
+
+int RunOne(int addons, double flingSpeed) {
+    std::string pattern = (fs::temp_directory_path() / "bench_addon_list-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return 2;
+    const fs::path root = pattern;
+    const fs::path package = MakePackage(root, addons);
+    engine::AppPaths::SetPackageFolder(package);
+    engine::AppPaths::SetDataFolder(root / "data");
+    std::ofstream(root / "to_menu.jsonl")
+        << "{\"cmd\":\"wait_for\",\"target\":\"consentAcceptButton\",\"state\":\"visible\",\"timeout\":60}\n"
+           "{\"cmd\":\"tap\",\"target\":\"consentAcceptButton\"}\n"
+           "{\"cmd\":\"wait_for\",\"target\":\"continueButton\",\"state\":\"visible\",\"timeout\":60}\n"
+           "{\"cmd\":\"tap\",\"target\":\"continueButton\"}\n"
+           "{\"cmd\":\"wait_for\",\"target\":\"adCloseButton\",\"state\":\"visible\",\"timeout\":60}\n"
+           "{\"cmd\":\"tap\",\"target\":\"adCloseButton\"}\n"
+           "{\"cmd\":\"wait_for\",\"target\":\"addonListButton\",\"state\":\"visible\",\"timeout\":60}\n"
+           "{\"cmd\":\"wait\",\"seconds\":1}\n"
+           "{\"cmd\":\"wait\",\"seconds\":100000}\n";
+
+    engine::Log::SetConsoleEnabled(false);
+    engine::MainLoop loop;
+    engine::Window window("bench", 540, 960, engine::WindowMode::Headless);
+    engine::Renderer renderer(540, 960);
+    engine::Screen::SetSize(540, 960);
+    engine::Scene scene(&loop, {540.f, 960.f});
+    engine::UiSystem ui(scene, renderer);
+    ui.Attach(loop);
+    const engine::Connection presenting =
+        loop.AddPhaseHandler(engine::FramePhase::Render, [&] { window.Present(renderer); });
+    app::AppScene appScene(scene);
+    appScene.Load();
+    engine::AutomationSession automation((root / "to_menu.jsonl").string(), {}, loop, &ui.eventSystem());
+
+    // To the main menu, as a person would get there.
+    engine::GameObject* menuButton = nullptr;
+    for (int frame = 0; frame < 100000 && !menuButton; ++frame) {
+        automation.Tick(loop, scene, &renderer);
+        loop.Step(kStep);
+        if (engine::GameObject* found = scene.Find("addonListButton"); found && found->activeInHierarchy() &&
+                                                                     loop.GameClock().Time() > 6.0)
+            menuButton = found;
+    }
+    if (!menuButton) {
+        std::fprintf(stderr, "the main menu did not show\n");
+        return 1;
+    }
+    for (int i = 0; i < 90; ++i) loop.Step(kStep);  // the menu's fade-in and the banner settle
+
+    Figures figures;
+    const auto tapped = Clock::now();
+    menuButton->GetComponent<engine::Button>()->Press();
+    widgets::AddonsScrollRect* list = nullptr;
+    int quiet = 0;
+    for (int frame = 0; frame < 20000 && quiet < 30; ++frame) {
+        const auto start = Clock::now();
+        loop.Step(kStep);
+        figures.longestFillFrame = std::max(figures.longestFillFrame, Milliseconds(Clock::now() - start));
+        if (!list)
+            if (engine::GameObject* found = scene.Find("AddonsScrollRect"))
+                list = found->GetComponent<widgets::AddonsScrollRect>().TryGet();
+        if (list && figures.firstName < 0 && !list->Cards().empty() && !list->Cards()[0]->addonNameText->text().empty())
+            figures.firstName = Milliseconds(Clock::now() - tapped);
+        const bool busy = !list || list->IsFilling() || loop.OutstandingWork() > 0 || figures.firstName < 0;
+        quiet = busy ? 0 : quiet + 1;
+    }
+    if (!list || list->Cards().size() != static_cast<std::size_t>(addons)) {
+        std::fprintf(stderr, "the list did not fill (%zu cards)\n", list ? list->Cards().size() : 0u);
+        return 1;
+    }
+
+    // A fling to the bottom and back, kept up frame after frame.
+    engine::ScrollRect& scroll = *list->ScrollRect();
+    std::vector<double> frames;
+    for (const float direction : {1.f, -1.f}) {
+        for (int frame = 0; frame < 200000; ++frame) {
+            const float position = scroll.verticalNormalizedPosition();
+            if ((direction > 0 && position <= 0.f) || (direction < 0 && position >= 1.f)) break;
+            scroll.SetVelocity({0.f, direction * static_cast<float>(flingSpeed)});
+            const auto start = Clock::now();
+            loop.Step(kStep);
+            frames.push_back(Milliseconds(Clock::now() - start));
+        }
+        scroll.StopMovement();
+        for (int i = 0; i < 30; ++i) loop.Step(kStep);
+    }
+    figures.flingFrames = static_cast<int>(frames.size());
+    figures.flingMedian = Percentile(frames, 0.5);
+    figures.flingP99 = Percentile(frames, 0.99);
+    figures.rss = ResidentMiB();
+
+    std::printf("%6d add-ons: first name %7.1f ms (target < 500) | longest fill frame %6.1f ms (< 50) | "
+                "fling %d frames: median %5.2f ms (< 4), p99 %5.2f ms (< 8) | resident %6.1f MB (< 250)\n",
+                addons, figures.firstName, figures.longestFillFrame, figures.flingFrames, figures.flingMedian,
+                figures.flingP99, figures.rss);
+    std::fflush(stdout);
+    engine::AppLifecycle::ReportQuit();
+    std::error_code error;
+    fs::remove_all(root, error);
+    const bool met = figures.firstName >= 0 && figures.firstName < 500 && figures.longestFillFrame < 50 &&
+                     figures.flingMedian < 4 && figures.flingP99 < 8 && figures.rss < 250;
+    return met ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"The add-on list with a large catalogue."};
+    int addons = 0;
+    double flingSpeed = 30000.0;
+    app.add_option("--addons", addons, "Add-ons in the fill (both 1,000 and 10,000 when not given)");
+    app.add_option("--fling-speed", flingSpeed, "Scroll speed of the fling in reference units per second")
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+    if (addons > 0) return RunOne(addons, flingSpeed);
+    int status = 0;
+    for (const int size : {1000, 10000}) {
+        const std::string command = std::string(argv[0]) + " --addons " + std::to_string(size) +
+                                    " --fling-speed " + std::to_string(flingSpeed);
+        if (std::system(command.c_str()) != 0) status = 1;
+    }
+    return status;
+}

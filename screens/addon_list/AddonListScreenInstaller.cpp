@@ -1,0 +1,20 @@
+#include "screens/addon_list/AddonListScreenInstaller.h"
+
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "frame/navigation/InstallScreen.h"
+#include "screens/addon_list/AddonListScreenModel.h"
+#include "screens/addon_list/AddonListScreenViewModel.h"
+
+namespace screens {
+
+void AddonListScreenInstaller::InstallBindings(engine::Container& container) {
+    frame::InstallScreen<AddonListScreenModel, AddonListScreenViewModel>(container, frame::ScreenViewModelMap::AddonList,
+                                                                         addonListScreenView);
+}
+
+void RegisterAddonListScreenComponents(engine::ComponentRegistry& r) {
+    r.Register<AddonListScreenView>("AddonListScreenView").Inherits("BaseScreenView");
+    r.Register<AddonListScreenInstaller>("AddonListScreenInstaller");
+}
+
+}  // namespace screens

@@ -1,0 +1,20 @@
+#include "screens/favorite_addons/FavoriteAddonsScreenInstaller.h"
+
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "frame/navigation/InstallScreen.h"
+#include "screens/favorite_addons/FavoriteAddonsScreenModel.h"
+#include "screens/favorite_addons/FavoriteAddonsScreenViewModel.h"
+
+namespace screens {
+
+void FavoriteAddonsScreenInstaller::InstallBindings(engine::Container& container) {
+    frame::InstallScreen<FavoriteAddonsScreenModel, FavoriteAddonsScreenViewModel>(
+        container, frame::ScreenViewModelMap::FavoriteAddonList, favoriteAddonsScreenView);
+}
+
+void RegisterFavoriteAddonsScreenComponents(engine::ComponentRegistry& r) {
+    r.Register<FavoriteAddonsScreenView>("FavoriteAddonsScreenView").Inherits("BaseScreenView");
+    r.Register<FavoriteAddonsScreenInstaller>("FavoriteAddonsScreenInstaller");
+}
+
+}  // namespace screens

@@ -1,0 +1,53 @@
+#include "screens/favorite_addons/FavoriteAddonsScreenViewModel.h"
+
+namespace screens {
+
+FavoriteAddonsScreenViewModel::FavoriteAddonsScreenViewModel(
+    std::shared_ptr<frame::IScreenStateMachine> screenStateMachine, std::shared_ptr<FavoriteAddonsScreenModel> screenModel,
+    engine::Handle<FavoriteAddonsScreenView> screenView, std::shared_ptr<ui::IAdsFacade> ads)
+    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
+                                frame::ScreenViewModelMap::FavoriteAddonList),
+      _screenModel(std::move(screenModel)) {
+    if (!_screenModel) throw engine::ArgumentError("The favourites screen needs its model.");
+}
+
+engine::Task<void> FavoriteAddonsScreenViewModel::OnEnter(std::any) {
+    ListenToView();
+    _removed = _screenModel->OnFavoriteCardRemoved.Subscribe(Handler(&FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved));
+    UpdateAddonCards(Token());
+    co_return;
+}
+
+void FavoriteAddonsScreenViewModel::UpdateAddonCards(engine::CancellationToken token) {
+    // A copy of the list: the gather walks it on a worker while the user may change the favourites.
+    std::vector<int> ids = _screenModel->GetAddonsId();
+    if (ids.empty()) view().ShowNoFavoritesLable();
+    Fill(SharedSelf<FavoriteAddonsScreenViewModel>(), std::move(ids), token).Forget();
+}
+
+engine::Task<void> FavoriteAddonsScreenViewModel::Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self,
+                                                       std::vector<int> ids, engine::CancellationToken token) {
+    const bool hadFavourites = !ids.empty();
+    // A favourite gone from the catalogue must not empty the screen: it is left out, and kept saved.
+    auto fill = self->view().AddonsScrollRect->SpawnAndInitializeCardsAsync(
+        std::move(ids), token, widgets::AddonsScrollRect::MissingAddon::Skip);
+    co_await std::move(fill);
+    if (token.IsCancellationRequested() || !self->viewHandle()) co_return;
+    widgets::AddonsScrollRect& list = *self->view().AddonsScrollRect;
+    if (hadFavourites && list.IsEmpty() && !list.IsFilling()) self->view().ShowNoFavoritesLable();
+}
+
+void FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved(int addonID) {
+    if (!viewHandle()) return;
+    widgets::AddonsScrollRect& list = *view().AddonsScrollRect;
+    list.RemoveCardFromList(addonID);
+    if (list.IsEmpty()) view().ShowNoFavoritesLable();
+}
+
+void FavoriteAddonsScreenViewModel::Dispose() {
+    _removed.Disconnect();
+    AddonCardsScreenViewModel::Dispose();
+    _screenModel->Dispose();
+}
+
+}  // namespace screens

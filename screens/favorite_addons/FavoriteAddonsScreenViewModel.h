@@ -1,0 +1,44 @@
+#pragma once
+// The favourites: the cards of the favourite add-ons in the order they were added; turning a card's
+// star off removes it at once, and the no-favourites text fades in when none is left. A favourite
+// whose add-on left the catalogue is skipped (with a warning) and stays in the saved list.
+
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "engine/di/Dependencies.h"
+#include "engine/scene/Handle.h"
+#include "screens/common/AddonCardsScreenViewModel.h"
+#include "screens/favorite_addons/FavoriteAddonsScreenModel.h"
+#include "screens/favorite_addons/FavoriteAddonsScreenView.h"
+
+namespace screens {
+
+class FavoriteAddonsScreenViewModel final : public AddonCardsScreenViewModel<FavoriteAddonsScreenView> {
+public:
+    using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
+                                        std::shared_ptr<FavoriteAddonsScreenModel>,
+                                        engine::Handle<FavoriteAddonsScreenView>, std::shared_ptr<ui::IAdsFacade>>;
+    FavoriteAddonsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
+                                  std::shared_ptr<FavoriteAddonsScreenModel> screenModel,
+                                  engine::Handle<FavoriteAddonsScreenView> screenView,
+                                  std::shared_ptr<ui::IAdsFacade> ads);
+
+    void Dispose() override;
+
+    void UpdateAddonCards(engine::CancellationToken token);
+    void OnFavoriteCardRemoved(int addonID);
+
+protected:
+    engine::Task<void> OnEnter(std::any param) override;
+
+private:
+    static engine::Task<void> Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self, std::vector<int> ids,
+                                   engine::CancellationToken token);
+
+    std::shared_ptr<FavoriteAddonsScreenModel> _screenModel;
+    engine::Connection _removed;
+};
+
+}  // namespace screens

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/LogCapture.h"
+#include "engine/ui/ScrollRect.h"
+#include "frame/navigation/ScreenTable.h"
+#include "screens/addon_list/AddonListScreenInstaller.h"
+#include "screens/addon_list/AddonListScreenViewModel.h"
+#include "screens/category_addon_list/CategoryAddonListScreenInstaller.h"
+#include "screens/category_addon_list/CategoryAddonListScreenViewModel.h"
+#include "screens/favorite_addons/FavoriteAddonsScreenInstaller.h"
+#include "screens/favorite_addons/FavoriteAddonsScreenViewModel.h"
+#include "support/ScreenStage.h"
+#include "ui/sound/SwitchStateButton.h"
+#include "widgets/CardScrollFixture.h"
+
+using engine::Handle;
+using frame::ScreenViewModelMap;
+
+namespace {
+
+// Calls back at once, as when no ad is ready.
+struct NoAds final : ui::IAdsFacade {
+    int interstitials = 0;
+    void ShowInterAd(ads::AdsCallback callback) override {
+        ++interstitials;
+        callback(ads::AdsResult::NotReady);
+    }
+    void ShowRewardAd(ads::AdsCallback callback) override { callback(ads::AdsResult::NotReady); }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+};
+
+// What the screens' bindings need before the card fixture builds the container.
+struct ListScreensDeps {
+    std::shared_ptr<testsupport::RecordingStateMachine> machine =
+        std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::MainMenu);
+    std::shared_ptr<NoAds> ads = std::make_shared<NoAds>();
+    Handle<engine::GameObject> saveZone;
+};
+
+// The three list screens on code-built templates, over a catalogue of add-ons 1..9 in categories
+// 1 (add-ons 1, 2), 2 (add-ons 3, 4, 5) and 3 (no icon, no add-ons).
+class ListScreensTest : public ListScreensDeps, public cardtest::CardScrollFixture {
+protected:
+    ListScreensTest() : CardScrollFixture(9, &Categories, false) {
+        Install();
+        Build();
+    }
+
+    static void Categories(testsupport::TestCatalogue& rows) {
+        rows.Text(201, "Мебель", "Furniture");
+        rows.Text(202, "Транспорт", "Vehicles");
+        rows.Text(203, "Разное", "Other");
+        rows.Category(1, 201, "addons/1/icon.png");
+        rows.Category(2, 202, "addons/3/icon.png");
+        rows.Category(3, 203, "");  // no icon
+        for (auto [addon, category] : {std::pair{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}}) rows.InCategory(addon, category);
+    }
+
+    void Install() {
+        container.Bind<frame::IScreenStateMachine>().FromInstance(machine);
+        container.Bind<ui::IAdsFacade>().FromInstance(ads);
+        container.Bind<frame::RootCanvas>().FromInstance(*MakeRootCanvas());
+        auto systems = scene.CreateGameObject("Systems");
+        auto addonList = systems->AddComponent<screens::AddonListScreenInstaller>();
+        addonList->addonListScreenView = ListView<screens::AddonListScreenView>("AddonListScreenView");
+        auto favourites = systems->AddComponent<screens::FavoriteAddonsScreenInstaller>();
+        auto favouritesView = ListView<screens::FavoriteAddonsScreenView>("FavoriteAddonsScreenView");
+        auto text = scene.CreateGameObject("noFavoritesText", &favouritesView->gameObject());
+        text->AddComponent<engine::Text>();
+        text->SetActive(false);
+        favourites->favoriteAddonsScreenView = favouritesView;
+        auto categories = systems->AddComponent<screens::CategoryAddonListScreenInstaller>();
+        auto categoriesView = ListView<screens::CategoryAddonListScreenView>("CategoryAddonListScreenView");
+        scene.CreateGameObject("CategoryCardViewParent", &categoriesView->gameObject());
+        categories->categoryAddonListScreenView = categoriesView;
+        categories->categoryCardView = CategoryCardTemplate();
+        container.Install(*addonList);
+        container.Install(*favourites);
+        container.Install(*categories);
+    }
+
+    Handle<frame::RootCanvas> MakeRootCanvas() {
+        auto root = scene.CreateGameObject("RootCanvas", canvas.Get());
+        root->rectTransform().StretchToParent();
+        auto rootCanvas = root->AddComponent<frame::RootCanvas>();
+        saveZone = scene.CreateGameObject("SaveZone", root.Get());
+        saveZone->rectTransform().StretchToParent();
+        rootCanvas->saveZoneParent = &saveZone->rectTransform();
+        return rootCanvas;
+    }
+
+    template <class TView>
+    Handle<TView> ListView(const std::string& name) {
+        auto view = scene.CreateTemplate(name);
+        view->AddComponent<engine::CanvasGroup>();
+        scene.CreateGameObject("backButton", view.Get())->AddComponent<engine::Button>();
+        auto scrollObject = scene.CreateGameObject("AddonsScrollRect", view.Get());
+        scrollObject->AddComponent<engine::ScrollRect>();
+        auto content = scene.CreateGameObject("Content", scrollObject.Get());
+        auto scroll = scrollObject->AddComponent<widgets::AddonsScrollRect>();
+        scroll->cardTemplateParent = content;
+        scroll->adCardTemplate = adTemplate;
+        return view->AddComponent<TView>();
+    }
+
+    Handle<screens::CategoryCardView> CategoryCardTemplate() {
+        auto card = scene.CreateTemplate("categoryCardView");
+        auto open = scene.CreateGameObject("openCategoryButton", card.Get());
+        open->AddComponent<engine::Button>();
+        auto preview = scene.CreateGameObject("previewImage", card.Get());
+        preview->AddComponent<engine::Image>();
+        auto controller = preview->AddComponent<widgets::ImageSpriteController>();
+        auto loading = scene.CreateGameObject("loadingState", card.Get());
+        auto loader = scene.CreateGameObject("previewDBImageLoader", card.Get())->AddComponent<widgets::DBImageLoader>();
+        loader->imageSpriteController = controller;
+        loader->loadingState = loading;
+        auto name = scene.CreateGameObject("categoryNameText", card.Get());
+        name->AddComponent<engine::Text>();
+        name->AddComponent<localization::LocalizedLabelFromDB>();
+        auto on = scene.CreateGameObject("On", card.Get());
+        auto off = scene.CreateGameObject("Off", card.Get());
+        auto switchButton = card->AddComponent<ui::SwitchStateButton>();
+        switchButton->activeState = &on->rectTransform();
+        switchButton->inactiveState = &off->rectTransform();
+        auto view = card->AddComponent<screens::CategoryCardView>();
+        view->SwitchButton = switchButton;
+        return view;
+    }
+
+    template <class TViewModel>
+    std::shared_ptr<TViewModel> Enter() {
+        auto vm = container.Resolve<TViewModel>();
+        entering = vm->Enter({});
+        Settle();
+        return vm;
+    }
+    template <class TView>
+    TView& View() const {
+        return *saveZone->GetChild(saveZone->childCount() - 1)->GetComponent<TView>();
+    }
+    widgets::AddonsScrollRect* ScrollOrNull() const {
+        if (!saveZone || saveZone->childCount() == 0) return nullptr;
+        auto found = saveZone->GetChild(saveZone->childCount() - 1)->GetComponentsInChildren<widgets::AddonsScrollRect>();
+        return found.empty() ? nullptr : found[0].TryGet();
+    }
+    widgets::AddonsScrollRect& Scroll() const { return *ScrollOrNull(); }
+    std::string Cards() const {
+        std::string out;
+        for (const auto& card : Scroll().Cards()) out += (out.empty() ? "" : " ") + std::to_string(card->ViewModel.held()->AddonId);
+        return out;
+    }
+    void Settle() {
+        for (int i = 0; i < 600; ++i) {
+            bool busy = loop.OutstandingWork() > 0;
+            if (auto* scroll = ScrollOrNull()) busy = busy || scroll->IsFilling();
+            if (!busy) break;
+            Frame();
+        }
+        Frame();
+    }
+
+    engine::Task<void> entering;
+};
+
+}  // namespace
+
+TEST_F(ListScreensTest, TheAddonListShowsEveryAddonAndATapOpensItsPageWithThisScreenToReturnTo) {
+    auto vm = Enter<screens::AddonListScreenViewModel>();
+    EXPECT_EQ(Cards(), "1 2 3 4 5 6 7 8 9");
+    Scroll().Cards()[3]->openAddonButton->Press();
+    ASSERT_EQ(machine->requests.size(), 1u);
+    EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonPage);
+    using Param = std::pair<int, ScreenViewModelMap>;
+    EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param), Param(4, ScreenViewModelMap::AddonList));
+    vm->Dispose();
+    Frame();
+    EXPECT_EQ(pool->NumActive(), 0);  // every card went back to the pool
+}
+
+TEST_F(ListScreensTest, BackPlaysOneInterstitialThenReturnsToTheMainMenu) {
+    auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
+    vm->NativeExit();
+    EXPECT_FALSE(vm->CanExit());
+    View<screens::FavoriteAddonsScreenView>().backButton->Press();
+    EXPECT_EQ(ads->interstitials, 1);
+    ASSERT_EQ(machine->requests.size(), 1u);
+    EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::MainMenu);
+    Frame();
+    EXPECT_TRUE(entering.IsCompleted());
+}
+
+TEST_F(ListScreensTest, FavouritesListInTheirOrderAndTheTextFadesInWhenTheLastIsRemoved) {
+    for (int id : {5, 9, 2}) favorites->AddToFavorites(id);
+    auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
+    auto& view = View<screens::FavoriteAddonsScreenView>();
+    EXPECT_EQ(Cards(), "5 9 2");
+    EXPECT_FALSE(view.noFavoritesText->gameObject().activeSelf());
+
+    Scroll().Cards()[1]->isFavoriteToggle->SetIsOn(false);
+    EXPECT_EQ(Cards(), "5 2");
+    EXPECT_EQ(favorites->FavoriteAddons(), (std::vector<int>{5, 2}));
+    Scroll().Cards()[0]->isFavoriteToggle->SetIsOn(false);
+    EXPECT_FALSE(view.noFavoritesText->gameObject().activeSelf());
+    Scroll().Cards()[0]->isFavoriteToggle->SetIsOn(false);
+    EXPECT_TRUE(Scroll().IsEmpty());
+    ASSERT_TRUE(view.noFavoritesText->gameObject().activeSelf());
+    EXPECT_EQ(view.noFavoritesText->color().a, 0.f);
+    Frame(1, 0.125);
+    EXPECT_GT(view.noFavoritesText->color().a, 0.f);
+    EXPECT_LT(view.noFavoritesText->color().a, 1.f);
+    Frame(1, 0.15);
+    EXPECT_FLOAT_EQ(view.noFavoritesText->color().a, 1.f);
+    Frame();
+    EXPECT_TRUE(Scroll().AdCards().empty());
+}
+
+TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKept) {
+    engine::LogCapture log;
+    for (int id : {3, 42, 1}) favorites->AddToFavorites(id);
+    auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
+    EXPECT_EQ(Cards(), "3 1");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "42"), 1);
+    EXPECT_FALSE(View<screens::FavoriteAddonsScreenView>().noFavoritesText->gameObject().activeSelf());
+    EXPECT_EQ(favorites->FavoriteAddons(), (std::vector<int>{3, 42, 1}));
+    vm->Dispose();
+
+    // Only gone ones: the no-favourites text shows.
+    favorites->SetFavoriteAddons({42, 43});
+    auto again = Enter<screens::FavoriteAddonsScreenViewModel>();
+    EXPECT_EQ(Cards(), "");
+    EXPECT_TRUE(View<screens::FavoriteAddonsScreenView>().noFavoritesText->gameObject().activeSelf());
+}
+
+TEST_F(ListScreensTest, CategoriesSwitchTheirCardsAndRefillTheListAndOneWithoutAnIconGetsAPlaceholder) {
+    auto vm = Enter<screens::CategoryAddonListScreenViewModel>();
+    ASSERT_TRUE(entering.IsCompleted() == false);
+    const auto& cards = vm->CategoryCards();
+    ASSERT_EQ(cards.size(), 3u);
+    auto switched = [&] {
+        std::string out;
+        for (const auto& card : cards) out += card->SwitchButton->IsActive() ? '1' : '0';
+        return out;
+    };
+    EXPECT_EQ(switched(), "100");
+    EXPECT_EQ(Cards(), "1 2");
+    EXPECT_EQ(cards[0]->categoryNameText->text(), "Мебель");
+    EXPECT_TRUE(cards[0]->previewImage->sprite());
+    EXPECT_FALSE(cards[2]->previewImage->sprite());  // no icon: the placeholder stays
+    EXPECT_TRUE(cards[2]->previewDBImageLoader->loadingState->activeSelf());
+    EXPECT_EQ(cards[2]->categoryNameText->text(), "Разное");
+
+    cards[1]->openCategoryButton->Press();
+    Settle();
+    EXPECT_EQ(switched(), "010");
+    EXPECT_EQ(Cards(), "3 4 5");
+    Scroll().Cards()[0]->openAddonButton->Press();
+    using Param = std::pair<int, ScreenViewModelMap>;
+    ASSERT_EQ(machine->requests.size(), 1u);
+    EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param), Param(3, ScreenViewModelMap::CategoryAddonList));
+
+    // A category without add-ons empties the list.
+    vm->OnSelectCategoryButtonClicked(3);
+    Settle();
+    EXPECT_EQ(Cards(), "");
+    EXPECT_TRUE(Scroll().AdCards().empty());
+}

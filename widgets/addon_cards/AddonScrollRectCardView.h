@@ -1,0 +1,63 @@
+#pragma once
+// One add-on card: its surface opens the add-on, the star marks it a favourite, the name follows the
+// language, and the preview fades in over a placeholder. The card reads its own data when it is bound
+// (Initialize) and shows it when it arrives; its preview loads only while the list wants it (cards
+// far from the screen let their textures go).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "localization/LocalizedLabelFromDB.h"
+#include "widgets/addon_cards/AddonCardDto.h"
+#include "widgets/addon_cards/AddonsScrollRectCardViewModel.h"
+#include "widgets/images/DBImageLoader.h"
+
+namespace widgets {
+
+class AddonScrollRectCardView final : public engine::ComponentT<AddonScrollRectCardView> {
+public:
+    ~AddonScrollRectCardView() override;
+
+    // Found by name under the card when unset.
+    engine::Widget<engine::Button> openAddonButton{this, "openAddonButton"};
+    engine::Widget<DBImageLoader> previewDBImageLoader{this, "previewDBImageLoader"};
+    engine::Widget<engine::Image> previewImage{this, "previewImage"};
+    engine::Widget<engine::Toggle> isFavoriteToggle{this, "isFavoriteToggle"};
+    engine::Widget<localization::LocalizedLabelFromDB> addonNameText{this, "addonNameText"};
+    // Each card gets its own from the container.
+    engine::NotCopied<std::shared_ptr<AddonsScrollRectCardViewModel>> ViewModel;
+
+    void Inject(engine::IInjector& injector) override;
+    void Construct(std::shared_ptr<AddonsScrollRectCardViewModel> viewModel);
+
+    void Initialize(const std::shared_ptr<const AddonCardDto>& addonCardData);
+    void SetupEventListeners(std::function<void(int)> onOpenAddonButtonClicked);
+    void RemoveEventListeners();
+    void OnDespawned();
+    void OnAddonCardDataChanged(const std::shared_ptr<const AddonCardDto>& addonCardData);
+
+    // Whether the preview should be loaded (near the screen) or let go (far from it).
+    void SetPreviewWanted(bool wanted);
+    bool IsPreviewWanted() const { return _previewWanted; }
+
+    void Awake() override;
+
+private:
+    void LoadPreview();
+    AddonsScrollRectCardViewModel& Model() const { return *ViewModel.held(); }
+
+    engine::NotCopied<engine::Connection> _dataChanged;
+    engine::NotCopied<engine::Connections> _listeners;
+    engine::NotCopied<std::string> _previewKey;
+    engine::NotCopied<bool> _previewWanted{true};
+};
+
+}  // namespace widgets

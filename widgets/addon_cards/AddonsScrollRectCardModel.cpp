@@ -1,0 +1,48 @@
+#include "widgets/addon_cards/AddonsScrollRectCardModel.h"
+
+#include "catalogue/addons/SelectAddonCommand.h"
+#include "engine/core/Errors.h"
+
+namespace widgets {
+
+AddonsScrollRectCardModel::AddonsScrollRectCardModel(
+    std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
+    std::shared_ptr<FavoriteAddonsSystem> favoriteAddonsSystem)
+    : _provider(std::move(dbCommandExecutorsProvider)), _favoriteAddonsSystem(std::move(favoriteAddonsSystem)) {
+    if (!_provider || !_favoriteAddonsSystem)
+        throw engine::ArgumentError("An add-on card needs the catalogue and the favourites.");
+}
+
+std::shared_ptr<const AddonCardDto> AddonsScrollRectCardModel::ReadCard(int addonID, catalogue::DataBaseReader& reader,
+                                                                        bool isFavorite) {
+    std::string previewKey = reader.IsNull(1) ? std::string() : reader.GetText(1);
+    return std::make_shared<const AddonCardDto>(addonID, reader.GetInt(0), std::move(previewKey), isFavorite);
+}
+
+engine::Task<std::shared_ptr<const AddonCardDto>> AddonsScrollRectCardModel::GetAddonCardData(
+    int addonID, engine::CancellationToken token) {
+    auto provider = _provider;
+    auto favorites = _favoriteAddonsSystem;
+    const auto& executor = provider->ObjectsListCommandExecutor();
+    if (!executor) throw engine::InvalidOperation("The catalogue is not open.");
+    auto command = std::make_shared<catalogue::SelectAddonCommand>();
+    command->AddonId = addonID;
+    auto result = std::make_shared<std::shared_ptr<const AddonCardDto>>();
+    auto query = executor->ExecuteReaderAsync(command, [result, favorites, addonID](catalogue::DataBaseReader& reader) {
+        if (!reader.NextRow())
+            throw engine::ArgumentError("Нет аддона с таким Id. ID - " + std::to_string(addonID));
+        *result = ReadCard(addonID, reader, favorites->CheckIfAddonFavorite(addonID));
+    });
+    co_await std::move(query);
+    token.ThrowIfCancellationRequested();
+    co_return *result;
+}
+
+void AddonsScrollRectCardModel::SetAddonIsFavorite(int addonID, bool isFavorite) {
+    if (isFavorite)
+        _favoriteAddonsSystem->AddToFavorites(addonID);
+    else
+        _favoriteAddonsSystem->RemoveFromFavorites(addonID);
+}
+
+}  // namespace widgets
