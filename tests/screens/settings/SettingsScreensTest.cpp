@@ -27,7 +27,7 @@
 #include "screens/settings/SettingsScreenViewModel.h"
 #include "support/ScreenStage.h"
 #include "tests/ui/popups/PopupScene.h"
-#include "tests/ui/popups/TemplateStage.h"
+#include "support/TemplateStage.h"
 #include "ui/sound/AudioSystem.h"
 
 using engine::Handle;
@@ -73,14 +73,14 @@ protected:
     }
     std::string Other() const { return GetParam() == "en" ? "ru" : "en"; }
 
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    popup_tests::TemplateStage stage{loop, scene, GetParam(), [](engine::ComponentRegistry& r) {
+    testsupport::TemplateStage stage{GetParam(), [](engine::ComponentRegistry& r) {
                                          RegisterMainMenuScreenComponents(r);
                                          RegisterSettingsScreenComponents(r);
                                          RegisterPrivacyPolicyScreenComponents(r);
                                          RegisterInstructionScreenComponents(r);
                                      }};
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
     std::shared_ptr<testsupport::RecordingStateMachine> machine =
         std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::Settings);
     std::shared_ptr<popup_tests::FakeAds> ads = std::make_shared<popup_tests::FakeAds>();
