@@ -47,6 +47,7 @@ struct AdsController::ShowRequest {
     AdsCallback callback;
     Format format;
     std::string network;
+    std::weak_ptr<IFullScreenAd> ad;  // the format that took the show, told when the watchdog gives up
     double elapsed = 0.0;  // real seconds with the app in focus
     bool finished = false;
 };
@@ -117,6 +118,24 @@ void AdsController::OnDestroy() {
     if (_started && InstanceSlot().Owner() == this) InstanceSlot() = {};
 }
 
+void AdsController::ShowPrivacyChoices(std::function<void()> done) {
+    auto requester = _started ? gameObject().GetComponent<admob::ConsentFormRequester>()
+                              : engine::Handle<admob::ConsentFormRequester>();
+    if (!requester) {
+        if (done) done();
+        return;
+    }
+    _sdks.admob->Consent().Reset();
+    engine::Handle<AdsController> self(this);
+    requester->RequestConsent([self, done = std::move(done)] {
+        if (auto* facade = self.TryGet()) {
+            facade->PassConsentToVideoAds();
+            facade->StartLoadingAds();
+        }
+        if (done) done();
+    });
+}
+
 void AdsController::StartLoadingAds() {
     if (!_started || _adsLoading) return;
     auto& consent = _sdks.admob->Consent();
@@ -128,11 +147,16 @@ void AdsController::StartLoadingAds() {
     AddAdmobToWaterfall();
     AdmobController->Initialize();
     // The second network learns the user's choice before it starts.
-    using Consent = engine::sdk::AdmobConsent;
-    VideoAdsController->SetUserConsent(consent.status() == Consent::Status::NotRequired ||
-                                       consent.choice() == Consent::Choice::Accepted);
+    PassConsentToVideoAds();
     AddVideoAdsToWaterfall();
     VideoAdsController->StartLoadingAds();
+}
+
+void AdsController::PassConsentToVideoAds() {
+    using Consent = engine::sdk::AdmobConsent;
+    const auto& consent = _sdks.admob->Consent();
+    VideoAdsController->SetUserConsent(consent.status() == Consent::Status::NotRequired ||
+                                       consent.choice() == Consent::Choice::Accepted);
 }
 
 void AdsController::AddAdmobToWaterfall() {
@@ -158,7 +182,7 @@ void AdsController::ShowAppOpenAd(AdsCallback callback) {
     Show(Format::AppOpen, std::move(callback));
 }
 
-std::string AdsController::NetworkOf(Format format) const {
+std::shared_ptr<IFullScreenAd> AdsController::LoadedAdOf(Format format) const {
     std::shared_ptr<IFullScreenAd> ad;
     switch (format) {
         case Format::Interstitial:
@@ -171,6 +195,10 @@ std::string AdsController::NetworkOf(Format format) const {
             if (_appOpenAdWaterfall->IsAppOpenClosed()) ad = _appOpenAdWaterfall->GetLoadedAd();
             break;
     }
+    return ad;
+}
+
+std::string AdsController::NetworkOf(const std::shared_ptr<IFullScreenAd>& ad) {
     if (!ad) return "none";
     return std::dynamic_pointer_cast<admob::FullScreenAdFormat>(ad) ? engine::sdk::AdmobSdk::NetworkName
                                                                     : engine::sdk::VideoAdsSdk::NetworkName;
@@ -179,7 +207,8 @@ std::string AdsController::NetworkOf(Format format) const {
 void AdsController::Show(Format format, AdsCallback callback) {
     const char* name = FormatName(static_cast<int>(format));
     const bool open = _started && _timer->IsTimerEnd() && !_isAdsShowing;
-    const std::string network = open ? NetworkOf(format) : "none";
+    const std::shared_ptr<IFullScreenAd> ad = open ? LoadedAdOf(format) : nullptr;
+    const std::string network = NetworkOf(ad);
     engine::sdk::AdsEventSink::Raise("ad_request", {{"format", name}, {"network", network}});
     if (!open) {
         engine::sdk::AdsEventSink::Raise("ad_result",
@@ -193,6 +222,7 @@ void AdsController::Show(Format format, AdsCallback callback) {
     request->callback = std::move(callback);
     request->format = format;
     request->network = network;
+    request->ad = ad;
     _currentShow = request;
     AdsShowStart();
     auto done = [request](AdsResult result) { FinishShow(request, result); };
@@ -247,6 +277,9 @@ void AdsController::Update() {
     if (_currentShow->elapsed < ShowTimeoutSeconds) return;
     engine::Log::Warning("Реклама не ответила за 60 секунд: показ завершён с ошибкой");
     auto request = _currentShow;
+    // The format ends the show itself, so it forgets it and loads again; it reports through the
+    // request, and the facade ends it here in case no format took it.
+    if (auto ad = request->ad.lock()) ad->AbandonShow();
     FinishShow(request, AdsResult::Error);
 }
 

@@ -5,6 +5,7 @@
 // takes every touch. Ads start loading only after the consent step, and only when it allows ads.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@ namespace videoads {
 class VideoAdsController;
 }
 class AppOpenAdWaterfall;
+class IFullScreenAd;
 class BannerAdWaterfall;
 class InterAdWaterfall;
 class RewardAdWaterfall;
@@ -73,6 +75,10 @@ public:
     void ShowBanner();
     void HideBanner();
 
+    // Forgets the consent answer and shows the consent form again; the networks follow the new answer
+    // (ads start loading if they now may). `done` runs once the form is answered or failed.
+    void ShowPrivacyChoices(std::function<void()> done);
+
     void StartLoadingAds();
     void OnAppStateChanged(engine::sdk::AdmobAppState state);
     void AdsShowStart();
@@ -98,8 +104,10 @@ private:
     struct ShowRequest;
 
     void Show(Format format, AdsCallback callback);
+    void PassConsentToVideoAds();
     static void FinishShow(const std::shared_ptr<ShowRequest>& request, AdsResult result);
-    std::string NetworkOf(Format format) const;
+    std::shared_ptr<IFullScreenAd> LoadedAdOf(Format format) const;
+    static std::string NetworkOf(const std::shared_ptr<IFullScreenAd>& ad);
 
     GeneralAdSettings _adSettings;
     engine::Ref<engine::CanvasGroup> _blockingImage{this, "blockingImage"};

@@ -2,6 +2,7 @@
 
 #include "ads/AdsComponents.h"
 #include "app/MainInstaller.h"
+#include "device/DeviceComponents.h"
 #include "engine/localization/LocalizationRegistration.h"
 #include "engine/scene/serialization/ComponentRegistry.h"
 #include "engine/tween/TweenRegistration.h"
@@ -10,10 +11,14 @@
 #include "localization/LocalizationComponents.h"
 #include "persistence/PersistenceComponents.h"
 #include "screens/bootstrap/StartGameScreenInstaller.h"
+#include "screens/instructions/InstructionScreenInstaller.h"
 #include "screens/addon_list/AddonListScreenInstaller.h"
 #include "screens/category_addon_list/CategoryAddonListScreenInstaller.h"
 #include "screens/favorite_addons/FavoriteAddonsScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
+#include "screens/open_addon/OpenAddonScreenInstaller.h"
+#include "screens/privacy_policy/PrivacyPolicyScreenInstaller.h"
+#include "screens/settings/SettingsScreenInstaller.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
@@ -40,6 +45,11 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     ui::RegisterPopupComponents(registry);
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
+    screens::RegisterOpenAddonScreenComponents(registry);
+    screens::RegisterSettingsScreenComponents(registry);
+    screens::RegisterPrivacyPolicyScreenComponents(registry);
+    screens::RegisterInstructionScreenComponents(registry);
+    device::RegisterNetworkComponents(registry);
     screens::RegisterAddonListScreenComponents(registry);
     screens::RegisterCategoryAddonListScreenComponents(registry);
     screens::RegisterFavoriteAddonsScreenComponents(registry);

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -15,11 +16,21 @@ struct AppOptions {
     std::string automation;
     std::string eventLog;
     std::string adsSettings;
+    std::string deviceSettings;
     std::string preview;
     std::string size;  // WxH
 };
 
-// Parses argv; returns the exit code to stop with when the arguments are wrong or help was asked.
+// Exit statuses: a wrong command line, and content (package, settings, files) that cannot be used.
+constexpr int kUsageExitCode = 2;
+constexpr int kContentExitCode = 1;
+// The largest window side accepted (the picture is width × height × 4 bytes).
+constexpr int kMaxWindowSide = 8192;
+
+// Parses argv; returns the exit code to stop with when the arguments are wrong (kUsageExitCode, after
+// one line on standard error naming the option) or help was asked (0).
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
+// "540x960" as width and height, each from 1 to kMaxWindowSide; nullopt for anything else.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text);
 
 }  // namespace app

@@ -1,6 +1,13 @@
 #include "app/MainInstaller.h"
 
+#include "ads/AdsPrivacyChoices.h"
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
+#include "device/AddonOpener.h"
+#include "device/InAppReview.h"
+#include "device/NativeMessageBoxWrapper.h"
+#include "device/StorePage.h"
+#include "engine/android/AndroidServices.h"
+#include "engine/core/Preferences.h"
 #include "engine/di/Container.h"
 #include "engine/di/MemoryPoolBinder.h"
 #include "frame/navigation/ScreenTypeMapper.h"
@@ -46,6 +53,23 @@ void MainInstaller::BindServices(engine::Container& container) {
     container.Bind<frame::TestLongInitializationService>().AsSingle();
     container.Bind<ads::AdsController>().FromInstance(adsController).NonLazy();
     container.Bind<ui::IAdsFacade>().To<ui::AdsControllerFacade>().AsSingle();
+    container.Bind<ads::IPrivacyChoices>().To<ads::AdsPrivacyChoices>().AsSingle();
+    BindDeviceServices(container);
+}
+
+void MainInstaller::BindDeviceServices(engine::Container& container) {
+    // The device's services as the platform offers them: JNI on Android, the stand-ins elsewhere.
+    using engine::android::AndroidServices;
+    auto opener = std::make_shared<device::AndroidContentOpenerWrapper>(AndroidServices::ContentOpener());
+    container.Bind<device::AddonOpener>().FromInstance(std::make_shared<device::AddonOpener>(opener));
+    container.Bind<device::NativeMessageBoxWrapper>().FromInstance(
+        std::make_shared<device::NativeMessageBoxWrapper>(AndroidServices::Toaster()));
+    container.Bind<engine::android::IShareChooser>().FromInstance(AndroidServices::ShareChooser());
+    container.Bind<engine::android::IConnectivity>().FromInstance(AndroidServices::Connectivity());
+    auto storePage = std::make_shared<device::StorePage>();
+    container.Bind<device::StorePage>().FromInstance(storePage);
+    container.Bind<device::InAppReview>().FromInstance(
+        std::make_shared<device::InAppReview>(engine::Preferences::Shared(), *storePage));
 }
 
 void MainInstaller::BindPopupHubFactories(engine::Container& container) {

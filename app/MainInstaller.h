@@ -46,6 +46,7 @@ public:
 private:
     void BindSystems(engine::Container& container);
     void BindServices(engine::Container& container);
+    void BindDeviceServices(engine::Container& container);
     void BindPopupHubFactories(engine::Container& container);
     void BindAddonScrollRectCards(engine::Container& container);
 };

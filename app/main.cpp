@@ -1,9 +1,15 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
+#include "engine/android/DeviceOverlayHost.h"
+#include "engine/android/DeviceSettings.h"
+#include "catalogue_store/FolderToSave.h"
+#include "delivery/WebRequestRawLoader.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/AppPaths.h"
@@ -22,21 +28,12 @@ namespace {
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
 
-void ParseSize(const std::string& text, int& width, int& height) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return;
-    width = std::stoi(text.substr(0, x));
-    height = std::stoi(text.substr(x + 1));
-}
-
-// Lifecycle and quit go to the engine; pointers, keys and resizes to the interface.
+// Lifecycle and quit go to the engine; pointers, keys (the back key too: a focused text field takes
+// it first), typed text and resizes to the interface.
 void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop& loop,
               engine::UiSystem& ui) {
     for (const auto& e : events) {
         switch (e.type) {
-            case engine::PlatformEventType::BackKey:
-                engine::Input::ReportKeyDown(engine::Key::Escape);
-                break;
             case engine::PlatformEventType::FocusGained:
                 engine::AppLifecycle::ReportFocus(true);
                 break;
@@ -59,30 +56,38 @@ void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    app::AppOptions options;
-    if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
-
+// The run itself; whatever it throws ends the run in main() with one line and the content status.
+int Run(const app::AppOptions& given) {
+    app::AppOptions options = given;
     int width = kDefaultWidth, height = kDefaultHeight;
-    try {
-        ParseSize(options.size, width, height);
-    } catch (const std::exception&) {
-        engine::Log::Error("--size must look like 540x960.");
-        return 2;
-    }
+    if (auto size = app::ParseSize(options.size)) std::tie(width, height) = *size;
 
     if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
+    // Copies that a killed run left unfinished; no copy is under way yet.
+    delivery::WebRequestRawLoader::RemoveLeftovers(catalogue::FolderToSave::FolderPath());
 
     if (!options.adsSettings.empty()) {
         try {
             engine::sdk::AdSdkSettings::SetActive(engine::sdk::AdSdkSettings::Load(options.adsSettings));
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("The ads settings could not be read: ") + e.what());
-            return 2;
+            return app::kUsageExitCode;
         }
+    }
+
+    // The device stand-ins: given file, else the packaged default (a package without one keeps the defaults).
+    try {
+        std::filesystem::path deviceSettings = options.deviceSettings;
+        if (deviceSettings.empty()) {
+            deviceSettings = engine::AppPaths::PackageFolder() / engine::android::DeviceSettings::DefaultFile;
+            if (!std::filesystem::exists(deviceSettings)) deviceSettings.clear();
+        }
+        if (!deviceSettings.empty())
+            engine::android::DeviceSettings::SetActive(engine::android::DeviceSettings::Load(deviceSettings));
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The device settings could not be read: ") + e.what());
+        return app::kUsageExitCode;
     }
 
     engine::MainLoop loop;
@@ -97,28 +102,32 @@ int main(int argc, char** argv) {
     const engine::Connection presenting =
         loop.AddPhaseHandler(engine::FramePhase::Render, [&] { window.Present(renderer); });
 
-    // The scene comes from the package; --preview shows one template alone instead.
-    app::AppScene appScene(scene);
-    try {
-        if (options.preview.empty()) {
-            appScene.Load();
-        } else {
-            appScene.LoadPreview(options.preview);
-            if (!options.quitAfter && options.automation.empty()) options.quitAfter = 0.0;
-        }
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("The app could not start: ") + e.what());
-        return 1;
-    }
-
+    // The event log opens before the scene, so that what the start reports (the saved state that could
+    // not be read, say) is in it.
     std::unique_ptr<engine::AutomationSession> automation;
     try {
         automation = std::make_unique<engine::AutomationSession>(options.automation, options.eventLog, loop,
                                                                  &ui.eventSystem());
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Could not start the automation: ") + e.what());
-        return 1;
+        return app::kContentExitCode;
     }
+
+    // The scene comes from the package; --preview shows one template alone instead.
+    std::unique_ptr<app::AppScene> appScene;
+    try {
+        appScene = std::make_unique<app::AppScene>(scene);
+        if (options.preview.empty()) {
+            appScene->Load();
+        } else {
+            appScene->LoadPreview(options.preview);
+            if (!options.quitAfter && options.automation.empty()) options.quitAfter = 0.0;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The app could not start: ") + e.what());
+        return app::kContentExitCode;
+    }
+    engine::android::DeviceOverlayHost::Shared()->AttachScene(scene, loop);
 
     using Clock = std::chrono::steady_clock;
     // Without a fixed step, frames are paced at 60 per second as a display's refresh would.
@@ -147,13 +156,33 @@ int main(int argc, char** argv) {
     }
     engine::AppLifecycle::ReportQuit();
 
+    int status = loop.ExitCode();
     if (!options.screenshot.empty()) {
         try {
             ui.SaveScreenshot(options.screenshot);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Could not write the screenshot: ") + e.what());
-            return 1;
+            if (status == 0) status = app::kContentExitCode;
         }
     }
-    return loop.ExitCode();
+    // A run whose record is incomplete has not passed, whatever its script said.
+    if (automation->EventLogFailed()) {
+        engine::Log::Error("The event log " + options.eventLog +
+                           " could not be written completely; it is removed.");
+        if (status == 0) status = app::kContentExitCode;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The app stopped: ") + e.what());
+        return app::kContentExitCode;
+    }
 }

@@ -32,8 +32,10 @@ public:
     // "v1/" + the key.
     const std::string& FileKeyPath() const { return _fileKey; }
 
-private:
+    // The status of an error a copy raised, logged (and reported when unexpected) as its kind asks.
     static LoadStatus Classify(std::exception_ptr error);
+
+private:
 
     std::string _fileKey;
     std::shared_ptr<WebRequestRawLoader> _loader;

@@ -1,12 +1,14 @@
 #include "delivery/WebRequestRawLoader.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <string_view>
 
 #include "engine/core/Errors.h"
 #include "engine/core/FileError.h"
@@ -57,17 +59,47 @@ void MoveIntoPlace(const std::filesystem::path& from, const std::filesystem::pat
         engine::FileError::Throw(errno, "Cannot move the copy to", to);
 }
 
+constexpr char kRandomNameChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kTemporaryExtension = ".temp";
+
+constexpr std::size_t kRandomNameLength = 13;  // eight letters or digits, a dot and four more
+constexpr std::size_t kRandomNameDot = 8;
+
+// "k3j2m9xq.p0a7.temp": a RandomFileName() and the extension.
+bool IsCopyLeftoverName(std::string_view name) {
+    if (name.size() != kRandomNameLength + kTemporaryExtension.size() ||
+        name.substr(kRandomNameLength) != kTemporaryExtension)
+        return false;
+    for (std::size_t i = 0; i < kRandomNameLength; ++i) {
+        const bool ok = i == kRandomNameDot
+                            ? name[i] == '.'
+                            : std::string_view(kRandomNameChars).find(name[i]) != std::string_view::npos;
+        if (!ok) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string WebRequestRawLoader::RandomFileName() {
     thread_local std::mt19937_64 random{std::random_device{}()};
-    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string name;
-    for (int i = 0; i < 12; ++i) {
-        if (i == 8) name += '.';
-        name += kChars[random() % (sizeof(kChars) - 1)];
-    }
+    for (std::size_t i = 0; i < kRandomNameLength; ++i)
+        name += i == kRandomNameDot ? '.' : kRandomNameChars[random() % (sizeof(kRandomNameChars) - 1)];
     return name;
+}
+
+int WebRequestRawLoader::RemoveLeftovers(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    const auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (std::filesystem::recursive_directory_iterator it(folder, options, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || !IsCopyLeftoverName(it->path().filename().string())) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 void WebRequestRawLoader::InvokeOnProgressUpdateIfProgressChanged(float progress) {
@@ -88,7 +120,7 @@ engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom
     std::filesystem::create_directories(folder, ec);
     if (ec) engine::FileError::Throw(ec.value(), "Cannot create the folder", folder);
 
-    TemporaryFile temporary{folder / (RandomFileName() + ".temp")};
+    TemporaryFile temporary{folder / (RandomFileName() + std::string(kTemporaryExtension))};
     DisposeRequest finished;
     finished.request = co_await LoadInternal(urlToDownloadFrom, temporary.path, token);
     const auto& request = finished.request;

@@ -42,8 +42,12 @@ public:
 
     engine::Event<float> OnProgressUpdate;
 
-    // A random name in the style of the platform's random file names ("k3j2m9xq.p0a").
+    // A random name in the style of the platform's random file names ("k3j2m9xq.p0a7").
     static std::string RandomFileName();
+    // Removes, anywhere below the folder, the temporary files of copies that never ended (the process
+    // was killed): files named RandomFileName() + ".temp". Call it at start, before any copy begins;
+    // files of other names are never touched. Returns how many were removed.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
 
 private:
     std::shared_ptr<engine::WebRequest> _webRequest;

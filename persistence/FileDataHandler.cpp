@@ -144,6 +144,8 @@ GameData FileDataHandler::FromJson(const std::string& text) {
 
 std::optional<GameData> FileDataHandler::Load() const {
     const std::string path = FullPath();
+    // Saves killed part-way leave their temporary files; the load comes before any save.
+    engine::AtomicFile::RemoveLeftovers(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     try {
@@ -151,7 +153,8 @@ std::optional<GameData> FileDataHandler::Load() const {
         if (_useEncryption) text = EncryptDecrypt(text);
         return FromJson(text);
     } catch (const std::exception& e) {
-        engine::Log::Error("Error when trying to load data to file: " + path + "\n" + e.what());
+        // The app goes on with a fresh state: a warning, not an error.
+        engine::Log::Warning("Error when trying to load data to file: " + path + "\n" + e.what());
         return std::nullopt;
     }
 }
@@ -161,7 +164,9 @@ void FileDataHandler::Save(const GameData& data) const {
     try {
         std::string text = ToJson(data);
         if (_useEncryption) text = EncryptDecrypt(text);
-        engine::AtomicFile::Write(path, text);
+        if (engine::AtomicFile::WriteOrInPlace(path, text))
+            engine::Log::Warning("No temporary file could be made beside " + path +
+                                 "; the data was written in place.");
     } catch (const std::exception& e) {
         engine::Log::Error("Error when trying to save data to file: " + path + "\n" + e.what());
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Reads and writes the saved state: indented JSON of GameData, optionally scrambled with the code
 // word. A save goes through a temporary file that is synced and renamed over the old one, so a
-// failed save leaves the previous file intact.
+// failed save leaves the previous file intact; where the folder refuses a temporary file but the file
+// may be written, the save writes the file in place rather than lose the change.
 
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ public:
     FileDataHandler(std::string dataDirPath, std::string dataFileName, bool useEncryption,
                     std::string encryptionCodeWord = PersistenceSettings::DefaultEncryptionCodeWord);
 
-    // None when there is no file, or when it cannot be read or parsed (logged).
+    // None when there is no file, or when it cannot be read or parsed (a warning in the log). Removes
+    // what saves killed part-way left beside the file first.
     std::optional<GameData> Load() const;
     // Failures are logged; the previous file stays as it was.
     void Save(const GameData& data) const;

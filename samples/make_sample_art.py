@@ -422,6 +422,9 @@ def write_packages(folder_path, folder, packages, icon_png):
         depends = resource_uuid if kind == "data" and resource_uuid else None
         entries = [("manifest.json", manifest(name, description, kind, folder, stored, depends))]
         if kind == "world_template":
+            # A world is read by its level.dat: the storage version, the length, then an empty NBT compound.
+            nbt = bytes([0x0A, 0x00, 0x00, 0x00])
+            entries.append(("level.dat", struct.pack("<ii", 10, len(nbt)) + nbt))
             entries.append(("levelname.txt", name + "\n"))
             entries.append(("world_icon.png", icon_png))
         else:

@@ -142,6 +142,17 @@ void FullScreenAdFormat::OnAdResult(AdsResult result) {
     if (callback) callback(result);
 }
 
+void FullScreenAdFormat::Abandon() {
+    if (!_isShowing) return;
+    // The ad that never answered is dropped with its overlay; its late events are then ignored.
+    if (_ad) {
+        _ad->Destroy();
+        _ad.reset();
+    }
+    OnAdResult(AdsResult::Error);
+    Load();
+}
+
 void FullScreenAdFormat::OnClosed() {
     const bool rewarded = _kind != Kind::Rewarded || _rewardEarned;
     OnAdResult(rewarded ? AdsResult::Watched : AdsResult::NotWatched);

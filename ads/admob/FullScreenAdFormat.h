@@ -48,6 +48,7 @@ protected:
     void Load();
     bool Loaded() const;
     void Show(AdsCallback callback);
+    void Abandon();
 
 private:
     static engine::Task<void> LoadAfterBackOff(std::weak_ptr<FullScreenAdFormat> weak,

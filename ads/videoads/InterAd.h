@@ -17,6 +17,7 @@ public:
     void ShowAd(AdsCallback callback) override { Show(std::move(callback)); }
     bool IsLoaded() const override { return Loaded(); }
     void LoadAd() override { Load(); }
+    void AbandonShow() override { Abandon(); }
 };
 
 }  // namespace ads::videoads

@@ -42,13 +42,19 @@ void VideoAdsFullScreenFormat::Show(AdsCallback callback) {
     _sdk->Show(_placementId, shared_from_this());
 }
 
+void VideoAdsFullScreenFormat::Abandon() {
+    if (_isShowing) OnAdResult(AdsResult::Error);
+}
+
 void VideoAdsFullScreenFormat::OnShowComplete(const std::string&, VideoAdsShowCompletionState) {
+    if (!_isShowing) return;  // the late end of a show that was abandoned
     // A skipped show counts as watched too.
     OnAdResult(AdsResult::Watched);
 }
 
 void VideoAdsFullScreenFormat::OnShowFailure(const std::string&, VideoAdsShowError error,
                                              const std::string& message) {
+    if (!_isShowing) return;
     engine::Log::Warning(std::string("VideoAds ") + LogName() + " ad failed to show " + ToString(error) +
                          " " + message);
     OnAdResult(_kind == Kind::Rewarded ? AdsResult::NotReady : AdsResult::Error);

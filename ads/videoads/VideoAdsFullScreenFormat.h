@@ -41,6 +41,7 @@ protected:
     void Load();
     bool Loaded() const { return _isLoaded; }
     void Show(AdsCallback callback);
+    void Abandon();
 
 private:
     const char* LogName() const { return _kind == Kind::Rewarded ? "reward" : "inter"; }

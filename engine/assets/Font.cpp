@@ -18,6 +18,16 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
     if (!in) throw FileNotFound("Font file not found: " + path.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// Faces open lazily, in the middle of a frame; a damaged file is refused when it is loaded instead, with
+// its name.
+void CheckFontData(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
+    SdlLibraries::EnsureImageAndFonts();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* face = rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
+    if (!face) throw IOError("Cannot open the font " + path.string() + ": " + TTF_GetError());
+    TTF_CloseFont(face);
+}
 }  // namespace
 
 Font::Font(std::vector<std::uint8_t> regular, std::vector<std::uint8_t> bold)
@@ -31,9 +41,14 @@ Font::~Font() {
 
 std::shared_ptr<Font> Font::FromFiles(const std::filesystem::path& regular,
                                       const std::filesystem::path& bold) {
+    std::vector<std::uint8_t> regularBytes = ReadAll(regular);
+    CheckFontData(regularBytes, regular);
     std::vector<std::uint8_t> boldBytes;
-    if (!bold.empty() && std::filesystem::exists(bold)) boldBytes = ReadAll(bold);
-    return std::make_shared<Font>(ReadAll(regular), std::move(boldBytes));
+    if (!bold.empty() && std::filesystem::exists(bold)) {
+        boldBytes = ReadAll(bold);
+        CheckFontData(boldBytes, bold);
+    }
+    return std::make_shared<Font>(std::move(regularBytes), std::move(boldBytes));
 }
 
 TTF_Font* Font::Face(int pixelSize, FontStyle style) const {

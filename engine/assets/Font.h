@@ -31,7 +31,8 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // Loads a TrueType file (and a bold companion if the path is given and exists).
+    // Loads a TrueType file (and a bold companion if the path is given and exists). Throws IOError,
+    // naming the file, when a file is not a font that can be opened.
     static std::shared_ptr<Font> FromFiles(const std::filesystem::path& regular,
                                            const std::filesystem::path& bold = {});
 

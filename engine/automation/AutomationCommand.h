@@ -15,6 +15,7 @@ enum class AutomationCommandKind {
     ScrollTo,
     Back,
     Key,
+    Type,
     Wait,
     WaitFor,
     WaitIdle,
@@ -25,6 +26,7 @@ enum class AutomationCommandKind {
     Resume,
     Focus,
     Blur,
+    Network,
     Quit,
 };
 
@@ -54,12 +56,15 @@ struct AutomationCommand {
     double timeout = 10.0;     // wait_for, wait_idle (wall-clock seconds)
     AutomationWaitState state = AutomationWaitState::Visible;
     Key key = Key::Escape;
+    std::string keyName = "Escape";  // key: the platform's name of the key ("Backspace", "Delete")
+    std::string typed;               // type: the text
     std::optional<std::string> expectText;
     std::optional<bool> expectIsOn;
     std::optional<bool> expectActive;
     std::optional<int> expectCount;  // the number of active matches
     bool optional = false;           // tap: go on when nothing matches
     std::string file;
+    bool connected = true;  // network
 };
 
 }  // namespace engine

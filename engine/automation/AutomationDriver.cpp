@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/android/DesktopConnectivity.h"
 #include "engine/automation/AutomationFinder.h"
 #include "engine/automation/EventLog.h"
 #include "engine/automation/IAutomationUi.h"
@@ -136,11 +137,28 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
         case AutomationCommandKind::ScrollTo:
             return RunScrollTo(command, context);
         case AutomationCommandKind::Back:
-            Input::ReportKeyDown(Key::Escape);
+        case AutomationCommandKind::Key: {
+            // Through the event system when there is one, so that a focused text field gets it first.
+            if (!_ui) {
+                Input::ReportKeyDown(command.key);
+                return true;
+            }
+            PlatformEvent e;
+            e.type = command.kind == AutomationCommandKind::Back ? PlatformEventType::BackKey
+                                                                 : PlatformEventType::Key;
+            e.key = command.keyName;
+            _ui->InjectInput(e);
             return true;
-        case AutomationCommandKind::Key:
-            Input::ReportKeyDown(command.key);
+        }
+        case AutomationCommandKind::Type: {
+            GameObject& object = Require(command, context);
+            if (!Ui(command).Focus(object)) Fail(command.selector.Describe() + " takes no text input");
+            PlatformEvent e;
+            e.type = PlatformEventType::TextInput;
+            e.text = command.typed;
+            Ui(command).InjectInput(e);
             return true;
+        }
         case AutomationCommandKind::Wait:
             if (_step == 0) {
                 _startGame = context.loop.GameClock().Time();
@@ -173,6 +191,9 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
             return true;
         case AutomationCommandKind::Blur:
             AppLifecycle::ReportFocus(false);
+            return true;
+        case AutomationCommandKind::Network:
+            android::DesktopConnectivity::SetOverride(command.connected);
             return true;
         case AutomationCommandKind::Quit:
             return true;

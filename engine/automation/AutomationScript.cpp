@@ -35,6 +35,7 @@ const CommandShape kShapes[] = {
     {"scroll_to", AutomationCommandKind::ScrollTo, {"target", "text", "index"}},
     {"back", AutomationCommandKind::Back, {}},
     {"key", AutomationCommandKind::Key, {"key"}},
+    {"type", AutomationCommandKind::Type, {"target", "text"}},
     {"wait", AutomationCommandKind::Wait, {"seconds"}},
     {"wait_for", AutomationCommandKind::WaitFor, {"target", "text", "index", "state", "timeout"}},
     {"wait_idle", AutomationCommandKind::WaitIdle, {"timeout"}},
@@ -45,13 +46,30 @@ const CommandShape kShapes[] = {
     {"resume", AutomationCommandKind::Resume, {}},
     {"focus", AutomationCommandKind::Focus, {}},
     {"blur", AutomationCommandKind::Blur, {}},
+    {"network", AutomationCommandKind::Network, {"connected"}},
     {"quit", AutomationCommandKind::Quit, {}},
 };
 
-const std::pair<const char*, Key> kKeys[] = {
-    {"Escape", Key::Escape}, {"Back", Key::Escape}, {"Enter", Key::Enter},         {"Return", Key::Enter},
-    {"Space", Key::Space},   {"Tab", Key::Tab},     {"Backspace", Key::Backspace}, {"Up", Key::Up},
-    {"Down", Key::Down},     {"Left", Key::Left},   {"Right", Key::Right},
+struct KeyName {
+    const char* name;      // as scripts write it
+    Key key;               // the engine's key, for input that reaches the app
+    const char* platform;  // the platform's name, for a focused text field
+};
+const KeyName kKeys[] = {
+    {"Escape", Key::Escape, "Escape"},
+    {"Back", Key::Escape, "Escape"},
+    {"Enter", Key::Enter, "Return"},
+    {"Return", Key::Enter, "Return"},
+    {"Space", Key::Space, "Space"},
+    {"Tab", Key::Tab, "Tab"},
+    {"Backspace", Key::Backspace, "Backspace"},
+    {"Delete", Key::Delete, "Delete"},
+    {"Up", Key::Up, "Up"},
+    {"Down", Key::Down, "Down"},
+    {"Left", Key::Left, "Left"},
+    {"Right", Key::Right, "Right"},
+    {"Home", Key::Home, "Home"},
+    {"End", Key::End, "End"},
 };
 
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
@@ -116,8 +134,16 @@ public:
                 command.dy = static_cast<float>(Number("dy", false, 0.0));
                 command.seconds = NonNegative("seconds", false, 0.3);
                 break;
-            case AutomationCommandKind::Key:
-                command.key = KeyField();
+            case AutomationCommandKind::Key: {
+                const KeyName& key = KeyField();
+                command.key = key.key;
+                command.keyName = key.platform;
+                break;
+            }
+            case AutomationCommandKind::Type:
+                if (!object.contains("target")) Fail("\"type\" needs \"target\", the field to type into");
+                command.selector.target = String("target", true, "");
+                command.typed = String("text", true, "");
                 break;
             case AutomationCommandKind::Wait:
                 command.seconds = NonNegative("seconds", true, 0.0);
@@ -154,6 +180,10 @@ public:
                     Fail("\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\"");
                 break;
             }
+            case AutomationCommandKind::Network:
+                if (!object.contains("connected")) Fail("missing \"connected\"");
+                command.connected = Bool("connected");
+                break;
             case AutomationCommandKind::Screenshot:
             case AutomationCommandKind::DumpTree:
                 command.file = String("file", true, "");
@@ -224,12 +254,13 @@ private:
         return Field(name).get<bool>();
     }
 
-    Key KeyField() const {
+    const KeyName& KeyField() const {
         const std::string name = String("key", true, "");
-        for (const auto& [keyName, key] : kKeys)
-            if (EqualsIgnoreCase(name, keyName)) return key;
+        for (const auto& key : kKeys)
+            if (EqualsIgnoreCase(name, key.name)) return key;
         Fail("unknown key \"" + name +
-             "\" (known: Escape, Back, Enter, Space, Tab, Backspace, Up, Down, Left, Right)");
+             "\" (known: Escape, Back, Enter, Space, Tab, Backspace, Delete, Up, Down, Left, Right, Home, "
+             "End)");
     }
 
     int _line;

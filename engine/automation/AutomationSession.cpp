@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/android/DesktopConnectivity.h"
+#include "engine/android/DeviceEventSink.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/automation/EventLog.h"
 #include "engine/automation/UiAutomationBridge.h"
@@ -19,7 +21,7 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
     if (!eventLogPath.empty()) {
         _eventLog = std::make_unique<EventLog>(eventLogPath, loop);
         // Analytics may report from worker threads; the event log takes lines from any thread.
-        _analyticsListener = Analytics::AddListener([](const AnalyticsRecord& record) {
+        _analyticsListener = Analytics::Subscribe([](const AnalyticsRecord& record) {
             if (record.kind != AnalyticsRecord::Kind::Event) return;
             EventLog::Write("analytics",
                             {{"name", record.name}, {"params", EventValue::Strings(record.params)}});
@@ -37,6 +39,13 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
         _urlListener = UrlOpener::OnOpen().Subscribe([](const std::string& url) {
             EventLog::Write("open_url", {{"url", url}});
         });
+        // Toasts, hand-offs to the game and shares of the device stand-ins.
+        _deviceListener = android::DeviceEventSink::Subscribe(
+            [](const std::string& kind, const android::DeviceEventSink::Fields& fields) {
+                std::vector<EventField> values;
+                for (const auto& [name, value] : fields) values.emplace_back(name, value);
+                EventLog::Write(kind, values);
+            });
     }
     if (scriptPath.empty()) return;
     _hasScript = true;
@@ -56,8 +65,13 @@ AutomationSession::AutomationSession(const std::string& scriptPath, const std::s
 }
 
 AutomationSession::~AutomationSession() {
-    if (_analyticsListener) Analytics::RemoveListener(_analyticsListener);
+    // A run's forced network state ends with it.
+    if (_hasScript) android::DesktopConnectivity::SetOverride(std::nullopt);
     if (_hasScript) UrlOpener::SetHandler({});
+}
+
+bool AutomationSession::EventLogFailed() const {
+    return _eventLog && _eventLog->Failed();
 }
 
 std::optional<int> AutomationSession::Tick(MainLoop& loop, Scene& scene, Renderer* renderer) {

@@ -33,6 +33,8 @@ public:
     std::optional<int> Tick(MainLoop& loop, Scene& scene, Renderer* renderer);
 
     bool hasScript() const { return _hasScript; }
+    // True when the event log could not be written completely; the run must then not pass.
+    bool EventLogFailed() const;
     // The driver, once the script was read.
     AutomationDriver* driver() { return _driver ? &*_driver : nullptr; }
 
@@ -43,9 +45,10 @@ private:
     bool _hasScript = false;
     std::string _scriptError;
     std::optional<int> _exitCode;
-    SubscriptionId _analyticsListener = 0;
+    Connection _analyticsListener;
     Connection _urlListener;
     Connection _adsListener;
+    Connection _deviceListener;
 };
 
 }  // namespace engine

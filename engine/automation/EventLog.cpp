@@ -123,7 +123,7 @@ EventLog::EventLog(const std::filesystem::path& file, MainLoop& loop)
     });
     // The listener holds the state, so a line logged on another thread while the log closes is safe.
     auto state = _state;
-    _logListener = Log::AddListener([state](LogLevel level, const std::string& text) {
+    _logListener = Log::Subscribe([state](LogLevel level, const std::string& text) {
         if (level == LogLevel::Info || t_reporting) return;
         const EventField fields[] = {{"level", LogLevelName(level)}, {"text", text}};
         state->Append("log", fields, 2);
@@ -134,7 +134,7 @@ EventLog::EventLog(const std::filesystem::path& file, MainLoop& loop)
 }
 
 EventLog::~EventLog() {
-    Log::RemoveListener(_logListener);
+    _logListener.Disconnect();
     _phaseHandler.Disconnect();
     {
         std::lock_guard lock(g_openMutex);
@@ -143,6 +143,16 @@ EventLog::~EventLog() {
     std::lock_guard lock(_state->mutex);
     _state->open = false;
     _state->out.close();
+    if (_state->out.fail()) _state->failed = true;
+    if (_state->failed) {
+        std::error_code ignored;
+        std::filesystem::remove(_file, ignored);
+    }
+}
+
+bool EventLog::Failed() const {
+    std::lock_guard lock(_state->mutex);
+    return _state->failed;
 }
 
 void EventLog::Write(std::string_view event, std::initializer_list<EventField> fields) {

@@ -2,7 +2,8 @@
 // The event log of automated runs: one JSON object per line with "t" (game seconds since start),
 // "frame" and "event", then the event's own fields. Screens, popups, ads, toasts, hand-offs and
 // analytics write their lines through the static Write; warnings and errors of the engine's log
-// are copied in as "log" lines. Writing is thread-safe and does nothing while no log is open.
+// are copied in as "log" lines. Writing is thread-safe and does nothing while no log is open. A log
+// that could not be written completely is removed when it closes (see Failed).
 
 #include <filesystem>
 #include <initializer_list>
@@ -36,6 +37,9 @@ public:
     static bool IsOpen();
 
     const std::filesystem::path& file() const { return _file; }
+    // True once a line could not be written: the run's record is incomplete. Such a log's file is
+    // removed when the log closes, so that no partial record stands under its name.
+    bool Failed() const;
 
     // The text of one line (without the newline), for tests and for tools that print events.
     static std::string FormatLine(double gameSeconds, std::uint64_t frame, std::string_view event,
@@ -44,7 +48,7 @@ public:
 private:
     std::filesystem::path _file;
     std::shared_ptr<detail::EventLogState> _state;
-    SubscriptionId _logListener = 0;
+    Connection _logListener;
     Connection _phaseHandler;
     MainLoop* _loop;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// What the automation driver needs from the interface layer: synthetic pointer input through the
-// event system, and a few widget reads (visible text, toggle state, enclosing scroll view).
+// What the automation driver needs from the interface layer: synthetic pointer, key and text input
+// through the event system, and a few widget reads (visible text, toggle state, enclosing scroll view).
 
 #include <optional>
 #include <string>
@@ -26,6 +26,10 @@ public:
 
     // Hands a pointer event (world pixels) to the event system; it is handled in the next input phase.
     virtual void InjectPointer(const PlatformEvent& event) = 0;
+    // Hands a key, back key or text event to the event system (the focused field gets it first).
+    virtual void InjectInput(const PlatformEvent& event) = 0;
+    // Gives the object the focus a tap would give it (a text field activates); false when it takes none.
+    virtual bool Focus(GameObject& object) = 0;
     // The object that received a click since the last call (null when none); clears it.
     virtual GameObject* TakeClickReceiver() = 0;
     // The object that handled a drag since the last call (null when none); clears it.

@@ -2,7 +2,10 @@
 
 #include "engine/render/RichText.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -24,6 +27,17 @@ void UiAutomationBridge::InjectPointer(const PlatformEvent& event) {
     _events.Enqueue(event);
 }
 
+void UiAutomationBridge::InjectInput(const PlatformEvent& event) {
+    _events.Enqueue(event);
+}
+
+bool UiAutomationBridge::Focus(GameObject& object) {
+    GameObject* field = ExecuteEvents::GetEventHandler<ISelectHandler>(&object);
+    if (!field) return false;
+    _events.SetSelectedGameObject(field);
+    return _events.selectedGameObject() == field;
+}
+
 GameObject* UiAutomationBridge::TakeClickReceiver() {
     GameObject* receiver = _clicked.TryGet();
     if (!receiver) receiver = _pressed.TryGet();
@@ -39,6 +53,8 @@ GameObject* UiAutomationBridge::TakeDragReceiver() {
 }
 
 std::optional<std::string> UiAutomationBridge::VisibleText(const GameObject& object) const {
+    if (auto field = object.GetComponent<InputField>(); field && field->isActiveAndEnabled())
+        return field->text();
     auto text = object.GetComponent<Text>();
     if (!text || !text->isActiveAndEnabled()) return std::nullopt;
     return text->supportRichText() ? RichText::StripTags(text->text()) : text->text();

@@ -20,6 +20,8 @@ public:
     UiAutomationBridge& operator=(const UiAutomationBridge&) = delete;
 
     void InjectPointer(const PlatformEvent& event) override;
+    void InjectInput(const PlatformEvent& event) override;
+    bool Focus(GameObject& object) override;
     // The clicked object; when nothing took the click, the object the press hit (null over nothing).
     GameObject* TakeClickReceiver() override;
     GameObject* TakeDragReceiver() override;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+
+#include "engine/core/ThreadSafeEvent.h"
 #include <typeinfo>
 #include <vector>
 
@@ -15,9 +17,7 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::mutex mutex;
-    std::vector<std::pair<SubscriptionId, Log::Listener>> listeners;
-    SubscriptionId lastId = 0;
+    ThreadSafeEvent<LogLevel, const std::string&> listeners;
     std::atomic<bool> console{true};
     std::shared_ptr<spdlog::logger> logger;
 
@@ -75,13 +75,9 @@ void Log::Write(LogLevel level, std::string_view text) {
                 break;
         }
     }
-    std::vector<Listener> listeners;
-    {
-        std::lock_guard lock(state.mutex);
-        for (const auto& entry : state.listeners) listeners.push_back(entry.second);
-    }
+    if (!state.listeners.HasSubscribers()) return;
     const std::string line(text);
-    for (const auto& listener : listeners) listener(level, line);
+    state.listeners.Invoke(level, line);
 }
 
 void Log::Info(std::string_view text) {
@@ -119,17 +115,8 @@ std::string Log::Describe(std::exception_ptr error) {
     }
 }
 
-SubscriptionId Log::AddListener(Listener listener) {
-    auto& state = LogData();
-    std::lock_guard lock(state.mutex);
-    state.listeners.push_back({++state.lastId, std::move(listener)});
-    return state.lastId;
-}
-
-void Log::RemoveListener(SubscriptionId id) {
-    auto& state = LogData();
-    std::lock_guard lock(state.mutex);
-    std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
+Connection Log::Subscribe(Listener listener) {
+    return LogData().listeners.Subscribe(std::move(listener));
 }
 
 void Log::SetConsoleEnabled(bool enabled) {

@@ -31,8 +31,7 @@ public:
     static void Write(LogLevel level, std::string_view text);
 
     // Listeners may be called from any thread; they must be quick and thread-safe.
-    static SubscriptionId AddListener(Listener listener);
-    static void RemoveListener(SubscriptionId id);
+    [[nodiscard]] static Connection Subscribe(Listener listener);
 
     // Turns the console line off or on (tests keep it on; benchmarks may turn it off).
     static void SetConsoleEnabled(bool enabled);

@@ -3,14 +3,14 @@
 namespace engine {
 
 LogCapture::LogCapture() {
-    _listener = Log::AddListener([this](LogLevel level, const std::string& text) {
+    _listener = Log::Subscribe([this](LogLevel level, const std::string& text) {
         std::lock_guard lock(_mutex);
         _entries.push_back({level, text});
     });
 }
 
 LogCapture::~LogCapture() {
-    Log::RemoveListener(_listener);
+    _listener.Disconnect();
 }
 
 std::vector<LogCapture::Entry> LogCapture::Entries() const {

@@ -32,7 +32,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::vector<Entry> _entries;
-    SubscriptionId _listener;
+    Connection _listener;
 };
 
 }  // namespace engine

@@ -151,6 +151,8 @@ void LocalizationSettings::SetSelectedLocale(const Locale& locale) {
             Log::Error(std::string("Localization: the selected locale cannot be stored: ") + e.what());
         }
     }
+    // The new language's preloaded tables are read now, so the screens that open next show it at once.
+    Preload(shared_from_this()).Forget();
     const Locale selected = _selected;  // handlers may select again
     _changed.Invoke(selected);
 }

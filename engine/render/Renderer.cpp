@@ -7,11 +7,50 @@
 #include <string>
 
 #include "engine/assets/SdlLibraries.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Errors.h"
 
 namespace engine {
-
 namespace {
+
+// An SDL stream that appends what is written to a string (seeks within it are honoured).
+SDL_RWops* PngBufferWriter(std::string& buffer) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &buffer;
+    rw->hidden.unknown.data2 = new Sint64(0);  // the position
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        auto& text = *static_cast<std::string*>(self->hidden.unknown.data1);
+        auto& position = *static_cast<Sint64*>(self->hidden.unknown.data2);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? position
+                                                    : static_cast<Sint64>(text.size());
+        if (base + offset < 0) return SDL_SetError("Seek before the start of the picture");
+        position = base + offset;
+        return position;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto& text = *static_cast<std::string*>(self->hidden.unknown.data1);
+        auto& position = *static_cast<Sint64*>(self->hidden.unknown.data2);
+        const std::size_t bytes = size * count;
+        const auto at = static_cast<std::size_t>(position);
+        if (text.size() < at + bytes) text.resize(at + bytes);
+        text.replace(at, bytes, static_cast<const char*>(data), bytes);
+        position += static_cast<Sint64>(bytes);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        delete static_cast<Sint64*>(self->hidden.unknown.data2);
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f));
@@ -205,16 +244,22 @@ std::shared_ptr<Texture2D> Renderer::Capture() {
 void Renderer::SavePng(const std::filesystem::path& path) {
     Flush();
     SdlLibraries::EnsureImageAndFonts();
-    if (path.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-    }
     // The picture is opaque; write it without an alpha channel so viewers show what the screen shows.
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGB24, 0);
     if (!rgb) throw IOError(std::string("Cannot convert the screenshot: ") + SDL_GetError());
-    const int rc = IMG_SavePNG(rgb, path.string().c_str());
+    // Encoded in memory first: the encoder does not see every failed write, and a file written
+    // piecemeal would be left half-done on a full disk. The file itself is written whole or not at all.
+    std::string png;
+    SDL_RWops* out = PngBufferWriter(png);
+    const int rc = out ? IMG_SavePNG_RW(rgb, out, 1) : -1;
     SDL_FreeSurface(rgb);
-    if (rc != 0) throw IOError("Cannot write the screenshot " + path.string() + ": " + IMG_GetError());
+    if (rc != 0 || png.empty())
+        throw IOError("Cannot encode the screenshot " + path.string() + ": " + IMG_GetError());
+    try {
+        AtomicFile::Write(path, png);
+    } catch (const std::exception& e) {
+        throw IOError("Cannot write the screenshot " + path.string() + ": " + e.what());
+    }
 }
 
 }  // namespace engine

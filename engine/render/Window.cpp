@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include "engine/core/Clipboard.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenKeyboard.h"
 
 namespace engine {
 
@@ -21,10 +23,32 @@ Window::Window(const std::string& title, int width, int height, WindowMode mode)
         if (!_window) Log::Warning(std::string("No display, running headless: ") + SDL_GetError());
     }
     if (!_window) SDL_InitSubSystem(SDL_INIT_EVENTS);
+    if (_window) {
+        // SDL starts with text input on; it belongs to the focused text field alone.
+        SDL_StopTextInput();
+        ScreenKeyboard::SetBackend({[this](const Rect& area) {
+                                        SDL_Rect r{
+                                            static_cast<int>(area.x),
+                                            static_cast<int>(static_cast<float>(_height) - area.yMax()),
+                                            static_cast<int>(area.width), static_cast<int>(area.height)};
+                                        SDL_SetTextInputRect(&r);
+                                        SDL_StartTextInput();
+                                    },
+                                    [] { SDL_StopTextInput(); }});
+        Clipboard::SetBackend({[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                               [] {
+                                   char* text = SDL_GetClipboardText();
+                                   std::string result = text ? text : "";
+                                   SDL_free(text);
+                                   return result;
+                               }});
+    }
 }
 
 Window::~Window() {
     if (_window) {
+        ScreenKeyboard::ClearBackend();
+        Clipboard::ClearBackend();
         SDL_DestroyWindow(_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     } else {
@@ -88,13 +112,26 @@ void Window::PollEvents(std::vector<PlatformEvent>& out) {
                                     e.tfinger.y * static_cast<float>(_height));
                 break;
             case SDL_KEYDOWN:
-                if (e.key.repeat) continue;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    if (e.key.repeat) continue;
                     ev.type = PlatformEventType::BackKey;
                 } else {
+                    // Held keys repeat (Backspace, arrows) only while a text field is being edited.
+                    if (e.key.repeat && !SDL_IsTextInputActive()) continue;
                     ev.type = PlatformEventType::Key;
                     ev.key = SDL_GetKeyName(e.key.keysym.sym);
+                    ev.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                    ev.control = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
                 }
+                break;
+            case SDL_TEXTINPUT:
+                ev.type = PlatformEventType::TextInput;
+                ev.text = e.text.text;
+                break;
+            case SDL_TEXTEDITING:
+                ev.type = PlatformEventType::TextEditing;
+                ev.text = e.edit.text;
+                ev.editCursor = e.edit.start;
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

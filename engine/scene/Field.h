@@ -195,6 +195,8 @@ public:
     // Explicit: a component's copy still makes it (members are copied by direct initialisation), but
     // `auto x = member;` does not compile, since it would give an empty value, not the member's.
     explicit NotCopied(const NotCopied&) : T() {}
+    // Moving (a wrapper handed on in code, never a component) keeps the value.
+    NotCopied(NotCopied&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : T(std::move(other)) {}
     // Assigning one to another (within a component's code) does assign the value.
     NotCopied& operator=(const NotCopied& other) requires std::is_copy_assignable_v<T> {
         T::operator=(other);
@@ -219,6 +221,7 @@ public:
     NotCopied() = default;
     NotCopied(T value) : _value(value), _initial(value) {}  // NOLINT: initialised like the value
     explicit NotCopied(const NotCopied& other) : _value(other._initial), _initial(other._initial) {}
+    NotCopied(NotCopied&& other) noexcept : _value(other._value), _initial(other._initial) {}
     NotCopied& operator=(const NotCopied& other) {
         _value = other._value;
         return *this;

@@ -13,8 +13,38 @@
 
 namespace engine::sdk {
 
-AdOverlayHost::AdOverlayHost() = default;
-AdOverlayHost::~AdOverlayHost() = default;
+namespace {
+// Every live host, for the back key; main thread only.
+std::vector<AdOverlayHost*>& LiveHosts() {
+    static std::vector<AdOverlayHost*> hosts;
+    return hosts;
+}
+}  // namespace
+
+AdOverlayHost::AdOverlayHost() {
+    LiveHosts().push_back(this);
+}
+
+AdOverlayHost::~AdOverlayHost() {
+    auto& hosts = LiveHosts();
+    hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
+}
+
+bool AdOverlayHost::HandleBackKey() {
+    if (auto ad = CurrentFullScreen()) {
+        if (ad->CanClose()) ad->Close();
+        return true;
+    }
+    return static_cast<bool>(CurrentConsentDialog());
+}
+
+bool AdOverlayHost::AnyHandlesBackKey() {
+    // A copy: closing an ad may destroy a host.
+    const std::vector<AdOverlayHost*> hosts = LiveHosts();
+    for (AdOverlayHost* host : hosts)
+        if (host->HandleBackKey()) return true;
+    return false;
+}
 
 std::shared_ptr<AdOverlayHost> AdOverlayHost::Shared() {
     static auto host = std::make_shared<AdOverlayHost>();

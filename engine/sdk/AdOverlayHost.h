@@ -59,6 +59,13 @@ public:
     std::shared_ptr<ConsentDialogSession> CurrentConsentDialog() const;
     Event<const std::shared_ptr<ConsentDialogSession>&>& OnConsentDialogOpened() { return _consentOpened; }
 
+    // The device's back key while a full-screen ad or the consent form is up belongs to it, as on a
+    // device, where they have their own activity: an ad that may be closed closes, the form stays.
+    // True when this host took the key.
+    bool HandleBackKey();
+    // Asks every live host; true when one of them took the key (the app then ignores it).
+    static bool AnyHandlesBackKey();
+
 private:
     struct Banner {
         const void* owner;

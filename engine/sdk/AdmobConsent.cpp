@@ -59,6 +59,7 @@ void AdmobConsent::RequestConsentInfoUpdate(RequestParameters parameters, Handle
             if (auto sdk = weak.lock()) sdk->Consent().RequestConsentInfoUpdate(parameters, handler);
         }))
         return;
+    _lastUnderAgeTag = parameters.tagForUnderAgeOfConsent ? 1 : 0;
     AfterLatency(_sdk, [handler](AdmobSdk& sdk) {
         AdmobConsent& self = sdk.Consent();
         const auto& behaviour = sdk.Settings().consent;

@@ -43,6 +43,12 @@ public:
     Choice choice() const { return static_cast<Choice>(_choice.load()); }
     // True once consent was obtained or is not required.
     bool CanRequestAds() const;
+    // The parameters of the last update asked for, as the network received them (none before).
+    std::optional<RequestParameters> lastRequest() const {
+        const int tag = _lastUnderAgeTag.load();
+        if (tag < 0) return std::nullopt;
+        return RequestParameters{.tagForUnderAgeOfConsent = tag == 1};
+    }
     // Forgets the remembered answer (the form shows again at the next update).
     void Reset();
 
@@ -53,6 +59,7 @@ private:
     std::shared_ptr<Preferences> _preferences;
     std::atomic<int> _status{0};
     std::atomic<int> _choice{0};
+    std::atomic<int> _lastUnderAgeTag{-1};
 };
 
 }  // namespace engine::sdk

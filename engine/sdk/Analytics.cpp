@@ -1,5 +1,7 @@
 #include "engine/sdk/Analytics.h"
 
+#include "engine/core/ThreadSafeEvent.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,8 +18,7 @@ namespace {
 
 struct AnalyticsState {
     std::mutex mutex;
-    std::vector<std::pair<SubscriptionId, Analytics::Listener>> listeners;
-    SubscriptionId lastId = 0;
+    ThreadSafeEvent<const AnalyticsRecord&> listeners;
     std::set<std::filesystem::path> failedFiles;  // warned about once each
 };
 
@@ -105,29 +106,18 @@ void Analytics::Send(const AnalyticsRecord& record) {
     const std::string line = ToJsonLine(record);
     const auto file = FilePath();
     auto& state = AnalyticsData();
-    std::vector<Listener> listeners;
     bool warn = false;
     {
         std::lock_guard lock(state.mutex);
         if (!AppendLine(file, line)) warn = state.failedFiles.insert(file).second;
-        for (const auto& entry : state.listeners) listeners.push_back(entry.second);
     }
     if (warn) Log::Warning("Analytics records cannot be written to '" + file.string() + "'.");
     Log::Info(std::string("Analytics ") + AnalyticsRecord::KindName(record.kind) + ": " + line);
-    for (const auto& listener : listeners) listener(record);
+    state.listeners.Invoke(record);
 }
 
-SubscriptionId Analytics::AddListener(Listener listener) {
-    auto& state = AnalyticsData();
-    std::lock_guard lock(state.mutex);
-    state.listeners.push_back({++state.lastId, std::move(listener)});
-    return state.lastId;
-}
-
-void Analytics::RemoveListener(SubscriptionId id) {
-    auto& state = AnalyticsData();
-    std::lock_guard lock(state.mutex);
-    std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
+Connection Analytics::Subscribe(Listener listener) {
+    return AnalyticsData().listeners.Subscribe(std::move(listener));
 }
 
 }  // namespace engine

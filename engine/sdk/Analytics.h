@@ -27,8 +27,7 @@ public:
     static void ReportUnhandledException(std::exception_ptr error);
 
     // Listeners run on the reporting thread, after the record is written; they must be thread-safe.
-    static SubscriptionId AddListener(Listener listener);
-    static void RemoveListener(SubscriptionId id);
+    [[nodiscard]] static Connection Subscribe(Listener listener);
 
     // The file the records go to (FileName in the current data folder).
     static std::filesystem::path FilePath();

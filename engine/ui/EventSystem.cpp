@@ -44,6 +44,9 @@ std::optional<Key> KeyFromName(const std::string& name) {
     if (name == "Space") return Key::Space;
     if (name == "Tab") return Key::Tab;
     if (name == "Backspace") return Key::Backspace;
+    if (name == "Delete") return Key::Delete;
+    if (name == "Home") return Key::Home;
+    if (name == "End") return Key::End;
     if (name == "Up") return Key::Up;
     if (name == "Down") return Key::Down;
     if (name == "Left") return Key::Left;
@@ -67,15 +70,49 @@ void EventSystem::Process(const PlatformEvent& e) {
         case PlatformEventType::Wheel:
             Wheel(e.position, e.wheel);
             break;
-        case PlatformEventType::BackKey:
-            Input::ReportKeyDown(Key::Escape);
+        case PlatformEventType::BackKey: {
+            PlatformEvent escape = e;
+            escape.type = PlatformEventType::Key;
+            escape.key = "Escape";
+            Key(escape);
             break;
+        }
         case PlatformEventType::Key:
-            if (auto key = KeyFromName(e.key)) Input::ReportKeyDown(*key);
+            Key(e);
+            break;
+        case PlatformEventType::TextInput:
+            ExecuteEvents::Execute<ITextInputHandler>(_selected.TryGet(),
+                                                      [&](ITextInputHandler& h) { h.OnTextInput(e.text); });
+            break;
+        case PlatformEventType::TextEditing:
+            ExecuteEvents::Execute<ITextInputHandler>(
+                _selected.TryGet(), [&](ITextInputHandler& h) { h.OnTextEditing(e.text, e.editCursor); });
             break;
         default:
             break;
     }
+}
+
+void EventSystem::Key(const PlatformEvent& e) {
+    bool used = false;
+    ExecuteEvents::Execute<IKeyDownHandler>(_selected.TryGet(),
+                                            [&](IKeyDownHandler& h) { used = h.OnKeyDown(e) || used; });
+    if (used) return;
+    if (auto key = KeyFromName(e.key)) Input::ReportKeyDown(*key);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    GameObject* old = _selected.TryGet();
+    if (old == object) {
+        // Pressed again: a field that gave up its focus (Enter, back key) takes it back.
+        ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+        return;
+    }
+    _selected = Handle<GameObject>(object);
+    ExecuteEvents::Execute<ISelectHandler>(old, [](ISelectHandler& h) { h.OnDeselect(); });
+    // A deselect handler may have selected something else; the newest choice stands.
+    if (_selected.TryGet() != object) return;
+    ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
 float EventSystem::ThresholdPixels(GameObject* object) const {
@@ -118,6 +155,8 @@ void EventSystem::Down(PointerEventData& p, Vec2 position) {
     p.pointerCurrentRaycast = Handle<GameObject>(hit);
     HandleEnterExit(p, hit);
     _onPress.Invoke(hit);
+    // A press elsewhere ends the selection (the keyboard goes away); a press on a field selects it.
+    SetSelectedGameObject(ExecuteEvents::GetEventHandler<ISelectHandler>(hit));
 
     GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });

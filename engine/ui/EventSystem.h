@@ -2,8 +2,10 @@
 // Turns pointer input into widget events, as a phone does: the top-most raycast target under the
 // pointer gets down/up; press and release on the same target without a drag is a click; moving past
 // the drag threshold (10 interface units at the canvas scale) starts a drag routed to the nearest
-// drag handler up the tree; hover sends enter/exit; the wheel scrolls what is under the mouse; the
-// back key reaches the app through the engine's key input.
+// drag handler up the tree; hover sends enter/exit; the wheel scrolls what is under the mouse.
+// A press selects the nearest select handler up the tree (a text field) and deselects the one
+// selected before when it lies elsewhere. Keys, the back key and typed text go to the selected object
+// first; keys it does not use up reach the app through the engine's key input.
 
 #include <cstdint>
 #include <vector>
@@ -39,6 +41,11 @@ public:
     // Raised with the object under a press (for logging taps that hit nothing clickable too).
     Event<GameObject*>& OnPress() { return _onPress; }
 
+    // The object that gets keys and text first (null when none).
+    GameObject* selectedGameObject() const { return _selected.TryGet(); }
+    // Deselects the current object and selects this one (null: none).
+    void SetSelectedGameObject(GameObject* object);
+
     // The pointer's current state (for tests and tools); null if it never appeared.
     const PointerEventData* Pointer(std::int64_t id) const;
 
@@ -50,6 +57,7 @@ private:
     void Wheel(Vec2 position, Vec2 delta);
     void HandleEnterExit(PointerEventData& p, GameObject* newEnter);
     float ThresholdPixels(GameObject* object) const;
+    void Key(const PlatformEvent& event);
 
     Scene& _scene;
     UiRenderPass _pass;
@@ -57,6 +65,7 @@ private:
     std::vector<PlatformEvent> _queue;
     std::vector<PlatformEvent> _processing;
     std::vector<GameObject*> _enterChain;
+    Handle<GameObject> _selected;
     float _dragThreshold = 10.f;
     Event<GameObject&> _onClick;
     Event<GameObject*> _onPress;

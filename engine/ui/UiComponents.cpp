@@ -11,6 +11,8 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputCaret.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -127,6 +129,12 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Inherits("Selectable")
         .Property("graphic", &Toggle::SetGraphic)
         .Property<bool>("isOn", [](Toggle& t, bool on) { t.SetIsOnWithoutNotify(on); });
+    // Its references, limit and caret look are scene fields.
+    r.Register<InputField>("InputField")
+        .Inherits("Selectable")
+        .Property<std::string>("text",
+                               [](InputField& f, const std::string& v) { f.SetTextWithoutNotify(v); });
+    r.Register<InputCaret>("InputCaret").Inherits("Graphic");
     r.Register<Slider>("Slider")
         .Inherits("Selectable")
         .Property("fillRect", &Slider::SetFillRect)

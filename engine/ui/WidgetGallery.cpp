@@ -13,6 +13,8 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputCaret.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -199,6 +201,48 @@ public:
         toggle->SetGraphic(Handle<Graphic>(fill.Get()));
         toggle->SetIsOnWithoutNotify(on);
         return toggle;
+    }
+
+    // A search field: icon, the text area with its caret and placeholder, and the clear button.
+    Handle<InputField> SearchField(GameObject& parent, const std::string& name,
+                                   const std::string& placeholder) {
+        const float height = _style.size("inputHeight");
+        GameObject& o = Sized(name, parent, -1, height);
+        Panel(o, "inputField", _style.radius("inputField"));
+        auto& row = Row(o, _style.spacing("s"));
+        row.SetPadding({_style.spacing("m"), _style.spacing("s"), 0, 0});
+        row.SetChildControlHeight(true);
+        row.SetChildForceExpandHeight(true);
+        Icon(o, "SearchIcon", "search", _style.size("iconSmall"));
+        GameObject& area = Object("TextArea", o);
+        area.AddComponent<LayoutElement>()->SetFlexibleWidth(1);
+        area.AddComponent<RectMask2D>();
+        auto text = Label(area, "Text", "", "input", "text");
+        text->rectTransform().StretchToParent();
+        auto placeholderText = Label(area, "Placeholder", placeholder, "input", "textDisabled");
+        placeholderText->rectTransform().StretchToParent();
+        GameObject& caret = Object("Caret", text->gameObject());
+        caret.rectTransform().StretchToParent();
+        caret.AddComponent<InputCaret>();
+        GameObject& clear = Sized("clearButton", o, height, height);
+        auto clearHit = clear.AddComponent<Image>();
+        clearHit->SetColor(Color::Clear());
+        GameObject& clearIcon = Object("Icon", clear);
+        clearIcon.rectTransform().SetSizeDelta({_style.size("iconSmall"), _style.size("iconSmall")});
+        auto clearImage = clearIcon.AddComponent<Image>();
+        clearImage->SetSprite(_style.icon("clear"));
+        clearImage->SetRaycastTarget(false);
+        auto clearButton = clear.AddComponent<Button>();
+        clearButton->SetTransition(Selectable::Transition::None);
+        auto field = o.AddComponent<InputField>();
+        field->SetTransition(Selectable::Transition::None);
+        field->SetTextComponent(text);
+        field->SetPlaceholder(Handle<Graphic>(placeholderText.Get()));
+        field->SetClearButton(clearButton);
+        field->caretColor = _style.color("caret");
+        field->selectionColor = _style.color("selection");
+        field->caretWidth = _style.size("caretWidth");
+        return field;
     }
 
     Scene& _scene;
@@ -401,6 +445,11 @@ Handle<GameObject> WidgetGallery::Build(Scene& scene, const StyleSheet& style) {
     faded.AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     b.Label(faded, "Body", "Everything in this card is drawn at half opacity.", "body", "text");
 
+    // A text field (search as the add-on list has it) that echoes what is typed.
+    GameObject& inputCard = b.Card(content, "InputCard", "TEXT FIELD");
+    auto input = b.SearchField(inputCard, "galleryInputField", "Search add-ons");
+    auto echo = b.Label(inputCard, "inputEcho", "Typed: ", "caption", "textSecondary");
+
     // More cards below the first screen, for scrolling.
     for (int i = 1; i <= 4; ++i) {
         GameObject& item = b.Card(content, "ListItem" + std::to_string(i), "");
@@ -412,6 +461,12 @@ Handle<GameObject> WidgetGallery::Build(Scene& scene, const StyleSheet& style) {
     install->onClick()
         .Subscribe([statusHandle] {
             if (Text* t = statusHandle.TryGet()) t->SetText("Install tapped");
+        })
+        .Release();
+    Handle<Text> echoHandle = echo;
+    input->onValueChanged()
+        .Subscribe([echoHandle](const std::string& value) {
+            if (Text* t = echoHandle.TryGet()) t->SetText("Typed: " + value);
         })
         .Release();
     return root;

@@ -1,7 +1,7 @@
 #pragma once
 // A page that shows every widget kind in the app's style: buttons, toggles, a slider, a card with
 // an icon and texts, progress fills (horizontal, vertical, radial, rotated), rich text with a link,
-// text alignment, a nested horizontal scroll, a faded canvas group, and a vertical scroll around it
+// text alignment, a nested horizontal scroll, a faded canvas group, a search field, and a vertical scroll around it
 // all. It is the preview that the golden screenshot checks, and what automation scripts drive.
 // Named widgets: galleryScroll, galleryButton, cancelButton, soundToggle, agreeToggle, volumeSlider,
 // favoriteToggle, chipsScroll, termsText, progressFill, spinner, statusText.

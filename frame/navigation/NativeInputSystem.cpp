@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/scene/Injector.h"
+#include "engine/sdk/AdOverlayHost.h"
 
 namespace frame {
 
@@ -11,6 +12,8 @@ void NativeInputSystem::Inject(engine::IInjector& injector) {
 
 void NativeInputSystem::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape) || !_screenStateMachine) return;
+    // A full-screen ad or the consent form takes the key; the screen beneath never sees it.
+    if (engine::sdk::AdOverlayHost::AnyHandlesBackKey()) return;
     auto current = _screenStateMachine->CurrentViewModel();
     if (current && current->CanExit()) current->NativeExit();
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/di/MonoInstaller.h"
-#include "engine/scene/Field.h"
 #include "screens/main_menu/MainMenuScreenView.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/di/Dependencies.h"
-#include "engine/scene/Handle.h"
 #include "frame/core/IModel.h"
 #include "ui/sound/AudioSystem.h"
 

@@ -2,9 +2,6 @@
 // The main menu: six navigation buttons and the sound toggle (on means muted). The categories and
 // privacy-policy buttons and the toggle are optional, and are wired only while their objects are active.
 
-#include <functional>
-
-#include "engine/scene/Field.h"
 #include "frame/ui/BaseScreenView.h"
 
 namespace screens {

@@ -1,7 +1,5 @@
 #include "screens/main_menu/MainMenuScreenViewModel.h"
 
-#include "engine/core/Errors.h"
-
 namespace screens {
 
 MainMenuScreenViewModel::MainMenuScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,

@@ -2,9 +2,6 @@
 // The main menu's flow: six buttons lead to their screens (no ad on any of them), the toggle
 // switches sound, and the back key is ignored.
 
-#include <memory>
-
-#include "engine/di/Dependencies.h"
 #include "frame/core/ScreenViewModel.h"
 #include "screens/main_menu/MainMenuScreenModel.h"
 #include "screens/main_menu/MainMenuScreenView.h"

@@ -190,4 +190,24 @@ TEST_F(AdmobFormatsTest, ABannerWhoseFirstLoadFailsLoadsANewViewAfterTheBackOff)
     EXPECT_TRUE(controller->BannerAd->View()->IsVisible());
     EXPECT_EQ(host->VisibleBannerCount(), 1);
     EXPECT_TRUE(log.Contains("Admob banner ad LoadAdError message is Scripted load error."));
+    // The standard banner at the bottom, as the first view was.
+    EXPECT_EQ(controller->BannerAd->View()->position(), engine::sdk::AdmobAdPosition::Bottom);
+    EXPECT_EQ(firstView->position(), engine::sdk::AdmobAdPosition::Bottom);
+}
+
+// Each format names itself in its load-failure line.
+TEST_F(AdmobFormatsTest, EachFormatsLoadFailureLogsItsOwnName) {
+    const std::vector<std::pair<AdFormat, std::string>> formats = {
+        {AdFormat::Interstitial, "Admob inter ad LoadAdError message is Scripted load error."},
+        {AdFormat::Rewarded, "Admob reward ad LoadAdError message is Scripted load error."},
+        {AdFormat::AppOpen, "Admob app open ad LoadAdError message is Scripted load error."},
+        {AdFormat::Banner, "Admob banner ad LoadAdError message is Scripted load error."},
+    };
+    auto settings = QuickSettings();
+    for (const auto& [format, line] : formats) {
+        settings.admob.format(format).errorCode = engine::sdk::AdmobError::NetworkError;
+        settings.admob.format(format).errorCount = 1;
+    }
+    Start(settings);
+    for (const auto& [format, line] : formats) EXPECT_EQ(log.Count(line), 1) << line;
 }

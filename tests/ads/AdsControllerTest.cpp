@@ -35,6 +35,16 @@ protected:
         return result;
     }
 
+    // A start with the consent form, which the user accepts.
+    void StartAndAcceptTheConsentForm(const engine::sdk::AdSdkSettings& settings) {
+        MakeSdks(settings);
+        MakeFacade();
+        Pump(2.0);
+        ASSERT_TRUE(host->CurrentConsentDialog());
+        host->CurrentConsentDialog()->Accept();
+        Pump(1.5);
+    }
+
     std::string LastRequestNetwork() const {
         for (auto it = events.rbegin(); it != events.rend(); ++it)
             if (it->kind == "ad_request") return it->fields["network"];
@@ -104,14 +114,31 @@ TEST_F(AdsControllerTest, WhenConsentIsRequiredAndFailsNothingLoadsAndTheFormIsA
     Frame();
     settings.consent.formError.clear();
     host = std::make_shared<engine::sdk::AdOverlayHost>();
-    MakeSdks(settings);
-    MakeFacade();
-    Pump(2.0);
-    ASSERT_TRUE(host->CurrentConsentDialog());
-    host->CurrentConsentDialog()->Accept();
-    Pump(1.5);
+    StartAndAcceptTheConsentForm(settings);
     EXPECT_GT(CountEvents("ad_load"), 0);
     EXPECT_EQ(videoAds->Consent(), true);
+}
+
+TEST_F(AdsControllerTest, ThePrivacyChoicesShowTheConsentFormAgainAndTheNetworksFollowTheNewAnswer) {
+    auto settings = QuickSettings();
+    settings.consent.required = true;
+    StartAndAcceptTheConsentForm(settings);
+    ASSERT_EQ(videoAds->Consent(), true);
+
+    bool done = false;
+    facade->ShowPrivacyChoices([&] { done = true; });
+    Pump(2.0);
+    ASSERT_TRUE(host->CurrentConsentDialog());  // asked again, although it had been answered
+    EXPECT_FALSE(done);
+    host->CurrentConsentDialog()->Decline();
+    Pump(1.5);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(admob->Consent().choice(), engine::sdk::AdmobConsent::Choice::Declined);
+    EXPECT_EQ(videoAds->Consent(), false);
+    // The ads loaded before go on serving.
+    auto inter = Request(&AdsController::ShowInterAd);
+    CloseAd();
+    EXPECT_EQ(*inter, AdsResult::Watched);
 }
 
 TEST_F(AdsControllerTest, TheFirstNetworkIsShownFirstAndTheSecondWhenTheFirstHasNoFill) {
@@ -220,8 +247,47 @@ TEST_F(AdsControllerTest, AShowThatNeverReportsBackEndsWithErrorAfterAMinuteInFo
     EXPECT_EQ(*result, AdsResult::Error);
     EXPECT_FALSE(ads.IsAdsShowing());
     EXPECT_EQ(loop.TimeScale(), 1.0);
-    CloseAd();  // the late close reaches nobody
+    // The ad that never answered is taken off the screen and its format loads a new one, so the
+    // next request is served by the first network again instead of failing for the rest of the run.
+    EXPECT_FALSE(host->CurrentFullScreen());
+    Pump(2.0);
+    auto next = Request(&AdsController::ShowInterAd);
+    EXPECT_EQ(LastRequestNetwork(), engine::sdk::AdmobSdk::NetworkName);
+    CloseAd();
+    EXPECT_EQ(*next, AdsResult::Watched);
     EXPECT_EQ(*result, AdsResult::Error);
+}
+
+TEST_F(AdsControllerTest, TheWatchdogEndsEachFormatsShowSoThatItLoadsAgain) {
+    // The network never answers the show: the format itself must end it and load the next ad, or
+    // every later request of that format ends NotReady for the rest of the run.
+    struct Case {
+        const char* name;
+        void (AdsController::*show)(ads::AdsCallback);
+    };
+    const Case cases[] = {
+        {"inter", &AdsController::ShowInterAd},
+        {"reward", &AdsController::ShowRewardAd},
+        {"app open", &AdsController::ShowAppOpenAd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ready();
+        auto stuck = Request(c.show);
+        ASSERT_EQ(LastRequestNetwork(), engine::sdk::AdmobSdk::NetworkName);
+        Pump(60.5);
+        EXPECT_EQ(*stuck, AdsResult::Error);
+        Pump(2.0);
+        auto again = Request(c.show);
+        EXPECT_EQ(LastRequestNetwork(), engine::sdk::AdmobSdk::NetworkName);
+        CloseAd();
+        EXPECT_TRUE(*again);
+        EXPECT_NE(again->value_or(AdsResult::NotReady), AdsResult::NotReady);
+        scene.Destroy(facade->gameObject());
+        scene.ProcessDestroyed();
+        facade = {};
+        Pump(0.25);
+    }
 }
 
 TEST_F(AdsControllerTest, ReturningToTheForegroundShowsAnAppOpenAdButNotOverAnotherAd) {

@@ -37,6 +37,9 @@ TEST_F(ConsentFormRequesterTest, TheCallbackComesOnceAfterTheFormWasAnswered) {
     Pump(1.0);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(admob->Consent().CanRequestAds());
+    // The update never tags the user as under the age of consent.
+    ASSERT_TRUE(admob->Consent().lastRequest());
+    EXPECT_FALSE(admob->Consent().lastRequest()->tagForUnderAgeOfConsent);
 }
 
 TEST_F(ConsentFormRequesterTest, AFailedUpdateStillEndsTheStepInTheFrameAfterItIsReported) {

@@ -26,6 +26,10 @@ public:
     }
     bool IsLoaded() const override { return loaded; }
     void LoadAd() override { ++loads; }
+    void AbandonShow() override {
+        ++abandons;
+        Finish(ads::AdsResult::Error);
+    }
 
     // Ends the show on the screen.
     void Finish(ads::AdsResult result) {
@@ -38,6 +42,7 @@ public:
     bool loaded = false;
     int shows = 0;
     int loads = 0;
+    int abandons = 0;
     ads::AdsCallback pending;
 
 private:

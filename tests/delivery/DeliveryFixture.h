@@ -25,13 +25,13 @@ protected:
         engine::AppPaths::SetPackageFolder(folder / "package");
         engine::AppPaths::SetDataFolder(folder / "data");
         std::filesystem::create_directories(folder / "package" / "v1");
-        _analytics = engine::Analytics::AddListener([this](const engine::AnalyticsRecord& r) {
+        _analytics = engine::Analytics::Subscribe([this](const engine::AnalyticsRecord& r) {
             std::lock_guard lock(_mutex);
             _records.push_back(r);
         });
     }
     ~DeliveryTest() override {
-        engine::Analytics::RemoveListener(_analytics);
+        _analytics.Disconnect();
         engine::AppPaths::SetPackageFolder({});
         engine::AppPaths::SetDataFolder({});
     }
@@ -73,7 +73,7 @@ protected:
 private:
     std::mutex _mutex;
     std::vector<engine::AnalyticsRecord> _records;
-    engine::SubscriptionId _analytics;
+    engine::Connection _analytics;
 };
 
 // A pipe as a packaged file: the test decides when the body ends, so a load stays in progress for

@@ -2,8 +2,10 @@
 
 #include "delivery/FileLoader.h"
 #include "delivery/FillFileLoader.h"
+#include "engine/core/Errors.h"
 #include "engine/core/LogCapture.h"
 #include "engine/tasks/RunUntilComplete.h"
+#include "engine/web/WebRequestError.h"
 #include "tests/delivery/DeliveryFixture.h"
 
 using namespace delivery;
@@ -189,4 +191,38 @@ TEST_F(FileLoaderTest, ProgressOfTheRawCopyIsForwardedUnchanged) {
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress[0], 0.f);
     EXPECT_EQ(progress.back(), progress.size() == 1 ? 0.f : 1.f);
+}
+
+// Every error kind a copy can raise, as the loader turns it into a status: logged or not, and
+// reported to analytics only when nothing expected it.
+TEST_F(FileLoaderTest, EachErrorKindOfACopyBecomesItsStatus) {
+    struct Case {
+        const char* name;
+        std::exception_ptr error;
+        LoadStatus status;
+        bool logged;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {"request", std::make_exception_ptr(engine::WebRequestError("no route")), LoadStatus::ConnectionError,
+         true, false},
+        {"missing", std::make_exception_ptr(engine::FileNotFound("Not found. x")), LoadStatus::InternalError,
+         true, false},
+        {"argument", std::make_exception_ptr(engine::ArgumentError("Bad path. x")), LoadStatus::InternalError,
+         true, false},
+        {"access", std::make_exception_ptr(engine::UnauthorizedAccess("Access denied. x")),
+         LoadStatus::NoAccess, true, false},
+        {"disk", std::make_exception_ptr(engine::DiskFull("x")), LoadStatus::DiskIsFull, false, false},
+        {"cancel", std::make_exception_ptr(engine::OperationCanceled()), LoadStatus::Cancel, false, false},
+        {"io", std::make_exception_ptr(engine::IOError("device gone")), LoadStatus::UnknownError, true, true},
+        {"other", std::make_exception_ptr(std::runtime_error("boom")), LoadStatus::UnknownError, true, true},
+        {"non-exception", std::make_exception_ptr(42), LoadStatus::UnknownError, true, true},
+    };
+    for (const auto& c : cases) {
+        ClearRecords();
+        engine::LogCapture log;
+        EXPECT_EQ(FileLoader::Classify(c.error), c.status) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Exception, ""), c.logged ? 1 : 0) << c.name;
+        EXPECT_EQ(AnalyticsCount(engine::AnalyticsRecord::Kind::Exception), c.reported ? 1 : 0) << c.name;
+    }
 }

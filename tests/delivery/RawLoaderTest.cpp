@@ -46,10 +46,14 @@ TEST_F(RawLoaderTest, CopiesThroughATemporaryFileAndEndsIdle) {
     EXPECT_EQ(TemporaryFiles(), 0);
     EXPECT_FALSE(loader->IsLoading());
     EXPECT_FLOAT_EQ(loader->LastProgress(), -1.f);
-    // At most one report per frame, each one different from the one before.
+    // The copy is reported while it runs: at most once per frame, each value above the one before,
+    // all within [0, 1].
+    ASSERT_FALSE(progress.empty());
+    EXPECT_GE(progress.front().second, 0.f);
+    EXPECT_LE(progress.back().second, 1.f);
     for (std::size_t i = 1; i < progress.size(); ++i) {
         EXPECT_LT(progress[i - 1].first, progress[i].first);
-        EXPECT_NE(progress[i - 1].second, progress[i].second);
+        EXPECT_LT(progress[i - 1].second, progress[i].second);
     }
 }
 
@@ -163,4 +167,18 @@ TEST_F(RawLoaderTest, DestinationFaultsRaiseTheirErrorKinds) {
         EXPECT_TRUE(Is(Fails(folder / "ro" / "sub" / "a.db"), engine::UnauthorizedAccess("")));
     }
     EXPECT_TRUE(Is(Fails(folder / "plain" / "a.db"), engine::ArgumentError("")));
+}
+
+TEST_F(RawLoaderTest, RemoveLeftoversTakesOnlyTheLoadersOwnTemporaryNames) {
+    const auto root = folder / "data";
+    const std::string ours = WebRequestRawLoader::RandomFileName() + ".temp";
+    WriteFile(root / "v1" / ours, "half a catalogue");
+    WriteFile(root / "v1" / "addons" / "deep" / (WebRequestRawLoader::RandomFileName() + ".temp"), "half");
+    const std::vector<std::string> others = {"notes.temp", "ABCDEFGH.abcd.temp", "abcdefgh.abcd.tmp",
+                                             "abcdefgh.abcd", "abcdefghabcde.temp", "x" + ours};
+    for (const auto& name : others) WriteFile(root / "v1" / name, "kept");
+    EXPECT_EQ(WebRequestRawLoader::RemoveLeftovers(root), 2);
+    EXPECT_FALSE(std::filesystem::exists(root / "v1" / ours));
+    for (const auto& name : others) EXPECT_EQ(ReadFile(root / "v1" / name), "kept") << name;
+    EXPECT_EQ(WebRequestRawLoader::RemoveLeftovers(folder / "missing"), 0);
 }

@@ -11,9 +11,11 @@
 #include "engine/tasks/RunUntilComplete.h"
 #include "engine/tasks/Waits.h"
 #include "frame/core/ScreenViewModelBase.h"
+#include "engine/sdk/AdOverlayHost.h"
 #include "frame/navigation/NativeInputSystem.h"
 #include "frame/navigation/ScreenStateMachine.h"
 #include "frame/navigation/ScreenTypeMapper.h"
+#include "support/ScreenStage.h"
 
 using namespace frame;
 using engine::Task;
@@ -77,8 +79,9 @@ public:
 };
 
 struct MachineFixture : ::testing::Test {
-    engine::MainLoop loop;
-    engine::Scene scene{&loop};
+    testsupport::ScreenStage stage;
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
     Trace trace;
     std::shared_ptr<ScreenStateMachine> machinePtr;
     engine::Handle<ScreenStateMachine> machine;
@@ -102,9 +105,7 @@ struct MachineFixture : ::testing::Test {
         machine->SetScreenTypeMapper(mapper);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) loop.Step(0.02);
-    }
+    void Frames(int n) { stage.Frames(n, 0.02); }
     std::shared_ptr<FakeScreen> Current() {
         return std::dynamic_pointer_cast<FakeScreen>(machine->CurrentViewModel());
     }
@@ -171,9 +172,16 @@ TEST_F(MachineFixture, TheBackKeyReachesOnlyAScreenThatAcceptsIt) {
     auto input = inputObject->AddComponent<NativeInputSystem>();
     input->SetScreenStateMachine(machinePtr);
 
-    engine::Input::ReportKeyDown(engine::Key::Escape);  // before any screen: nothing to call
+    // Before any screen: the machine has not started, so there is no view-model to call.
+    machine->gameObject().SetActive(false);
+    engine::Input::ReportKeyDown(engine::Key::Escape);
+    Frames(1);
+    ASSERT_FALSE(machine->CurrentViewModel());
+    machine->gameObject().SetActive(true);
     Frames(3);
     auto bootstrap = Current();
+    ASSERT_TRUE(bootstrap);
+    EXPECT_TRUE(bootstrap->CanExit());  // the early press did not reach it
     engine::Input::ReportKeyDown(engine::Key::Escape);
     Frames(1);
     engine::Input::ReportKeyDown(engine::Key::Escape);  // CanExit is now false
@@ -203,4 +211,37 @@ TEST_F(MachineFixture, AScreenWhoseEnterFailedIsDisposedWhenTheNextRequestPasses
     EXPECT_TRUE(failed->disposed);
     EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::MainMenu);
     EXPECT_EQ(std::count(trace.lines.begin(), trace.lines.end(), "Bootstrap1.Exit"), 0);
+}
+
+TEST_F(MachineFixture, WhileAFullScreenAdOrTheConsentFormIsUpTheBackKeyIsTheirs) {
+    auto inputObject = scene.CreateGameObject("Input");
+    auto input = inputObject->AddComponent<NativeInputSystem>();
+    input->SetScreenStateMachine(machinePtr);
+    Frames(3);
+    auto nativeExits = [&] { return std::count(trace.lines.begin(), trace.lines.end(), "Bootstrap1.NativeExit"); };
+
+    engine::sdk::AdOverlayHost host;
+    engine::sdk::FullScreenAdSession::Options options;
+    options.presentation.closeDelay = 0.5;
+    auto ad = host.OpenFullScreen(options);
+    ASSERT_TRUE(ad);
+    engine::Input::ReportKeyDown(engine::Key::Escape);  // before the ad may close: swallowed
+    Frames(1);
+    EXPECT_TRUE(ad->IsOpen());
+    Frames(30);
+    engine::Input::ReportKeyDown(engine::Key::Escape);  // now it closes the ad
+    Frames(1);
+    EXPECT_FALSE(ad->IsOpen());
+    EXPECT_EQ(nativeExits(), 0);
+
+    auto consent = host.OpenConsentDialog([](bool) {});
+    engine::Input::ReportKeyDown(engine::Key::Escape);
+    Frames(1);
+    EXPECT_TRUE(consent->IsOpen());
+    EXPECT_EQ(nativeExits(), 0);
+    consent->Decline();
+
+    engine::Input::ReportKeyDown(engine::Key::Escape);  // nothing up: the screen gets it
+    Frames(1);
+    EXPECT_EQ(nativeExits(), 1);
 }

@@ -98,7 +98,7 @@ TEST_F(ManagerTest, ADamagedFileIsLoggedTheAppStartsWithDefaultsAndTheNextSaveRe
     testsupport::WriteFile(folder / "save.json", "{\"isVolumeOn\": fal");
     engine::LogCapture log;
     App app(false);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Error when trying to load data to file: "), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Error when trying to load data to file: "), 1);
     EXPECT_EQ(app.sound->loaded, true);
     app.favorites->AddToFavorites(3);
     engine::AppLifecycle::ReportPause(true);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/LogCapture.h"
@@ -88,8 +91,8 @@ TEST(FileDataHandler, ToleratesMissingListsAndRepeatsButRejectsDamage) {
             EXPECT_EQ(loaded->isVolumeOn, c.expected->first) << c.text;
             EXPECT_EQ(loaded->favoriteAddonsID, c.expected->second) << c.text;
         } else {
-            EXPECT_EQ(log.Count(engine::LogLevel::Error, "Error when trying to load data to file: " +
-                                                             (folder / "state.json").string() + "\n"),
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Error when trying to load data to file: " +
+                                                               (folder / "state.json").string() + "\n"),
                       1)
                 << c.text;
         }
@@ -110,6 +113,8 @@ TEST(FileDataHandler, AFailedSaveLeavesThePreviousFileIntact) {
     std::filesystem::create_directories(folder / "ro");
     const FileDataHandler readOnly((folder / "ro").string(), "state.json", true);
     readOnly.Save(old);
+    // Neither the folder nor the file may be written (a writable file would be written in place).
+    std::filesystem::permissions(folder / "ro" / "state.json", std::filesystem::perms(0444));
     testsupport::MakeReadOnly(folder / "ro");
     {
         engine::LogCapture log;
@@ -128,4 +133,101 @@ TEST(FileDataHandler, AFailedSaveLeavesThePreviousFileIntact) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Disk full."), 1);
     EXPECT_EQ(full.Load()->favoriteAddonsID, old.favoriteAddonsID);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "disk"), {}), 1);
+}
+
+namespace {
+
+int EntriesNamed(const std::filesystem::path& folder, const std::string& prefix, const std::string& suffix) {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        n += name.size() >= prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+             name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(FileDataHandler, ASaveKilledPartWayLeavesATemporaryThatTheNextLoadRemoves) {
+    TempFolder folder;
+    const FileDataHandler handler(folder.path().string(), "state.json", false);
+    GameData saved;
+    saved.favoriteAddonsID = {4, 5};
+    handler.Save(saved);
+    GameData big;
+    for (int i = 0; i < 2'000'000; ++i) big.favoriteAddonsID.push_back(i);  // about 20 MB of JSON
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (;;) handler.Save(big);  // killed below
+    }
+    // Until the child's temporary file has data in it, then kill -9.
+    bool seen = false;
+    for (int i = 0; i < 200000 && !seen; ++i) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            std::error_code ec;
+            if (entry.path().extension() == ".tmp" && std::filesystem::file_size(entry.path(), ec) > 0)
+                seen = true;
+        }
+        if (!seen) ::usleep(100);
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(seen) << "the child never started its temporary file";
+    ASSERT_EQ(EntriesNamed(folder.path(), ".state.json.", ".tmp"), 1);
+
+    // Files that only look alike are not the handler's and stay.
+    WriteFile(folder / ".state.json.tmp", "a");
+    WriteFile(folder / ".state.json.ABCDEFGH.tmp", "b");
+    WriteFile(folder / ".other.json.abcdefgh.tmp", "c");
+    WriteFile(folder / "state.json.abcdefgh.tmp", "d");
+    const auto loaded = handler.Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->favoriteAddonsID, saved.favoriteAddonsID);
+    for (const char* name : {".state.json.tmp", ".state.json.ABCDEFGH.tmp", ".other.json.abcdefgh.tmp",
+                             "state.json.abcdefgh.tmp"})
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 5);
+}
+
+TEST(FileDataHandler, AFolderThatRefusesATemporaryFileGetsTheSaveInPlace) {
+    TempFolder folder;
+    GameData old;
+    old.favoriteAddonsID = {1, 2};
+    GameData next;
+    next.isVolumeOn = false;
+    next.favoriteAddonsID = {7};
+    std::filesystem::create_directories(folder / "ro");
+    const FileDataHandler handler((folder / "ro").string(), "state.json", true);
+    handler.Save(old);
+    testsupport::GiveToUnprivileged(folder / "ro" / "state.json");
+    testsupport::MakeReadOnly(folder / "ro");
+    {
+        engine::LogCapture log;
+        testsupport::Unprivileged user;
+        handler.Save(next);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the data was written in place"), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+        const auto loaded = handler.Load();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->favoriteAddonsID, next.favoriteAddonsID);
+        EXPECT_FALSE(loaded->isVolumeOn);
+        // A shorter save after a longer one leaves no tail of the old text.
+        handler.Save(GameData{});
+        EXPECT_TRUE(handler.Load()->favoriteAddonsID.empty());
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "ro"), {}), 1);
+
+    // When the file cannot be written either, the error is logged and the file stays.
+    std::filesystem::permissions(folder / "ro" / "state.json", std::filesystem::perms(0444));
+    {
+        engine::LogCapture log;
+        testsupport::Unprivileged user;
+        handler.Save(next);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Error when trying to save data to file: "), 1);
+    }
+    EXPECT_TRUE(handler.Load()->favoriteAddonsID.empty());
 }

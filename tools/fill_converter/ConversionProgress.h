@@ -16,6 +16,9 @@ public:
     void FinishFolder();
     void CountCategory() { ++_categories; }
     void CountAddon(int screenshots, std::uintmax_t packedBytes);
+    // Problems the package checks found; with strict checks they fail the run.
+    void CountPackageProblem() { ++_packageProblems; }
+    void SetStrict(bool strict) { _strict = strict; }
 
     int TotalFolders() const { return _totalFolders; }
     int FoldersDone() const { return _foldersDone; }
@@ -24,6 +27,8 @@ public:
     int Addons() const { return _addons; }
     int Screenshots() const { return _screenshots; }
     std::uintmax_t PackedBytes() const { return _packedBytes; }
+    int PackageProblems() const { return _packageProblems; }
+    bool Strict() const { return _strict; }
 
     engine::Event<> OnChanged;
 
@@ -35,6 +40,8 @@ private:
     int _addons = 0;
     int _screenshots = 0;
     std::uintmax_t _packedBytes = 0;
+    int _packageProblems = 0;
+    bool _strict = false;
 };
 
 }  // namespace fill_converter

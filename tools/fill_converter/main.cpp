@@ -1,5 +1,7 @@
 // fill_converter FILL_DIR OUT_DIR: converts an authored fill into the catalogue the app ships.
-// Exit status: 0 done, 1 the conversion failed (the error chain is on standard error), 2 usage error.
+// Exit status: 0 done, 1 the conversion failed (the error chain is on standard error) or, with --strict, a
+// package check found a problem; 2 usage error; an
+// interrupted run (SIGINT, SIGTERM, SIGHUP) removes its temporary files and ends by that signal.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include "tools/fill_converter/FillConverter.h"
 #include "tools/fill_converter/cli/ErrorChain.h"
 #include "tools/fill_converter/cli/ProgressBar.h"
+#include "tools/fill_converter/files/InterruptCleanup.h"
 
 namespace {
 
@@ -32,6 +35,8 @@ std::string Megabytes(std::uintmax_t bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First, before any thread: an interrupted run removes its temporary folders and partial files.
+    fill_converter::InterruptCleanup::InstallHandlers();
     CLI::App app{
         "Преобразует наполнение (папки АДДОНЫ и КАТЕГОРИИ) в содержимое приложения: "
         "objectsList.db, addons/ и categories/."};
@@ -39,12 +44,14 @@ int main(int argc, char** argv) {
     std::string outputFolder;
     std::string localesFile = catalogue::FillFileNames::AvailableLocalesFileName;
     bool quiet = false;
+    bool strict = false;
     app.add_option("FILL_DIR", fillFolder, "Папка наполнения")->required();
     app.add_option("OUT_DIR", outputFolder, "Папка результата; должна существовать и быть пустой")
         ->required();
     app.add_option("--locales", localesFile,
                    "Список языков через запятую (по умолчанию AvailableLocales.txt в рабочей папке)");
     app.add_flag("-q,--quiet", quiet, "Не показывать ход работы");
+    app.add_flag("--strict", strict, "Считать ошибками проблемы пакетов (иначе это предупреждения)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -57,16 +64,17 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 
     auto progress = std::make_shared<fill_converter::ConversionProgress>();
+    progress->SetStrict(strict);
     std::unique_ptr<fill_converter::ProgressBar> bar;
     if (!quiet && ::isatty(STDERR_FILENO))
         bar = std::make_unique<fill_converter::ProgressBar>(stderr, progress);
 
     std::mutex printing;
     engine::Log::SetConsoleEnabled(false);
-    const auto listener = engine::Log::AddListener([&](engine::LogLevel level, const std::string& text) {
+    engine::Connection listener = engine::Log::Subscribe([&](engine::LogLevel level, const std::string& text) {
         if (level == engine::LogLevel::Info && quiet) return;
-        const std::string line =
-            level == engine::LogLevel::Info ? text : std::string(engine::LogLevelName(level)) + ": " + text;
+        const char* kind = level == engine::LogLevel::Warning ? "предупреждение: " : "ошибка: ";
+        const std::string line = level == engine::LogLevel::Info ? text : kind + text;
         std::lock_guard lock(printing);
         if (bar) {
             bar->PrintLine(line);
@@ -94,13 +102,17 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    engine::Log::RemoveListener(listener);
+    listener.Disconnect();
     bar.reset();
     if (status != 0) return status;
+    if (strict && progress->PackageProblems() > 0) {
+        std::fprintf(stderr, "Пакеты не прошли проверку: проблем %d.\n", progress->PackageProblems());
+        return 1;
+    }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("Готово за %.2f с: категорий %d, аддонов %d, скринов %d, упаковано %s\n", seconds,
-                progress->Categories(), progress->Addons(), progress->Screenshots(),
-                Megabytes(progress->PackedBytes()).c_str());
+    std::printf("Готово за %.2f с: категорий %d, аддонов %d, скринов %d, упаковано %s, предупреждений %d\n",
+                seconds, progress->Categories(), progress->Addons(), progress->Screenshots(),
+                Megabytes(progress->PackedBytes()).c_str(), progress->PackageProblems());
     return 0;
 }

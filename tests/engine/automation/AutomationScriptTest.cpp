@@ -18,9 +18,11 @@ TEST(AutomationScriptTest, ParsesEveryCommandWithItsFieldsAndDefaults) {
         "{\"cmd\":\"wait_idle\"}\n"
         "{\"cmd\":\"expect\",\"target\":\"label\",\"text\":\"Hi\",\"is_on\":false,\"active\":true}\n"
         "{\"cmd\":\"expect\",\"text\":\"Hi\",\"comment\":\"selects by text\"}\n"
-        "{\"cmd\":\"screenshot\",\"file\":\"out.png\"}\n";
+        "{\"cmd\":\"screenshot\",\"file\":\"out.png\"}\n"
+        "{\"cmd\":\"type\",\"target\":\"searchField\",\"text\":\"меб\"}\n"
+        "{\"cmd\":\"key\",\"key\":\"Delete\"}\n";
     const auto commands = AutomationScript::Parse(script);
-    ASSERT_EQ(commands.size(), 11u);
+    ASSERT_EQ(commands.size(), 13u);
 
     EXPECT_EQ(commands[0].kind, AutomationCommandKind::Tap);
     EXPECT_EQ(commands[0].selector.target, "continueButton");
@@ -46,6 +48,12 @@ TEST(AutomationScriptTest, ParsesEveryCommandWithItsFieldsAndDefaults) {
     EXPECT_EQ(commands[9].selector.text, std::optional<std::string>("Hi"));
     EXPECT_FALSE(commands[9].expectText);
     EXPECT_EQ(commands[10].file, "out.png");
+    EXPECT_EQ(commands[11].kind, AutomationCommandKind::Type);
+    EXPECT_EQ(commands[11].selector.target, "searchField");  // "text" is what is typed, not a selector
+    EXPECT_FALSE(commands[11].selector.text);
+    EXPECT_EQ(commands[11].typed, "меб");
+    EXPECT_EQ(commands[12].keyName, "Delete");
+    EXPECT_EQ(commands[4].keyName, "Escape");
 }
 
 TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
@@ -71,6 +79,8 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
         {"{\"cmd\":\"expect\",\"target\":\"x\"}", "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
         {"{\"cmd\":\"expect\",\"target\":\"x\",\"is_on\":1}", "\"is_on\" must be true or false"},
         {"{\"cmd\":\"key\",\"key\":\"F13\"}", "unknown key \"F13\""},
+        {"{\"cmd\":\"type\",\"text\":\"x\"}", "\"type\" needs \"target\""},
+        {"{\"cmd\":\"type\",\"target\":\"x\"}", "missing \"text\""},
         {"{\"cmd\":\"screenshot\",\"file\":\"\"}", "\"file\" must not be empty"},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/automation/IAutomationUi.h"
+#include "engine/core/Input.h"
 #include "engine/core/MainLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -27,6 +28,12 @@ struct FakeSwitch : engine::ComponentT<FakeSwitch> {
     bool on = false;
 };
 
+// Takes focus and typed text; keys reach it while it is focused, the rest go to the app's key input.
+struct FakeTextField : engine::ComponentT<FakeTextField> {
+    std::string text;
+    std::vector<std::string> keys;
+};
+
 struct FakeScroll : engine::ComponentT<FakeScroll> {
     engine::Handle<engine::GameObject> content;
     bool horizontal = false;
@@ -40,6 +47,12 @@ public:
     }
 
     void InjectPointer(const engine::PlatformEvent& event) override { _queue.push_back(event); }
+    void InjectInput(const engine::PlatformEvent& event) override { _queue.push_back(event); }
+    bool Focus(engine::GameObject& object) override {
+        if (!object.GetComponent<FakeTextField>()) return false;
+        _focused = engine::Handle<engine::GameObject>(&object);
+        return true;
+    }
     engine::GameObject* TakeClickReceiver() override { return Take(_clicked); }
     engine::GameObject* TakeDragReceiver() override { return Take(_dragged); }
 
@@ -121,6 +134,20 @@ private:
                     _press = nullptr;
                     _scroll = nullptr;
                     break;
+                case engine::PlatformEventType::TextInput:
+                    if (auto* f = _focused.TryGet()) f->GetComponent<FakeTextField>()->text += e.text;
+                    break;
+                case engine::PlatformEventType::Key:
+                    if (auto* f = _focused.TryGet()) {
+                        f->GetComponent<FakeTextField>()->keys.push_back(e.key);
+                        break;
+                    }
+                    if (e.key == "Escape") engine::Input::ReportKeyDown(engine::Key::Escape);
+                    if (e.key == "Return") engine::Input::ReportKeyDown(engine::Key::Enter);
+                    break;
+                case engine::PlatformEventType::BackKey:
+                    engine::Input::ReportKeyDown(engine::Key::Escape);
+                    break;
                 default:
                     break;
             }
@@ -139,6 +166,7 @@ private:
     bool _dragging = false;
     engine::Handle<engine::GameObject> _clicked;
     engine::Handle<engine::GameObject> _dragged;
+    engine::Handle<engine::GameObject> _focused;
 };
 
 }  // namespace automationtest

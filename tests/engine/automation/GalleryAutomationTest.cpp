@@ -10,6 +10,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/UrlOpener.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenKeyboard.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/AdsEventSink.h"
@@ -151,3 +152,19 @@ TEST_F(GalleryAutomationTest, LinksAndAnalyticsOfAScriptedRunGoToTheEventLog) {
 }
 
 }  // namespace
+
+TEST_F(GalleryAutomationTest, TypeEntersTextThroughTheTextInputAndKeysReachTheFocusedField) {
+    ScreenKeyboard::Reset();
+    EXPECT_EQ(Run("{\"cmd\":\"scroll_to\",\"target\":\"galleryInputField\"}\n"
+                  "{\"cmd\":\"type\",\"target\":\"galleryInputField\",\"text\":\"Мебель ёлка\"}\n"
+                  "{\"cmd\":\"expect\",\"target\":\"inputEcho\",\"text\":\"Typed: Мебель ёлка\"}\n"
+                  "{\"cmd\":\"key\",\"key\":\"Backspace\"}\n"
+                  "{\"cmd\":\"key\",\"key\":\"Left\"}\n"
+                  "{\"cmd\":\"key\",\"key\":\"Backspace\"}\n"
+                  "{\"cmd\":\"expect\",\"target\":\"galleryInputField\",\"text\":\"Мебель ёк\"}\n"
+                  "{\"cmd\":\"type\",\"target\":\"statusText\",\"text\":\"x\"}\n"),
+              3);  // the last line: a label takes no text
+    EXPECT_TRUE(ScreenKeyboard::IsVisible());
+    EXPECT_EQ(Run("{\"cmd\":\"back\"}\n"), 0);
+    EXPECT_FALSE(ScreenKeyboard::IsVisible());
+}

@@ -7,6 +7,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Errors.h"
 #include "engine/render/Renderer.h"
+#include "support/FileFaults.h"
 
 namespace engine {
 namespace {
@@ -141,6 +142,30 @@ TEST_F(RendererTest, ScreenshotRoundTripsThroughPng) {
     EXPECT_TRUE(Near(loaded->GetPixel(30, 20), Color(0.2f, 0.4f, 0.6f)));
     std::filesystem::remove(path);
     EXPECT_THROW(renderer.SavePng("/proc/not-writable/shot.png"), IOError);
+}
+
+TEST_F(RendererTest, AScreenshotThatDoesNotFitOnTheDiskFailsAndLeavesNoFile) {
+    testsupport::TempFolder folder;
+    testsupport::SmallTmpfs disk(folder / "disk", 4096);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    renderer.Resize(400, 300);
+    // Noise does not compress: the picture is far larger than the disk.
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 24) / 255.f;
+    };
+    for (int y = 0; y < 300; y += 2)
+        for (int x = 0; x < 400; x += 2)
+            renderer.FillRect({static_cast<float>(x), static_cast<float>(y), 2, 2},
+                              Color(next(), next(), next()));
+    try {
+        renderer.SavePng(folder / "disk" / "shot.png");
+        FAIL() << "the picture should not fit";
+    } catch (const IOError& e) {
+        EXPECT_NE(std::string(e.what()).find("Disk full."), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "disk"));
 }
 
 TEST_F(RendererTest, TexturesSurviveARendererResize) {

@@ -34,13 +34,13 @@ TEST(Analytics, RecordsGoToTheFileTheLogAndTheListeners) {
     DataFolder data;
     engine::LogCapture log;
     std::vector<AnalyticsRecord> heard;
-    const auto id = Analytics::AddListener([&](const AnalyticsRecord& r) { heard.push_back(r); });
+    engine::Connection id = Analytics::Subscribe([&](const AnalyticsRecord& r) { heard.push_back(r); });
 
     Analytics::LogEvent("Connection error",
                         {{"Error", "Failed to receive data"}, {"UrlToFile", "file:///p/v1/a"}});
     Analytics::ReportError("0 boom file:///x", "");
     Analytics::ReportUnhandledException(engine::IOError("disk on fire"));
-    Analytics::RemoveListener(id);
+    id.Disconnect();
     Analytics::LogEvent("after");
 
     const auto lines = Lines(data.folder / Analytics::FileName);
@@ -81,13 +81,13 @@ TEST(Analytics, AnUnwritableFileIsWarnedAboutOnceAndListenersStillHear) {
     testsupport::MakeReadOnly(data.folder.path());
     engine::LogCapture log;
     int heard = 0;
-    const auto id = Analytics::AddListener([&](const AnalyticsRecord&) { ++heard; });
+    engine::Connection id = Analytics::Subscribe([&](const AnalyticsRecord&) { ++heard; });
     {
         testsupport::Unprivileged user;
         Analytics::LogEvent("a");
         Analytics::LogEvent("b");
     }
-    Analytics::RemoveListener(id);
+    id.Disconnect();
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "cannot be written"), 1);
 }

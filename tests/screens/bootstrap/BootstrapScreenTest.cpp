@@ -15,6 +15,7 @@
 #include "screens/bootstrap/StartGameScreenViewModel.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "support/FileFaults.h"
+#include "support/ScreenStage.h"
 #include "tests/screens/bootstrap/ScriptedCatalogueLoader.h"
 #include "tests/ui/popups/PopupScene.h"
 #include "ui/sound/AudioSystem.h"
@@ -78,17 +79,18 @@ protected:
     double Now() { return loop.GameClock().Time(); }
     template <class Predicate>
     void RunUntil(Predicate done) {
-        engine::RunUntil(loop, done, 1.0 / 60.0, 60 * 30);
+        engine::RunUntil(loop, done, testsupport::ScreenStage::kFrame, 60 * 30);
     }
     Handle<ui::LoadingErrorPopup> ErrorPopup() const {
         return popups.hub->CurrentPopup.As<ui::LoadingErrorPopup>();
     }
 
     testsupport::TempFolder folder;
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    engine::Container container;
-    popup_tests::PopupScene popups{scene};
+    testsupport::ScreenStage stage;
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
+    engine::Container& container = stage.container;
+    popup_tests::PopupScene popups{stage};
     std::shared_ptr<screen_tests::ScriptedCatalogueLoader> loader =
         std::make_shared<screen_tests::ScriptedCatalogueLoader>();
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider =
@@ -209,3 +211,52 @@ INSTANTIATE_TEST_SUITE_P(EveryResult, BootstrapContinueTest,
                          ::testing::Values(ads::AdsResult::Watched, ads::AdsResult::NotWatched,
                                            ads::AdsResult::NotReady, ads::AdsResult::Error),
                          [](const auto& info) { return std::string(ads::ToString(info.param)); });
+
+TEST_F(BootstrapScreenTest, TheBannerComesBackOnlyOnceTheSplashHasFinishedHiding) {
+    auto animation = view->gameObject().AddComponent<popup_tests::ManualAnimation>();
+    view->animationElement = animation.Get();
+    loop.Step(1.0 / 60.0);
+    RunUntil([&] { return ContinueShown(); });
+    view->continueButton->Press();
+    ASSERT_EQ(popups.fakeAds->inter.size(), 1u);
+    popups.fakeAds->inter.front()(ads::AdsResult::Watched);
+    for (int i = 0; i < 5; ++i) loop.Step(1.0 / 60.0);
+    ASSERT_TRUE(animation->hide);  // the splash is hiding
+    EXPECT_EQ(popups.fakeAds->bannerShows, 0);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::Bootstrap);
+
+    animation->hide->TrySetResult();
+    RunUntil([&] { return machine->CurrentMapScreen() == ScreenViewModelMap::MainMenu; });
+    EXPECT_EQ(popups.fakeAds->bannerShows, 1);
+}
+
+namespace {
+
+// The tweening set-up that every start-up applies.
+void ExpectStartUpTweenSettings(const engine::TweenSettings& s) {
+    EXPECT_EQ(s.tweenCapacity, 240);
+    EXPECT_EQ(s.sequenceCapacity, 30);
+    EXPECT_FALSE(s.logWarnings);
+    EXPECT_TRUE(s.defaultAutoKill);
+    EXPECT_TRUE(s.defaultRecyclable);
+    EXPECT_TRUE(s.useSmoothDeltaTime);
+}
+
+}  // namespace
+
+TEST_F(BootstrapScreenTest, EveryStartUpSetsUpTheTweensAgainIncludingTheRetry) {
+    auto& tweens = engine::TweenManager::For(loop);
+    const engine::TweenSettings defaults;
+    ASSERT_EQ(tweens.settings().tweenCapacity, defaults.tweenCapacity);
+    ASSERT_FALSE(tweens.settings().defaultRecyclable);
+    loader->statuses = {LoadStatus::NoAccess};
+    loop.Step(1.0 / 60.0);
+    ExpectStartUpTweenSettings(tweens.settings());
+
+    RunUntil([&] { return static_cast<bool>(ErrorPopup()); });
+    tweens.Configure(defaults);  // whatever changed them meanwhile, the retry sets them up again
+    ErrorPopup()->retryButton->Press();
+    RunUntil([&] { return ContinueShown(); });
+    EXPECT_EQ(loader->loads, 2);
+    ExpectStartUpTweenSettings(tweens.settings());
+}

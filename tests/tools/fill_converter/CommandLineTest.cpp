@@ -12,41 +12,6 @@
 #include "tools/fill_converter/cli/ProgressBar.h"
 #include "tools/fill_converter/files/TemporaryFolder.h"
 
-namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::vector<std::string> errLines;
-};
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// Runs the program in a folder, with its standard output and error captured.
-ToolRun RunTool(const fs::path& workingFolder, const std::vector<std::string>& arguments) {
-    const fs::path out = workingFolder / "stdout.txt";
-    const fs::path err = workingFolder / "stderr.txt";
-    std::string command =
-        "cd " + Quote(workingFolder.string()) + " && " + Quote(APP_BINARY_DIR "/bin/fill_converter");
-    for (const auto& argument : arguments) command += " " + Quote(argument);
-    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
-    const int raw = std::system(command.c_str());
-    ToolRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFile(out);
-    std::istringstream lines(ReadFile(err));
-    for (std::string line; std::getline(lines, line);) run.errLines.push_back(line);
-    fs::remove(out);
-    fs::remove(err);
-    return run;
-}
-
-}  // namespace
-
 TEST(CommandLine, ConvertsAndPrintsASummary) {
     TestFill fill;
     fill.AddCategory("1");

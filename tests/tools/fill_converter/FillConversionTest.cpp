@@ -32,27 +32,6 @@ bool IsRandomArchiveKey(const std::string& key, const std::string& prefix) {
     return true;
 }
 
-// Points the system's temporary folder at a scratch folder while it lives.
-class TemporaryFolderRedirect {
-public:
-    TemporaryFolderRedirect() {
-        const char* old = std::getenv("TMPDIR");
-        if (old) _previous = old;
-        setenv("TMPDIR", _folder.path().c_str(), 1);
-    }
-    ~TemporaryFolderRedirect() {
-        if (_previous.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", _previous.c_str(), 1);
-    }
-    bool Empty() const { return fs::is_empty(_folder.path()); }
-
-private:
-    testsupport::TempFolder _folder;
-    std::string _previous;
-};
-
 }  // namespace
 
 TEST(FillConversion, ConvertsAddonsAndCategoriesInNaturalOrder) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogCapture.h"
 #include "tools/fill_converter/TestFill.h"
 
 namespace {
@@ -72,7 +73,11 @@ TEST(SampleFill, ConvertsIntoAFullCatalogueOfValidPackages) {
     fs::remove_all(fill.Fill());
     fs::copy(kSamples / "fill", fill.Fill(), fs::copy_options::recursive);
     fs::copy_file(kSamples / "AvailableLocales.txt", fill.Locales(), fs::copy_options::overwrite_existing);
+    engine::LogCapture log;
     ASSERT_EQ(fill.Convert(), Lines{});
+    // Every package passes the checks the game makes on import.
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
 
     const auto addons = fill.Query(
         "SELECT Addon.Id, n.ruLocalizedString, n.enLocalizedString, d.ruLocalizedString, "

@@ -3,10 +3,15 @@
 // wrote.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <zip.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,15 +34,30 @@ inline std::string RuEn(const std::string& ru, const std::string& en) {
     return "ru\n\n\n" + ru + "\n\n---\nen\n\n\n" + en + "\n";
 }
 
+// A uuid made from a text, the same for the same text.
+inline std::string UuidFor(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const std::uint64_t halves[] = {std::hash<std::string>{}(text), std::hash<std::string>{}(text + "#")};
+    std::string digits;
+    for (std::uint64_t half : halves)
+        for (int i = 0; i < 16; ++i) digits += kHex[(half >> (4 * i)) & 0xF];
+    return digits.substr(0, 8) + "-" + digits.substr(8, 4) + "-" + digits.substr(12, 4) + "-" +
+           digits.substr(16, 4) + "-" + digits.substr(20, 12);
+}
+
+// A manifest as the game reads it, with uuids of its own for the name.
+inline std::string ManifestFor(const std::string& name) {
+    return R"({"format_version": 2, "header": {"name": ")" + name + R"(", "uuid": ")" + UuidFor(name + "/h") +
+           R"(", "version": [1, 0, 0]}, "modules": [{"type": "resources", "uuid": ")" + UuidFor(name + "/m") +
+           R"(", "version": [1, 0, 0]}]})";
+}
+
 // A game package: a zip archive holding a manifest.
 inline void WritePackage(const fs::path& file, const std::string& name) {
     fs::create_directories(file.parent_path());
-    const fs::path manifest = file.parent_path() / (file.filename().string() + ".manifest.tmp");
-    WriteFile(manifest, R"({"format_version": 2, "header": {"name": ")" + name + R"("}})");
     fill_converter::ZipArchiveWriter archive(file);
-    archive.AddStoredFile("manifest.json", manifest);
+    archive.AddStoredData("manifest.json", ManifestFor(name));
     archive.Close();
-    fs::remove(manifest);
 }
 
 // Entry names of a zip archive and whether every entry is stored without compression.
@@ -141,6 +161,59 @@ public:
 private:
     testsupport::TempFolder _folder;
 };
+
+// Points the system's temporary folder (TMPDIR) at a fresh folder while it lives.
+class TemporaryFolderRedirect {
+public:
+    TemporaryFolderRedirect() {
+        const char* old = std::getenv("TMPDIR");
+        if (old) _previous = old;
+        setenv("TMPDIR", _folder.path().c_str(), 1);
+    }
+    ~TemporaryFolderRedirect() {
+        if (_previous.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", _previous.c_str(), 1);
+    }
+    bool Empty() const { return fs::is_empty(_folder.path()); }
+
+private:
+    testsupport::TempFolder _folder;
+    std::string _previous;
+};
+
+// The program itself, run in a folder with its standard output and error captured.
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::vector<std::string> errLines;
+};
+
+inline std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs the program in a folder, with its standard output and error captured.
+inline ToolRun RunTool(const fs::path& workingFolder, const std::vector<std::string>& arguments) {
+    const fs::path out = workingFolder / "stdout.txt";
+    const fs::path err = workingFolder / "stderr.txt";
+    std::string command =
+        "cd " + Quote(workingFolder.string()) + " && " + Quote(APP_BINARY_DIR "/bin/fill_converter");
+    for (const auto& argument : arguments) command += " " + Quote(argument);
+    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    ToolRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFile(out);
+    std::istringstream lines(ReadFile(err));
+    for (std::string line; std::getline(lines, line);) run.errLines.push_back(line);
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+}
 
 using Rows = std::vector<std::vector<std::string>>;
 using Lines = std::vector<std::string>;

@@ -13,6 +13,7 @@
 #include "tools/fill_converter/addons/AddonToDatabaseSerializer.h"
 #include "tools/fill_converter/files/FileOperations.h"
 #include "tools/fill_converter/files/TemporaryFolder.h"
+#include "tools/fill_converter/packages/FillPackageChecks.h"
 
 namespace fill_converter::addons {
 namespace fs = std::filesystem;
@@ -52,13 +53,19 @@ engine::Task<void> AddonsConverter::Convert() {
     // written: the file work takes about twice as long as the rows. Statements still run one at a time
     // and in order, and the first failure in folder order is the one reported.
     constexpr std::size_t kFilesAhead = 2;
-    auto convertFiles = [](std::shared_ptr<AddonFilesConverter> converter,
-                           std::shared_ptr<ConversionProgress> progress) {
+    // The package checks of each folder, made by its file job (after the packages got their final names)
+    // and reported here in folder order.
+    std::vector<packages::FillPackageChecks::FolderResults> checked(converters.size());
+    packages::FillPackageChecks checks(_progress);
+    auto convertFiles = [&checked](std::size_t index, std::shared_ptr<AddonFilesConverter> converter,
+                                   std::shared_ptr<ConversionProgress> progress) {
         progress->BeginFolder(std::string(FillFileNames::SourceAddonsDirectoryName) + "/" +
                               converter->PathToAddonFillFolder.filename().string());
-        auto work = [converter] {
+        auto* results = &checked[index];
+        auto work = [converter, results] {
             FileOperations::CreateFolder(converter->ConvertedFolder());
             converter->Convert();
+            *results = packages::FillPackageChecks::CheckFolder(converter->PathToAddonFillFolder);
         };
         return engine::TaskPool::Run(std::move(work));
     };
@@ -68,8 +75,10 @@ engine::Task<void> AddonsConverter::Convert() {
         const auto& converter = converters[i];
         const std::string name = converter->PathToAddonFillFolder.filename().string();
         std::exception_ptr failure;
-        while (started < converters.size() && started <= i + kFilesAhead)
-            files.push_back(convertFiles(converters[started++], _progress));
+        while (started < converters.size() && started <= i + kFilesAhead) {
+            files.push_back(convertFiles(started, converters[started], _progress));
+            ++started;
+        }
         try {
             co_await std::move(files.front());
         } catch (...) {
@@ -77,8 +86,10 @@ engine::Task<void> AddonsConverter::Convert() {
         }
         files.pop_front();
         if (!failure) {
-            while (started < converters.size() && started <= i + kFilesAhead)
-                files.push_back(convertFiles(converters[started++], _progress));
+            while (started < converters.size() && started <= i + kFilesAhead) {
+                files.push_back(convertFiles(started, converters[started], _progress));
+                ++started;
+            }
             try {
                 auto write = _serializer->WriteToDatabase(*converter);
                 co_await std::move(write);
@@ -100,6 +111,7 @@ engine::Task<void> AddonsConverter::Convert() {
                 std::throw_with_nested(engine::Error("В папке " + name + " проблема."));
             }
         }
+        checks.Report(name, checked[i]);
         std::error_code sizeError;
         const auto packed = fs::file_size(converter->AddonFilePath(), sizeError);
         _progress->CountAddon(static_cast<int>(converter->ImageFileKeys().size()), sizeError ? 0 : packed);

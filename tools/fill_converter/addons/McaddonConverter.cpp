@@ -47,23 +47,14 @@ fs::path McaddonConverter::UniteAddonsInOneAddon(const fs::path& pathToAddonFill
 void McaddonConverter::CompressToOneFile(const std::vector<fs::path>& addonPathesToCompress,
                                          const fs::path& resultAddonPath,
                                          const std::shared_ptr<TemporaryFolder>& scratch) {
-    const auto folder = scratch ? scratch : std::make_shared<TemporaryFolder>("fill_converter-");
+    // The packages keep their own names (up to the system's longest), each call in a folder of its own:
+    // inside the run's shared folder when there is one (several add-ons are packed at once), else in the
+    // system's temporary folder. Removed with what it holds, whatever happens.
+    const auto folder = scratch ? std::make_shared<TemporaryFolder>("addon-", scratch->Path())
+                                : std::make_shared<TemporaryFolder>("fill_converter-");
     std::vector<fs::path> copies;
-    // Removes what this call put into the folder, whatever happens.
-    struct Cleanup {
-        std::vector<fs::path>& copies;
-        ~Cleanup() {
-            for (const auto& copy : copies) {
-                std::error_code ignored;
-                fs::remove(copy, ignored);
-            }
-        }
-    } cleanup{copies};
-    // A shared folder may serve several add-ons at once: each copy gets a unique prefix, and the archive
-    // entries keep the packages' own names.
-    const std::string prefix = scratch ? RandomFileName::Next() + "-" : std::string();
     for (const auto& package : addonPathesToCompress) {
-        const fs::path copy = folder->Path() / (prefix + package.filename().string());
+        const fs::path copy = folder->Path() / package.filename();
         FileOperations::LinkOrCopyNew(package, copy);
         copies.push_back(copy);
     }

@@ -21,10 +21,10 @@ public:
         const std::filesystem::path& pathToAddonFillFolder,
         const std::filesystem::path& pathToConvertedAddonFolder,
         const std::shared_ptr<TemporaryFolder>& scratch = nullptr);
-    // Puts the packages into a private temporary folder (as hard links where the file system allows,
-    // copies otherwise) and archives them from there. Without a `scratch` folder the call makes its own
-    // and removes it; with one (a conversion run shares one, which saves a folder per add-on) it removes
-    // what it put there. Either way on every path.
+    // Puts the packages, under their own names, into a private temporary folder (as hard links where the
+    // file system allows, copies otherwise) and archives them from there. The folder is the call's own:
+    // inside `scratch` when given (a conversion run shares one), else in the system's temporary folder;
+    // it is removed on every path.
     static void CompressToOneFile(const std::vector<std::filesystem::path>& addonPathesToCompress,
                                   const std::filesystem::path& resultAddonPath,
                                   const std::shared_ptr<TemporaryFolder>& scratch = nullptr);

@@ -9,6 +9,9 @@
 #include <cerrno>
 
 #include "engine/core/Errors.h"
+#include "tools/fill_converter/files/InterruptCleanup.h"
+#include "tools/fill_converter/files/NoSpaceOnDisk.h"
+#include "tools/fill_converter/files/RandomFileName.h"
 
 namespace fill_converter {
 namespace fs = std::filesystem;
@@ -30,17 +33,45 @@ std::vector<fs::path> List(const fs::path& folder, bool folders) {
     return entries;
 }
 
+// Copies everything from one descriptor to the other; 0, or the error number of the failure.
+int CopyDescriptor(int input, int output) {
+    for (;;) {
+        const ssize_t n = ::copy_file_range(input, nullptr, output, nullptr, 1 << 30, 0);
+        if (n > 0) continue;
+        if (n == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
+        return errno;
+    }
+    // File systems that cannot copy between these two files: through a buffer. Nothing was copied yet:
+    // copy_file_range fails that way on its first call.
+    thread_local std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(input, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        for (ssize_t written = 0; written < n;) {
+            const ssize_t m = ::write(output, buffer.data() + written, static_cast<std::size_t>(n - written));
+            if (m < 0 && errno == EINTR) continue;
+            if (m < 0) return errno;
+            written += m;
+        }
+    }
+}
+
 }  // namespace
 
 void FileOperations::ThrowError(const std::error_code& error, const std::string& message) {
-    const std::string text = message + ": " + error.message();
     const auto condition = error.default_error_condition();
+    if (condition == std::errc::no_space_on_device || error.value() == EDQUOT || error.value() == EFBIG)
+        throw NoSpaceOnDisk(message);
+    const std::string text = message + ": " + error.message();
     if (condition == std::errc::no_such_file_or_directory || condition == std::errc::not_a_directory)
         throw engine::FileNotFound(text);
     if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted ||
         condition == std::errc::read_only_file_system)
         throw engine::UnauthorizedAccess(text);
-    if (condition == std::errc::no_space_on_device) throw engine::DiskFull(text);
     throw engine::IOError(text);
 }
 
@@ -92,14 +123,46 @@ void FileOperations::CreateFolder(const fs::path& folder) {
 }
 
 void FileOperations::CopyNew(const fs::path& source, const fs::path& target) {
+    const std::string what = "Не удалось скопировать " + source.string() + " в " + target.string();
     std::error_code error;
-    fs::copy_file(source, target, fs::copy_options::none, error);
-    if (error) {
-        if (error == std::errc::file_exists)
-            throw engine::IOError("Не удалось скопировать " + source.string() + ": файл " + target.string() +
-                                  " уже существует");
-        ThrowError(error, "Не удалось скопировать " + source.string() + " в " + target.string());
+    if (fs::exists(target, error))
+        throw engine::IOError("Не удалось скопировать " + source.string() + ": файл " + target.string() +
+                              " уже существует");
+    // Written under a name of its own beside the target and renamed when whole: a full disk or an
+    // interruption leaves no partial file under the final name.
+    const int input = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0) ThrowError(std::error_code(errno, std::generic_category()), what);
+    const fs::path partial = target.parent_path() / ("." + RandomFileName::Next() + ".part");
+    int output = -1;
+    {
+        auto guard = InterruptCleanup::Guard();
+        output = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (output >= 0) InterruptCleanup::Register(partial);
     }
+    if (output < 0) {
+        const int code = errno;
+        ::close(input);
+        ThrowError(std::error_code(code, std::generic_category()), what);
+    }
+    auto forget = [&partial](bool remove) {
+        if (remove) ::unlink(partial.c_str());
+        auto guard = InterruptCleanup::Guard();
+        InterruptCleanup::Unregister(partial);
+    };
+    int code = CopyDescriptor(input, output);
+    ::close(input);
+    if (::close(output) != 0 && code == 0) code = errno;
+    if (code != 0) {
+        forget(true);
+        ThrowError(std::error_code(code, std::generic_category()), what);
+    }
+    try {
+        MoveNew(partial, target);
+    } catch (...) {
+        forget(true);
+        throw;
+    }
+    forget(false);
 }
 
 void FileOperations::LinkOrCopyNew(const fs::path& source, const fs::path& target) {

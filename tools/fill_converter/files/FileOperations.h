@@ -24,7 +24,8 @@ public:
     static std::string ReadAllBytes(const std::filesystem::path& file);
 
     static void CreateFolder(const std::filesystem::path& folder);
-    // Fails when the target exists.
+    // Fails when the target exists. The copy is made under a temporary name beside the target and renamed
+    // when whole, so that nothing partial stands under the target's name.
     static void CopyNew(const std::filesystem::path& source, const std::filesystem::path& target);
     // A hard link at the target, or a copy where the file system cannot link (another device, say).
     static void LinkOrCopyNew(const std::filesystem::path& source, const std::filesystem::path& target);
@@ -32,7 +33,8 @@ public:
     // Writes the file's data and its folder entry to the disk.
     static void SyncFile(const std::filesystem::path& file);
 
-    // Throws the engine error kind that matches the system error, with the message in front.
+    // Throws the engine error kind that matches the system error, with the message in front; a full
+    // disk is NoSpaceOnDisk.
     [[noreturn]] static void ThrowError(const std::error_code& error, const std::string& message);
 };
 

@@ -7,20 +7,29 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Errors.h"
 #include "tools/fill_converter/files/FileOperations.h"
+#include "tools/fill_converter/files/NoSpaceOnDisk.h"
+#include "tools/fill_converter/files/TemporaryFolder.h"
 
 namespace fill_converter {
 namespace {
 
 [[noreturn]] void ThrowIo(const std::string& what, const std::string& reason, int error = 0) {
-    if (error == ENOSPC || error == EDQUOT) throw engine::DiskFull(what + ": " + reason);
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) throw NoSpaceOnDisk(what);
     throw engine::IOError(what + ": " + reason);
 }
 
 std::string ArchiveError(zip_t* archive) {
     return zip_error_strerror(zip_get_error(archive));
+}
+
+// The system's error number behind libzip's last error, 0 when there is none.
+int ArchiveErrno(zip_t* archive) {
+    zip_error_t* error = zip_get_error(archive);
+    return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
 }
 
 void AddStored(zip_t* archive, const std::string& name, zip_source_t* data, const std::string& what) {
@@ -34,8 +43,9 @@ void AddStored(zip_t* archive, const std::string& name, zip_source_t* data, cons
         ThrowIo("Не удалось добавить " + what + " в архив без сжатия", ArchiveError(archive));
 }
 
-// Writes the bytes to the open file; throws (after closing and removing it) on failure.
-void WriteAll(int descriptor, const std::filesystem::path& file, const char* data, std::size_t size) {
+// Writes the bytes to the open file; throws (after closing it) on failure. The file's folder goes with
+// the writer.
+void WriteAll(int descriptor, const std::string& what, const char* data, std::size_t size) {
     std::size_t written = 0;
     while (written < size) {
         const ssize_t n = ::write(descriptor, data + written, size - written);
@@ -43,8 +53,7 @@ void WriteAll(int descriptor, const std::filesystem::path& file, const char* dat
         if (n <= 0) {
             const int error = n < 0 ? errno : ENOSPC;
             ::close(descriptor);
-            ::unlink(file.c_str());
-            ThrowIo("Не удалось записать архив " + file.string(), std::strerror(error), error);
+            ThrowIo(what, std::strerror(error), error);
         }
         written += static_cast<std::size_t>(n);
     }
@@ -72,6 +81,10 @@ void InitialiseLibzipOnce() {
 
 }  // namespace
 
+void ZipArchiveWriter::InitialiseLibzip() {
+    InitialiseLibzipOnce();
+}
+
 ZipArchiveWriter::ZipArchiveWriter(std::filesystem::path archivePath, std::uintmax_t inMemoryLimit)
     : _archivePath(std::move(archivePath)), _inMemoryLimit(inMemoryLimit) {
     std::error_code error;
@@ -95,16 +108,29 @@ void ZipArchiveWriter::Close() {
         std::error_code error;
         total += entry.source.empty() ? entry.data.size() : std::filesystem::file_size(entry.source, error);
     }
+    // Written inside a folder of its own beside the archive and moved out when whole: a full disk or an
+    // interruption (which removes the folder) leaves nothing under the archive's name. libzip's own
+    // temporary file lands in that folder too.
+    std::optional<TemporaryFolder> partial;
+    try {
+        partial.emplace(".fill_converter-", _archivePath.parent_path());
+    } catch (const NoSpaceOnDisk&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw engine::IOError("Не удалось создать архив " + _archivePath.string() + ": " + e.what());
+    }
+    const std::filesystem::path file = partial->Path() / _archivePath.filename();
     if (total <= _inMemoryLimit) {
         std::vector<std::string> contents;
-        WriteInMemory(contents);
+        WriteInMemory(file, contents);
     } else {
-        WriteStreamed();
+        WriteStreamed(file);
     }
+    FileOperations::MoveNew(file, _archivePath);
     _closed = true;
 }
 
-void ZipArchiveWriter::WriteInMemory(std::vector<std::string>& contents) {
+void ZipArchiveWriter::WriteInMemory(const std::filesystem::path& file, std::vector<std::string>& contents) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -126,7 +152,8 @@ void ZipArchiveWriter::WriteInMemory(std::vector<std::string>& contents) {
                       zip_source_buffer(archive, contents.back().data(), contents.back().size(), 0), what);
         }
         if (zip_close(archive) != 0)
-            ThrowIo("Не удалось записать архив " + _archivePath.string(), ArchiveError(archive));
+            ThrowIo("Не удалось записать архив " + _archivePath.string(), ArchiveError(archive),
+                    ArchiveErrno(archive));
     } catch (...) {
         zip_discard(archive);
         throw;
@@ -135,7 +162,7 @@ void ZipArchiveWriter::WriteInMemory(std::vector<std::string>& contents) {
     // Out of libzip's buffer in chunks, into a new file (never over an existing one).
     const std::string what = "Не удалось записать архив " + _archivePath.string();
     if (zip_source_open(target) != 0) ThrowIo(what, "the archive in memory cannot be read");
-    const int descriptor = ::open(_archivePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         const int error = errno;
         zip_source_close(target);
@@ -147,23 +174,21 @@ void ZipArchiveWriter::WriteInMemory(std::vector<std::string>& contents) {
         if (n < 0) {
             zip_source_close(target);
             ::close(descriptor);
-            ::unlink(_archivePath.c_str());
             ThrowIo(what, "the archive in memory cannot be read");
         }
         if (n == 0) break;
-        WriteAll(descriptor, _archivePath, chunk.data(), static_cast<std::size_t>(n));
+        WriteAll(descriptor, what, chunk.data(), static_cast<std::size_t>(n));
     }
     zip_source_close(target);
     if (::close(descriptor) != 0) {
         const int error = errno;
-        ::unlink(_archivePath.c_str());
         ThrowIo(what, std::strerror(error), error);
     }
 }
 
-void ZipArchiveWriter::WriteStreamed() {
+void ZipArchiveWriter::WriteStreamed(const std::filesystem::path& file) {
     int code = 0;
-    zip_t* archive = zip_open(_archivePath.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
     if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
@@ -182,7 +207,8 @@ void ZipArchiveWriter::WriteStreamed() {
             }
         }
         if (zip_close(archive) != 0)
-            ThrowIo("Не удалось записать архив " + _archivePath.string(), ArchiveError(archive));
+            ThrowIo("Не удалось записать архив " + _archivePath.string(), ArchiveError(archive),
+                    ArchiveErrno(archive));
     } catch (...) {
         zip_discard(archive);
         throw;

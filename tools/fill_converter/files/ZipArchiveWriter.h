@@ -1,8 +1,9 @@
 #pragma once
 // Writes a new zip archive whose entries are stored without compression. Entries are gathered first and
 // the archive is written by Close(): small archives are built in memory and written with one call, large
-// ones are streamed by libzip. Nothing is left behind unless Close() succeeds, and an existing file is
-// never overwritten.
+// ones are streamed by libzip, both inside a temporary folder beside the archive that is renamed into place
+// when whole. Nothing is left behind unless Close() succeeds (nor when the run is interrupted), and an
+// existing file is never overwritten.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,9 +21,13 @@ public:
     explicit ZipArchiveWriter(std::filesystem::path archivePath,
                               std::uintmax_t inMemoryLimit = kInMemoryLimit);
 
+    // libzip fills shared tables on its first archive without a lock; anything that opens archives on
+    // several threads calls this first (Close() does).
+    static void InitialiseLibzip();
+
     void AddStoredFile(const std::string& entryName, const std::filesystem::path& source);
     void AddStoredData(const std::string& entryName, std::string data);
-    // Throws engine::IOError (engine::DiskFull when the disk is full).
+    // Throws engine::IOError (NoSpaceOnDisk when the disk is full).
     void Close();
 
 private:
@@ -32,8 +37,8 @@ private:
         std::string data;
     };
 
-    void WriteInMemory(std::vector<std::string>& contents);
-    void WriteStreamed();
+    void WriteInMemory(const std::filesystem::path& file, std::vector<std::string>& contents);
+    void WriteStreamed(const std::filesystem::path& file);
 
     std::filesystem::path _archivePath;
     std::uintmax_t _inMemoryLimit;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace device {
+
+// Makes the network checker and the no-connection overlay known to scene files.
+void RegisterNetworkComponents(engine::ComponentRegistry& registry);
+
+}  // namespace device

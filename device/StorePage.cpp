@@ -1,0 +1,28 @@
+#include "device/StorePage.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace device {
+namespace {
+std::string PercentEncoded(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            char buffer[4];
+            std::snprintf(buffer, sizeof buffer, "%%%02X", c);
+            out += buffer;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+StorePage::StorePage(std::string host, std::string packageId) {
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    _url = host + "/store/apps/details?id=" + PercentEncoded(packageId);
+}
+
+}  // namespace device

@@ -1,0 +1,76 @@
+#include "screens/addon_page/AddonScreenModel.h"
+
+#include "catalogue/addon_images/AddonImage.h"
+#include "catalogue/addon_images/SelectAddonImageFileKeysCommand.h"
+#include "catalogue/addons/Addon.h"
+#include "catalogue/addons/SelectAddonCommand.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace screens {
+
+AddonScreenModel::AddonScreenModel(
+    std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
+    std::shared_ptr<widgets::FavoriteAddonsSystem> favoriteAddonsSystem)
+    : _dbCommandExecutorsProvider(std::move(dbCommandExecutorsProvider)),
+      _favoriteAddonsSystem(std::move(favoriteAddonsSystem)) {
+    rewardAdType = engine::Random::Range(0, 100) < 50 ? RewardAdType::RewardAd : RewardAdType::InterAd;
+}
+
+const std::shared_ptr<catalogue::DataBaseCommandExecutor>& AddonScreenModel::Executor() const {
+    const auto& executor = _dbCommandExecutorsProvider->ObjectsListCommandExecutor();
+    if (!executor) throw engine::InvalidOperation("The catalogue is not open.");
+    return executor;
+}
+
+engine::Task<AddonScreenDto> AddonScreenModel::GetAddonData(int addonID, engine::CancellationToken token) {
+    auto self = shared_from_this();
+    co_await self->SetGeneralAddonData(addonID, token);
+    self->_addonScreenDto->DescriptionImageKeys = co_await self->GetDescriptionImagesKeys(addonID, token);
+    if (self->_addonScreenDto->DescriptionImageKeys.empty())
+        engine::Log::Warning("The add-on " + std::to_string(addonID) + " has no screenshots.");
+    co_return *self->_addonScreenDto;
+}
+
+engine::Task<void> AddonScreenModel::SetGeneralAddonData(int addonID, engine::CancellationToken token) {
+    auto self = shared_from_this();
+    auto command = catalogue::Addon::SelectAddonCommand();
+    command->AddonId = addonID;
+    auto dto = self->_addonScreenDto;
+    auto favorites = self->_favoriteAddonsSystem;
+    // Runs on the worker thread; only the first row counts.
+    co_await self->Executor()->ExecuteReaderAsync(
+        command, [dto, favorites, addonID](catalogue::DataBaseReader& reader) {
+            if (!reader.NextRow()) return;
+            dto->AddonId = addonID;
+            dto->IsFavorite = favorites && favorites->CheckIfAddonFavorite(addonID);
+            dto->AddonNameLocalizationId = reader.GetInt(0);
+            dto->AddonDescriptionLocalizationId = reader.GetInt(2);
+            if (!reader.IsNull(3)) dto->Versions = reader.GetText(3);
+        });
+    token.ThrowIfCancellationRequested();
+}
+
+engine::Task<std::vector<std::string>> AddonScreenModel::GetDescriptionImagesKeys(
+    int addonID, engine::CancellationToken token) {
+    auto self = shared_from_this();
+    auto command = catalogue::AddonImage::SelectAddonImageFileKeysCommand();
+    command->AddonId = addonID;
+    auto keys = std::make_shared<std::vector<std::string>>();
+    catalogue::ReadAction read = [keys](catalogue::DataBaseReader& reader) {
+        while (reader.NextRow()) keys->push_back(reader.GetText(0));
+    };
+    co_await self->Executor()->ExecuteReaderAsync(command, std::move(read));
+    token.ThrowIfCancellationRequested();
+    co_return *keys;
+}
+
+void AddonScreenModel::SetAddonIsFavorite(int addonID, bool isFavorite) {
+    if (isFavorite)
+        _favoriteAddonsSystem->AddToFavorites(addonID);
+    else
+        _favoriteAddonsSystem->RemoveFromFavorites(addonID);
+}
+
+}  // namespace screens

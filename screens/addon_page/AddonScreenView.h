@@ -1,0 +1,34 @@
+#pragma once
+// The add-on page: the name as the title, the screenshot strip, the description, the favourite star,
+// and the Versions and Install buttons. The versions button is there only when the add-on lists
+// its versions.
+
+#include <functional>
+
+#include "engine/scene/Field.h"
+#include "frame/ui/BaseScreenView.h"
+#include "localization/LocalizedLabelFromDB.h"
+#include "screens/addon_page/AddonScreenDto.h"
+#include "screens/addon_page/ImagesScrollRect.h"
+
+namespace screens {
+
+class AddonScreenView final : public engine::ComponentT<AddonScreenView, frame::BaseScreenView> {
+public:
+    using Click = std::function<void()>;
+
+    engine::Widget<localization::LocalizedLabelFromDB> addonNameText{this, "addonNameText"};
+    engine::Widget<localization::LocalizedLabelFromDB> descriptionText{this, "descriptionText"};
+    engine::Widget<engine::Button> backButton{this, "backButton"};
+    engine::Widget<engine::Toggle> isFavoriteToggle{this, "isFavoriteToggle"};
+    engine::Widget<engine::Button> versionsButton{this, "versionsButton"};
+    engine::Widget<engine::Button> installButton{this, "installButton"};
+    engine::Widget<ImagesScrollRect> imagesScrollRect{this, "imagesScrollRect"};
+
+    // Shows the data; one frame after the screenshots are placed the strip snaps to the first.
+    engine::Task<void> Initialize(AddonScreenDto addonData);
+    void SetupEventListeners(Click onBackButtonClicked, std::function<void(bool)> onFavoriteToggled,
+                             Click onInstallButtonClicked, Click onVersionsButtonClicked);
+};
+
+}  // namespace screens

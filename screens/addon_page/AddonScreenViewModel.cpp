@@ -1,0 +1,125 @@
+#include "screens/addon_page/AddonScreenViewModel.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
+#include "ui/popups/AdsDialogBoxPopup.h"
+
+namespace screens {
+
+AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
+                                           std::shared_ptr<AddonScreenModel> screenModel,
+                                           engine::Handle<AddonScreenView> screenView,
+                                           engine::Handle<ui::PopupHub> popupHub,
+                                           std::shared_ptr<ui::IAdsFacade> ads)
+    : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
+      _screenModel(std::move(screenModel)),
+      _popupHub(std::move(popupHub)),
+      _ads(std::move(ads)) {
+    if (!_screenModel) throw engine::ArgumentError("The add-on page needs its model.");
+}
+
+engine::Task<void> AddonScreenViewModel::OnEnter(std::any param) {
+    if (const auto* pair = std::any_cast<AddonPageParam>(&param)) {
+        _previousScreen = pair->second;
+        LoadAddonData(SharedSelf<AddonScreenViewModel>(), pair->first).Forget();
+    } else {
+        // Back then goes to the main menu: the start-up screen would run the start again.
+        engine::Log::Error("Param is not AddonID & PreviousScreen");
+        _loaded.TrySetResult();
+    }
+    view().SetupEventListeners(Handler(&AddonScreenViewModel::OnBackButtonClicked),
+                               Handler(&AddonScreenViewModel::SetAddonIsFavorite),
+                               Handler(&AddonScreenViewModel::InteractWithInstallButton),
+                               Handler(&AddonScreenViewModel::OnVersionButtonClicked));
+    co_return;
+}
+
+engine::Task<void> AddonScreenViewModel::LoadAddonData(std::shared_ptr<AddonScreenViewModel> self,
+                                                       int addonID) {
+    // Install and the star act on the right add-on even if the rest fails.
+    self->_addonDto.AddonId = addonID;
+    std::exception_ptr failure;
+    try {
+        self->_addonDto = co_await self->_screenModel->GetAddonData(addonID, self->Token());
+        co_await engine::YieldFrame();
+        if (self->viewHandle()) co_await self->view().Initialize(self->_addonDto);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    self->_loaded.TrySetResult();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void AddonScreenViewModel::SetAddonIsFavorite(bool isToggleOn) {
+    _screenModel->SetAddonIsFavorite(_addonDto.AddonId, isToggleOn);
+}
+
+void AddonScreenViewModel::OnVersionButtonClicked() {
+    _popupHub->OpenAddonVersionsPopup(_addonDto.Versions.value_or(std::string())).Forget();
+}
+
+void AddonScreenViewModel::InteractWithInstallButton() {
+    if (_installing || IsLeaving()) return;
+    switch (_screenModel->rewardAdType) {
+        case RewardAdType::RewardAd:
+            ShowRewardAdWithRewardAction();
+            return;
+        case RewardAdType::InterAd:
+            ShowInterAdWithRewardAction();
+            return;
+    }
+    throw engine::ArgumentError("Unknown RewardAdType");
+}
+
+void AddonScreenViewModel::ShowInterAdWithRewardAction() {
+    _installing = true;
+    const std::weak_ptr<AddonScreenViewModel> weak = SharedSelf<AddonScreenViewModel>();
+    _ads->ShowInterAd([weak](ads::AdsResult) {
+        if (auto self = weak.lock()) self->OnInstallButtonClicked();
+    });
+}
+
+void AddonScreenViewModel::ShowRewardAdWithRewardAction() {
+    _installing = true;
+    RunRewardDialog(SharedSelf<AddonScreenViewModel>()).Forget();
+}
+
+engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonScreenViewModel> self) {
+    self->_popupHub->OpenAdsDialogBoxPopup().Forget();
+    auto dialog = self->_popupHub->CurrentPopup.As<ui::AdsDialogBoxPopup>();
+    if (!dialog) {
+        self->_installing = false;
+        co_return;
+    }
+    co_await dialog->WaitForCompletion();
+    const bool watched = dialog && dialog->WasAdFullyWatched.held();
+    if (watched)
+        self->OnInstallButtonClicked();
+    else
+        self->_installing = false;  // closed: the page stays and install may be tapped again
+}
+
+void AddonScreenViewModel::OnInstallButtonClicked() {
+    RunNewScreen(frame::ScreenViewModelMap::OpenAddonPage, _addonDto.AddonId);
+}
+
+void AddonScreenViewModel::OnBackButtonClicked() {
+    if (_leaving || IsLeaving()) return;
+    _leaving = true;
+    const std::weak_ptr<AddonScreenViewModel> weak = SharedSelf<AddonScreenViewModel>();
+    _ads->ShowInterAd([weak](ads::AdsResult) {
+        if (auto self = weak.lock()) self->RunNewScreen(self->_previousScreen);
+    });
+}
+
+void AddonScreenViewModel::NativeExit() {
+    if (_popupHub && _popupHub->CurrentPopup) {
+        _popupHub->CloseCurrentPopup().Forget();
+        return;
+    }
+    _canExit = false;
+    OnBackButtonClicked();
+}
+
+}  // namespace screens

@@ -1,0 +1,43 @@
+#pragma once
+// The page's screenshot strip: one copy of the screenshot template per key, in order, on a paging
+// scroll that rests with one screenshot centred; an optional counter ("2 / 4") tells where the strip
+// stands. An add-on without screenshots leaves the strip empty and the counter hidden.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Field.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/scrolls/FixedScrollRect.h"
+#include "widgets/images/DBImageLoader.h"
+
+namespace screens {
+
+class ImagesScrollRect final : public engine::ComponentT<ImagesScrollRect> {
+public:
+    engine::Ref<widgets::DBImageLoader> dbImageTemplate{this, "dbImageTemplate"};
+    engine::Ref<ui::FixedScrollRect> ScrollRect{this, "ScrollRect"};
+    // The counter's chip (shown from two screenshots on) and its text.
+    engine::Widget<engine::Image> pageIndicator{this, "pageIndicator", engine::Optional};
+    engine::Widget<engine::Text> pageIndicatorText{this, "pageIndicatorText", engine::Optional};
+
+    // Every key's copy in the same frame; each shows its placeholder until its picture is in.
+    void LoadImages(const std::vector<std::string>& paths);
+    void AddAndLoadImage(const std::string& path);
+    // Puts the strip on the first screenshot at once.
+    void Initialize();
+
+    int ImageCount() const { return static_cast<int>(_images.held().size()); }
+    const std::vector<engine::Handle<widgets::DBImageLoader>>& Images() const { return _images; }
+
+    void Start() override;
+
+private:
+    void UpdateIndicator(int current);
+
+    engine::NotCopied<std::vector<engine::Handle<widgets::DBImageLoader>>> _images;
+    engine::NotCopied<engine::Connections> _connections;
+};
+
+}  // namespace screens

@@ -1,0 +1,56 @@
+#pragma once
+// The install road's screen: the copy's progress (bar and percentage, both optional), then the
+// buttons that hand the add-on to the game and rate the app; share, back and back-to-add-ons are
+// there throughout. The seven failure messages are set on the template.
+
+#include <functional>
+
+#include "engine/scene/Field.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/ui/BaseScreenView.h"
+#include "screens/open_addon/NativeMessageBoxLocalizedMessages.h"
+
+namespace screens {
+
+class OpenAddonScreenView final : public engine::ComponentT<OpenAddonScreenView, frame::BaseScreenView> {
+public:
+    using Click = std::function<void()>;
+    // The bar's animation from its current fill when both widgets are there, else the longer one.
+    static constexpr double kBarAndTextSeconds = 0.25;
+    static constexpr double kSingleWidgetSeconds = 1.0;
+
+    engine::Widget<engine::Button> backButton{this, "backButton"};
+    engine::Widget<engine::Button> openAddonButton{this, "openAddonButton"};
+    engine::Widget<engine::Button> rateUsButton{this, "rateUsButton"};
+    engine::Widget<engine::Button> shareButton{this, "shareButton"};
+    engine::Widget<engine::Button> backToAddons{this, "backToAddons"};
+    engine::Widget<engine::Text> progressValueText{this, "progressValueText", engine::Optional};
+    engine::Widget<engine::Image> progressBar{this, "progressBar", engine::Optional};
+    engine::Value<NativeMessageBoxLocalizedMessages> MessageBoxLocalizedMessages{
+        this, "MessageBoxLocalizedMessages"};
+
+    // Subscribes the five buttons, then resets the progress display.
+    void SetupEventListeners(Click onBackButtonClicked, Click onOpenAddonButtonClicked,
+                             Click onRateUsButtonClicked, Click onShareButtonClicked,
+                             Click onBackToAddonsButtonClicked);
+    // Hides the open button; "0" and an empty bar.
+    void ResetProgressIndicators();
+    // Hides the open button before the view shows.
+    engine::Task<void> Show() override;
+    // Animates the display to the value (0..1); a newer value takes over from where the display is.
+    engine::Task<void> ReportProgress(float expProgress);
+    void ShowOnLoadedButtons();
+
+    // The percentage the text shows for a value: truncated, bare ("37").
+    static std::string PercentText(float value);
+
+private:
+    static engine::Task<void> Animate(engine::Handle<OpenAddonScreenView> self, float from, float to,
+                                      double seconds, int generation);
+    void SetDisplay(float value);
+
+    engine::NotCopied<int> _animationGeneration;
+};
+
+}  // namespace screens

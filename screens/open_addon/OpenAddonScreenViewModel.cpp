@@ -1,0 +1,205 @@
+#include "screens/open_addon/OpenAddonScreenViewModel.h"
+
+#include <cmath>
+#include <utility>
+
+#include "device/AndroidShare.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
+#include "ui/popups/LoadingErrorPopup.h"
+#include "ui/popups/LoadingQuitDialogPopup.h"
+
+namespace screens {
+namespace {
+bool CopyFailed(delivery::LoadStatus status) {
+    using delivery::LoadStatus;
+    return status == LoadStatus::DiskIsFull || status == LoadStatus::NoAccess ||
+           status == LoadStatus::InternalError || status == LoadStatus::ConnectionError ||
+           status == LoadStatus::UnknownError;
+}
+}  // namespace
+
+OpenAddonScreenViewModel::OpenAddonScreenViewModel(
+    std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
+    std::shared_ptr<OpenAddonScreenModel> screenModel, engine::Handle<OpenAddonScreenView> screenView,
+    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads,
+    std::shared_ptr<device::NativeMessageBoxWrapper> messageBox,
+    std::shared_ptr<device::InAppReview> inAppReview,
+    std::shared_ptr<engine::android::IShareChooser> shareChooser,
+    std::shared_ptr<device::StorePage> storePage)
+    : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
+      _screenModel(std::move(screenModel)),
+      _popupHub(std::move(popupHub)),
+      _ads(std::move(ads)),
+      _messageBox(std::move(messageBox)),
+      _inAppReview(std::move(inAppReview)),
+      _shareChooser(std::move(shareChooser)),
+      _storePage(std::move(storePage)) {
+    if (!_screenModel) throw engine::ArgumentError("The open-add-on screen needs its model.");
+    // The handlers only run while the model raises, and the model is this view-model's own.
+    _modelConnections.Add(
+        _screenModel->OnProgressUpdate.Subscribe([this](float p) { UpdateViewWithModelData(p); }));
+    _modelConnections.Add(_screenModel->OnLoadFailed.Subscribe(
+        [this](delivery::LoadStatus s) { ShowNativeMessageBoxIfError(s); }));
+}
+
+engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::any param) {
+    if (const int* id = std::any_cast<int>(&param)) _addonID = *id;
+    view().SetupEventListeners(Handler(&OpenAddonScreenViewModel::OnBackButtonClicked),
+                               Handler(&OpenAddonScreenViewModel::OpenAddon),
+                               Handler(&OpenAddonScreenViewModel::OnRateUsButtonClicked),
+                               Handler(&OpenAddonScreenViewModel::OpenShareButton),
+                               Handler(&OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked));
+    // The copy runs beside the wait for the leave signal, so leaving never waits for it.
+    CopyUntilDone(SharedSelf<OpenAddonScreenViewModel>()).Forget();
+    co_return;
+}
+
+engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenAddonScreenViewModel> self) {
+    self->_loadResult = co_await self->StartLoad();
+    while (CopyFailed(self->_loadResult) && !self->IsLeaving()) {
+        // A leave the user is deciding on comes first: the error popup is only for one who stays.
+        while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
+        if (self->IsLeaving()) co_return;
+        co_await self->_popupHub->OpenLoadingErrorPopup();
+        if (auto popup = self->_popupHub->CurrentPopup.As<ui::LoadingErrorPopup>())
+            co_await popup->WaitForCompletion();
+        if (self->IsLeaving() || self->_leaving) {
+            while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
+            if (self->IsLeaving()) co_return;
+        }
+        self->view().ResetProgressIndicators();
+        self->_exponentialProgress = 0.f;
+        self->_loadResult = co_await self->StartLoad();
+    }
+    // A cancelled copy (the user chose to leave) ends here without a word.
+    if (self->_loadResult == delivery::LoadStatus::Success && !self->IsLeaving())
+        self->ShowButtonsIfSuccess();
+}
+
+engine::Task<delivery::LoadStatus> OpenAddonScreenViewModel::StartLoad() {
+    return _screenModel->LoadAddon(_addonID);
+}
+
+float OpenAddonScreenViewModel::CalculateExponentialProgress(float progress) {
+    return static_cast<float>((std::exp(static_cast<double>(progress)) - 1.0) / 1.718281828459045);
+}
+
+void OpenAddonScreenViewModel::UpdateViewWithModelData(float progress) {
+    const float expProgress = CalculateExponentialProgress(progress);
+    _exponentialProgress = expProgress;
+    if (viewHandle()) view().ReportProgress(expProgress).Forget();
+}
+
+void OpenAddonScreenViewModel::ShowButtonsIfSuccess() {
+    view().ShowOnLoadedButtons();
+}
+
+void OpenAddonScreenViewModel::ShowNativeMessageBoxIfError(delivery::LoadStatus result) {
+    if (!viewHandle()) return;
+    if (auto message = view().MessageBoxLocalizedMessages->ForLoadStatus(result)) Toast(*message);
+}
+
+void OpenAddonScreenViewModel::Toast(const engine::LocalizedStringReference& message) {
+    ShowMessage(SharedSelf<OpenAddonScreenViewModel>(), message).Forget();
+}
+
+engine::Task<void> OpenAddonScreenViewModel::ShowMessage(std::shared_ptr<OpenAddonScreenViewModel> self,
+                                                         engine::LocalizedStringReference message) {
+    std::string text = co_await message.GetLocalizedStringAsync();
+    if (text.empty()) text = message.entry;
+    if (self->_messageBox) self->_messageBox->Show(text);
+}
+
+void OpenAddonScreenViewModel::OpenAddon() {
+    const device::OpenAddonResult result = _screenModel->OpenAddon();
+    const auto& messages = view().MessageBoxLocalizedMessages.get();
+    switch (result) {
+        case device::OpenAddonResult::Success:
+            engine::Log::Info("Addon downloaded successfully");
+            break;
+        case device::OpenAddonResult::Deleted:
+            Toast(messages.FileMissing);
+            break;
+        case device::OpenAddonResult::NotInstalled:
+            Toast(messages.MineNotInstalled);
+            break;
+        case device::OpenAddonResult::NotSupported:
+        case device::OpenAddonResult::Unknown:
+            Toast(messages.UnknownError);
+            break;
+    }
+}
+
+void OpenAddonScreenViewModel::OnRateUsButtonClicked() {
+    if (_inAppReview) _inAppReview->RateByLink();
+}
+
+void OpenAddonScreenViewModel::OpenShareButton() {
+    if (!_shareChooser || !_storePage) return;
+    try {
+        device::AndroidShare share(_shareChooser);
+        share.SetText(_storePage->Url());
+        share.Share();
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    }
+}
+
+void OpenAddonScreenViewModel::NativeExit() {
+    _canExit = false;
+    OnBackButtonClicked();
+}
+
+void OpenAddonScreenViewModel::OnBackButtonClicked() {
+    Leave(SharedSelf<OpenAddonScreenViewModel>(), Destination::AddonPage).Forget();
+}
+
+void OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked() {
+    Leave(SharedSelf<OpenAddonScreenViewModel>(), Destination::AddonList).Forget();
+}
+
+engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScreenViewModel> self,
+                                                   Destination destination) {
+    if (self->_leaving || self->IsLeaving()) co_return;
+    self->_leaving = true;
+    if (self->_screenModel->IsLoading()) {
+        self->_popupHub->OpenLoadingQuitDialogPopup().Forget();
+        auto dialog = self->_popupHub->CurrentPopup.As<ui::LoadingQuitDialogPopup>();
+        if (!dialog) {
+            self->_leaving = false;
+            co_return;
+        }
+        co_await dialog->WaitForCompletion();
+        const bool quit = dialog && dialog->PlayerWantsToQuit.held();
+        if (!quit) {
+            // The copy goes on.
+            self->_leaving = false;
+            co_return;
+        }
+    }
+    self->_screenModel->CancelDownloading();
+    // The error popup of a failed copy goes with the screen.
+    if (auto errorPopup = self->_popupHub->CurrentPopup.As<ui::LoadingErrorPopup>())
+        self->_popupHub->CloseCurrentPopup().Forget();
+    if (destination == Destination::AddonList) {
+        self->RunNewScreen(frame::ScreenViewModelMap::AddonList);
+        co_return;
+    }
+    const std::weak_ptr<OpenAddonScreenViewModel> weak = self;
+    self->_ads->ShowInterAd([weak](ads::AdsResult) {
+        if (auto vm = weak.lock())
+            vm->RunNewScreen(frame::ScreenViewModelMap::AddonPage,
+                             std::pair<int, frame::ScreenViewModelMap>(vm->_addonID,
+                                                                       frame::ScreenViewModelMap::AddonList));
+    });
+}
+
+void OpenAddonScreenViewModel::Dispose() {
+    _modelConnections.Clear();
+    _screenModel->Dispose();
+    ScreenViewModel::Dispose();
+}
+
+}  // namespace screens

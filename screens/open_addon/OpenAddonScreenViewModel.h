@@ -1,0 +1,89 @@
+#pragma once
+// The install road's flow: copy the add-on with the progress display, retry through the
+// loading-error popup while the copy fails, then offer the hand-off to the game; toasts tell every
+// failure in the user's language. Leaving during a copy asks first and then cancels it; a cancelled
+// copy ends quietly and the chosen screen follows at once. Each button acts once per tap: a second
+// tap while the first one's dialog or ad is still up does nothing.
+
+#include <memory>
+
+#include "delivery/LoadStatus.h"
+#include "device/InAppReview.h"
+#include "device/NativeMessageBoxWrapper.h"
+#include "device/StorePage.h"
+#include "engine/android/IShareChooser.h"
+#include "engine/di/Dependencies.h"
+#include "frame/core/ScreenViewModel.h"
+#include "screens/open_addon/OpenAddonScreenModel.h"
+#include "screens/open_addon/OpenAddonScreenView.h"
+#include "ui/popups/IAdsFacade.h"
+#include "ui/popups/PopupHub.h"
+
+namespace screens {
+
+class OpenAddonScreenViewModel final : public frame::ScreenViewModel<OpenAddonScreenView> {
+public:
+    using Inject = engine::Dependencies<
+        std::shared_ptr<frame::IScreenStateMachine>, std::shared_ptr<OpenAddonScreenModel>,
+        engine::Handle<OpenAddonScreenView>, engine::Handle<ui::PopupHub>, std::shared_ptr<ui::IAdsFacade>,
+        std::shared_ptr<device::NativeMessageBoxWrapper>, std::shared_ptr<device::InAppReview>,
+        std::shared_ptr<engine::android::IShareChooser>, std::shared_ptr<device::StorePage>>;
+
+    OpenAddonScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
+                             std::shared_ptr<OpenAddonScreenModel> screenModel,
+                             engine::Handle<OpenAddonScreenView> screenView,
+                             engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads,
+                             std::shared_ptr<device::NativeMessageBoxWrapper> messageBox,
+                             std::shared_ptr<device::InAppReview> inAppReview,
+                             std::shared_ptr<engine::android::IShareChooser> shareChooser,
+                             std::shared_ptr<device::StorePage> storePage);
+
+    // The back key leaves as the back button does; after it once, the key is no longer asked.
+    void NativeExit() override;
+    void Dispose() override;
+
+    void OnBackButtonClicked();
+    void OpenAddon();
+    void OnRateUsButtonClicked();
+    void OpenShareButton();
+    void OnBackToAddonsButtonsClicked();
+
+    engine::Task<delivery::LoadStatus> StartLoad();
+    void UpdateViewWithModelData(float progress);
+    // (e^p − 1) / (e − 1): 0 → 0, 1 → 1, slow at first.
+    static float CalculateExponentialProgress(float progress);
+    void ShowButtonsIfSuccess();
+    void ShowNativeMessageBoxIfError(delivery::LoadStatus result);
+
+    int addonID() const { return _addonID; }
+    float exponentialProgress() const { return _exponentialProgress; }
+    delivery::LoadStatus loadResult() const { return _loadResult; }
+
+protected:
+    engine::Task<void> OnEnter(std::any param) override;
+
+private:
+    enum class Destination { AddonPage, AddonList };
+    static engine::Task<void> CopyUntilDone(std::shared_ptr<OpenAddonScreenViewModel> self);
+    static engine::Task<void> Leave(std::shared_ptr<OpenAddonScreenViewModel> self, Destination destination);
+    static engine::Task<void> ShowMessage(std::shared_ptr<OpenAddonScreenViewModel> self,
+                                          engine::LocalizedStringReference message);
+    void Toast(const engine::LocalizedStringReference& message);
+
+    std::shared_ptr<OpenAddonScreenModel> _screenModel;
+    engine::Handle<ui::PopupHub> _popupHub;
+    std::shared_ptr<ui::IAdsFacade> _ads;
+    std::shared_ptr<device::NativeMessageBoxWrapper> _messageBox;
+    std::shared_ptr<device::InAppReview> _inAppReview;
+    std::shared_ptr<engine::android::IShareChooser> _shareChooser;
+    std::shared_ptr<device::StorePage> _storePage;
+    engine::Connections _modelConnections;
+
+    int _addonID = 0;
+    delivery::LoadStatus _loadResult = delivery::LoadStatus::InProgress;
+    float _exponentialProgress = 0.f;
+    // A leave under way (its quit dialog or its ad): further back taps do nothing.
+    bool _leaving = false;
+};
+
+}  // namespace screens

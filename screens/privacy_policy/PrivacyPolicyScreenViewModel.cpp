@@ -1,0 +1,28 @@
+#include "screens/privacy_policy/PrivacyPolicyScreenViewModel.h"
+
+#include "engine/core/Log.h"
+
+namespace screens {
+
+engine::Task<void> PrivacyPolicyScreenViewModel::OnEnter(std::any param) {
+    if (const auto* previous = std::any_cast<frame::ScreenViewModelMap>(&param))
+        _previousScreen = *previous;
+    else
+        engine::Log::Error("Param is not PreviousScreen");
+    view().SetupEventListeners(Handler(&PrivacyPolicyScreenViewModel::OnBackButtonClicked),
+                               _privacyChoices ? Handler(&PrivacyPolicyScreenViewModel::OnPrivacyChoicesButtonClicked)
+                                               : std::function<void()>());
+    co_return;
+}
+
+void PrivacyPolicyScreenViewModel::OnPrivacyChoicesButtonClicked() {
+    // One form at a time: a second tap while it is up does nothing.
+    if (!_privacyChoices || _choosing || IsLeaving()) return;
+    _choosing = true;
+    std::weak_ptr<ScreenViewModelBase> weak = weak_from_this();
+    _privacyChoices->ShowPrivacyChoices([weak] {
+        if (auto self = weak.lock()) static_cast<PrivacyPolicyScreenViewModel&>(*self)._choosing = false;
+    });
+}
+
+}  // namespace screens

@@ -1,0 +1,21 @@
+#include "screens/settings/SettingsScreenInstaller.h"
+
+#include "engine/scene/serialization/ComponentRegistry.h"
+#include "frame/navigation/InstallScreen.h"
+#include "localization/LanguagePickerComponents.h"
+#include "screens/settings/SettingsScreenViewModel.h"
+
+namespace screens {
+
+void SettingsScreenInstaller::InstallBindings(engine::Container& container) {
+    frame::InstallScreen<void, SettingsScreenViewModel>(container, frame::ScreenViewModelMap::Settings,
+                                                        settingsScreenView);
+}
+
+void RegisterSettingsScreenComponents(engine::ComponentRegistry& r) {
+    localization::RegisterLanguagePickerComponents(r);
+    r.Register<SettingsScreenView>("SettingsScreenView").Inherits("BaseScreenView");
+    r.Register<SettingsScreenInstaller>("SettingsScreenInstaller");
+}
+
+}  // namespace screens

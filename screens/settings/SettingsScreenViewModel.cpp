@@ -1,0 +1,50 @@
+#include "screens/settings/SettingsScreenViewModel.h"
+
+#include "engine/core/Errors.h"
+
+namespace screens {
+
+SettingsScreenViewModel::SettingsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
+                                                 engine::Handle<SettingsScreenView> settingsScreenView,
+                                                 engine::Handle<ui::AudioSystem> audioSystem,
+                                                 std::shared_ptr<ui::IAdsFacade> ads)
+    : ScreenViewModel(std::move(screenStateMachine), std::move(settingsScreenView)),
+      _audioSystem(std::move(audioSystem)),
+      _back(std::move(ads)) {
+    if (!_audioSystem) throw engine::ArgumentError("The settings screen needs the audio system.");
+}
+
+engine::Task<void> SettingsScreenViewModel::OnEnter(std::any) {
+    view().SetupEventListeners(Handler(&SettingsScreenViewModel::OnPrivacyPolicyButtonClicked),
+                               Handler(&SettingsScreenViewModel::OnBackButtonClicked),
+                               Handler(&SettingsScreenViewModel::OnSoundToggled));
+    // The flags fill in while the screen shows; a failure goes to the log.
+    view().InitializeLanguageScroll().Forget();
+    // The handler listens already, so this sets the volume to what it already is.
+    if (view().SoundToggle) view().SoundToggle->SetIsOn(!_audioSystem->isVolumeOn());
+    co_return;
+}
+
+void SettingsScreenViewModel::OnSoundToggled(bool isOn) {
+    _audioSystem->SetSoundsVolume(!isOn);
+}
+
+void SettingsScreenViewModel::OnPrivacyPolicyButtonClicked() {
+    // The policy returns to this screen.
+    RunNewScreen(frame::ScreenViewModelMap::PrivacyPolicy, frame::ScreenViewModelMap::Settings);
+}
+
+void SettingsScreenViewModel::OnBackButtonClicked() {
+    if (IsLeaving()) return;
+    _canExit = false;
+    _back.Request([self = SharedSelf<SettingsScreenViewModel>()] {
+        self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+    });
+}
+
+void SettingsScreenViewModel::NativeExit() {
+    _canExit = false;
+    OnBackButtonClicked();
+}
+
+}  // namespace screens

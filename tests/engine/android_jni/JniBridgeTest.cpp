@@ -1,0 +1,175 @@
+// The JNI side of the Android bridge against a real JVM and our Java stand-ins of the Android
+// classes: class names, signatures, argument passing and Java exceptions are those a device sees.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HostJvm.h"
+#include "engine/android/AndroidError.h"
+#include "engine/android/AndroidJavaClass.h"
+#include "engine/android/JniConnectivity.h"
+#include "engine/android/JniContentOpener.h"
+#include "engine/android/JniShareChooser.h"
+#include "engine/android/JniToaster.h"
+
+namespace {
+
+using engine::android::AndroidError;
+using engine::android::AndroidJavaClass;
+using engine::android::AndroidJavaObject;
+using engine::android::JavaVm;
+
+class JniBridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override { StartHostJvm(); }
+};
+
+TEST_F(JniBridgeTest, ClassHandlesReadStaticFieldsAndCallStaticAndInstanceMethods) {
+    const AndroidJavaClass toast("android.widget.Toast");
+    EXPECT_EQ(toast.GetStatic<int>("LENGTH_SHORT"), 0);
+    EXPECT_EQ(toast.GetStatic<int>("LENGTH_LONG"), 1);
+    EXPECT_EQ(AndroidJavaClass("android.content.Context").GetStatic<std::string>("CONNECTIVITY_SERVICE"),
+              "connectivity");
+
+    AndroidJavaObject intent("android.content.Intent", "(Ljava/lang/String;)V", {"a.b.SEND"});
+    AndroidJavaObject same = intent.Call<AndroidJavaObject>(
+        "setType", "(Ljava/lang/String;)Landroid/content/Intent;", {"text/plain"});
+    EXPECT_EQ(same.ClassName(), "android.content.Intent");
+    EXPECT_EQ(intent.Call<std::string>("describe", "()Ljava/lang/String;"), "a.b.SEND type=text/plain");
+}
+
+TEST_F(JniBridgeTest, JavaExceptionsBecomeErrorsWithTheirClassAndText) {
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* javaClass;
+        const char* text;  // nullptr: not checked
+    };
+    const Case cases[] = {
+        {"unknown class", [] { AndroidJavaClass("android.widget.NoSuchWidget"); },
+         "java.lang.NoClassDefFoundError", "android/widget/NoSuchWidget"},
+        {"unknown static field",
+         [] { (void)AndroidJavaClass("android.widget.Toast").GetStatic<int>("LENGTH_MEDIUM"); },
+         "java.lang.NoSuchFieldError", "LENGTH_MEDIUM"},
+        {"wrong signature",
+         [] {
+             AndroidJavaClass("android.widget.Toast")
+                 .CallStatic<void>("makeText", "(Ljava/lang/String;)V", {"x"});
+         },
+         "java.lang.NoSuchMethodError", nullptr},
+        {"thrown by the method",
+         [] {
+             AndroidJavaClass("android.content.Intent")
+                 .CallStatic<AndroidJavaObject>(
+                     "createChooser",
+                     "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;",
+                     {nullptr, nullptr});
+         },
+         "java.lang.NullPointerException", "target"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.call();
+            ADD_FAILURE() << "no error";
+        } catch (const AndroidError& e) {
+            EXPECT_EQ(e.javaClass(), c.javaClass);
+            if (c.text) {
+                EXPECT_EQ(e.text(), c.text);
+            }
+            EXPECT_NE(std::string(e.what()).find(c.javaClass), std::string::npos);
+        }
+    }
+    // The machine is usable after each of them.
+    EXPECT_EQ(AndroidJavaClass("android.widget.Toast").GetStatic<int>("LENGTH_SHORT"), 0);
+}
+
+TEST_F(JniBridgeTest, ToastsAreShortAndEachIsShown) {
+    const AndroidJavaClass toast("android.widget.Toast");
+    toast.CallStatic<void>("reset", "()V");
+    engine::android::JniToaster toaster;
+    toaster.ShowToast("Файл удалён");
+    toaster.ShowToast("second");
+    EXPECT_EQ(toast.CallStatic<std::string>("shownList", "()Ljava/lang/String;"), "0:Файл удалён|0:second");
+}
+
+TEST_F(JniBridgeTest, ContentOpenerHandsTheFileOverOrFailsAsTheDeviceDoes) {
+    const AndroidJavaClass plugin(engine::android::JniContentOpener::DefaultClassName);
+    engine::android::JniContentOpener opener;
+
+    plugin.CallStatic<void>("configure", "(ZLjava/lang/String;)V", {true, nullptr});
+    opener.OpenContent("/data/FillData/v1/addons/1.mcaddon");
+    EXPECT_EQ(plugin.GetStatic<std::string>("lastOpened"), "/data/FillData/v1/addons/1.mcaddon");
+
+    struct Case {
+        bool installed;
+        const char* failure;
+        const char* javaClass;
+    };
+    const Case cases[] = {{false, nullptr, "android.content.ActivityNotFoundException"},
+                          {true, "storage unmounted", "java.lang.IllegalStateException"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.javaClass);
+        if (c.failure)
+            plugin.CallStatic<void>("configure", "(ZLjava/lang/String;)V", {c.installed, c.failure});
+        else
+            plugin.CallStatic<void>("configure", "(ZLjava/lang/String;)V", {c.installed, nullptr});
+        try {
+            opener.OpenContent("/data/x.mcaddon");
+            ADD_FAILURE() << "no error";
+        } catch (const AndroidError& e) {
+            EXPECT_EQ(e.javaClass(), c.javaClass);
+            const bool notFound =
+                std::string(e.what()).find("ActivityNotFoundException") != std::string::npos;
+            EXPECT_EQ(notFound, !c.installed);
+            if (c.failure) {
+                EXPECT_EQ(e.text(), c.failure);
+            }
+        }
+        EXPECT_EQ(plugin.GetStatic<std::string>("lastOpened"), "");
+    }
+}
+
+TEST_F(JniBridgeTest, ShareStartsAChooserAroundTheSendIntent) {
+    engine::android::ShareIntent intent;
+    intent.type = "text/plain";
+    intent.extras = {
+        {engine::android::ShareIntent::ExtraSubject, "Add-ons"},
+        {engine::android::ShareIntent::ExtraText, "https://store.example/store/apps/details?id=x"}};
+    engine::android::JniShareChooser chooser;
+    const AndroidJavaObject& activity = JavaVm::CurrentActivity();
+    const int before = activity.Call<int>("startedCount", "()I");
+    chooser.Share(intent);
+    EXPECT_EQ(activity.Call<int>("startedCount", "()I"), before + 1);
+    EXPECT_EQ(activity.Call<std::string>("lastStarted", "()Ljava/lang/String;"),
+              "android.intent.action.CHOOSER title=null [android.intent.action.SEND type=text/plain "
+              "android.intent.extra.SUBJECT=Add-ons "
+              "android.intent.extra.TEXT=https://store.example/store/apps/details?id=x]");
+}
+
+TEST_F(JniBridgeTest, ConnectivityAsksWifiFirstAndMobileOnlyWithoutIt) {
+    const AndroidJavaClass manager("android.net.ConnectivityManager");
+    struct Case {
+        int wifi, mobile;  // 1 connected, 0 not, -1 no such network on the device
+        bool connected;
+        int queries;
+    };
+    const Case cases[] = {
+        {1, 0, true, 1}, {0, 1, true, 2}, {0, 0, false, 2}, {-1, -1, false, 2}, {-1, 1, true, 2}};
+    engine::android::JniConnectivity connectivity;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wifi) + "/" + std::to_string(c.mobile));
+        manager.CallStatic<void>("set", "(II)V", {c.wifi, c.mobile});
+        EXPECT_EQ(connectivity.IsConnected(), c.connected);
+        EXPECT_EQ(manager.CallStatic<int>("queryCount", "()I"), c.queries);
+    }
+}
+
+}  // namespace
+
+// The JVM lives until the process ends and keeps what it allocated; only its own allocations are
+// passed over by the leak check of the sanitizer build.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\nleak:libverify.so\n";
+}

@@ -1,0 +1,260 @@
+// The add-on page over the sample catalogue: its data, the screenshot strip, the gate of the install
+// button per drawn ad, back to the screen that opened it, and the back key with a popup up.
+
+#include <gtest/gtest.h>
+
+#include "catalogue/ICommand.h"
+#include "engine/core/LogCapture.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "engine/scene/serialization/WidgetBinding.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "screens/addon_page/AddonScreenViewModel.h"
+#include "support/SampleCatalogue.h"
+#include "support/ScreenStage.h"
+#include "tests/ui/popups/PopupScene.h"
+#include "ui/popups/AddonVersionsPopup.h"
+#include "ui/popups/AdsDialogBoxPopup.h"
+#include "ui/scrolls/ScrollRectWithEvents.h"
+#include "widgets/images/ImageSpriteController.h"
+
+using engine::Handle;
+using frame::ScreenViewModelMap;
+using namespace screens;
+
+namespace {
+
+struct PageLocaleStore final : engine::ILocaleStore {
+    std::optional<std::string> LoadSelectedLocale() override { return "en"; }
+    void SaveSelectedLocale(const std::string&) override {}
+};
+
+struct SqlStatement final : catalogue::ICommand {
+    explicit SqlStatement(std::string text) : text(std::move(text)) {}
+    std::string Command() const override { return text; }
+    std::string text;
+};
+
+class AddonScreenTest : public ::testing::Test {
+protected:
+    AddonScreenTest() {
+        engine::LocalizationOptions options;
+        options.contentRoots = {std::filesystem::path(APP_SOURCE_DIR) / "content"};
+        options.store = std::make_shared<PageLocaleStore>();
+        localization = engine::LocalizationSettings::Create(std::move(options));
+        engine::LocalizationSettings::SetCurrent(localization);
+        auto ready = localization->InitializationOperation();
+        engine::RunUntilComplete(loop, ready);
+
+        // The page's template as the scene has it, its widgets named as the view's fields.
+        viewTemplate = scene.CreateTemplate("AddonScreenView");
+        for (const char* name : {"addonNameText", "descriptionText"}) {
+            auto label = scene.CreateGameObject(name, viewTemplate.Get());
+            label->AddComponent<engine::Text>();
+            label->AddComponent<localization::LocalizedLabelFromDB>();
+        }
+        for (const char* name : {"backButton", "versionsButton", "installButton"})
+            scene.CreateGameObject(name, viewTemplate.Get())->AddComponent<engine::Button>();
+        scene.CreateGameObject("isFavoriteToggle", viewTemplate.Get())->AddComponent<engine::Toggle>();
+        auto shot = scene.CreateGameObject("ScreenshotTemplate", viewTemplate.Get());
+        shot->SetActive(false);
+        auto picture = scene.CreateGameObject("screenshotImage", shot.Get());
+        picture->AddComponent<engine::Image>();
+        auto controller = picture->AddComponent<widgets::ImageSpriteController>();
+        auto shotLoader = shot->AddComponent<widgets::DBImageLoader>();
+        shotLoader->imageSpriteController = controller;
+        auto strip = scene.CreateGameObject("imagesScrollRect", viewTemplate.Get());
+        strip->AddComponent<engine::Image>();
+        auto content = scene.CreateGameObject("Content", strip.Get());
+        auto scroll = strip->AddComponent<ui::ScrollRectWithEvents>();
+        scroll->SetContent(&content->rectTransform());
+        scroll->SetVertical(false);
+        auto fixed = strip->AddComponent<ui::FixedScrollRect>();
+        auto images = strip->AddComponent<ImagesScrollRect>();
+        images->dbImageTemplate = shotLoader;
+        images->ScrollRect = fixed;
+        viewTemplate->AddComponent<AddonScreenView>();
+
+        popups.Bind(container);
+        container.Bind<catalogue::DataBaseCommandExecutorsProvider>().FromInstance(provider);
+        container.Build();
+    }
+    ~AddonScreenTest() override {
+        if (vm) vm->Dispose();
+        engine::RunUntil(loop, [this] { return loop.OutstandingWork() == 0; });
+        loop.Step(0.01);
+        provider->ObjectsListCommandExecutor()->Dispose();
+        engine::LocalizationSettings::SetCurrent(nullptr);
+    }
+
+    // A visit with the parameter; the model's ad is the one given (or the drawn one).
+    void Enter(std::any param, std::optional<RewardAdType> ad = std::nullopt) {
+        view = scene.Instantiate(*viewTemplate->GetComponent<AddonScreenView>(), popups.saveZone.Get(),
+                                 [this](engine::GameObject& root) { container.InjectGameObject(root); });
+        model = std::make_shared<AddonScreenModel>(provider, favorites);
+        if (ad) model->rewardAdType = *ad;
+        vm = std::make_shared<AddonScreenViewModel>(machine, model, view, popups.hub, popups.fakeAds);
+        entering = vm->Enter(std::move(param));
+        auto loaded = vm->Loaded();
+        engine::RunUntilComplete(loop, loaded);
+        Frames(3);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop.Step(1.0 / 60.0);
+    }
+    void Tap(const char* name) { engine::BindWidget<engine::Button>(view->gameObject(), name)->Press(); }
+    void TapOnPopup(const char* name) {
+        auto* popup = popups.hub->CurrentPopup.TryGet();
+        ASSERT_NE(popup, nullptr);
+        engine::BindWidget<engine::Button>(popup->gameObject(), name)->Press();
+    }
+    std::vector<std::string> ScreenshotNames() const {
+        std::vector<std::string> names;
+        for (const auto& image : view->imagesScrollRect->Images())
+            names.push_back(image->gameObject().name());
+        return names;
+    }
+    std::string NameText() const {
+        return view->addonNameText->gameObject().GetComponent<engine::Text>()->text();
+    }
+
+    testsupport::TempFolder folder;
+    engine::MainLoop loop;
+    engine::Scene scene{&loop, {540.f, 960.f}};
+    std::shared_ptr<engine::LocalizationSettings> localization;
+    engine::Container container;
+    popup_tests::PopupScene popups{scene};
+    std::shared_ptr<testsupport::RecordingStateMachine> machine =
+        std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::AddonPage);
+    std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider =
+        testsupport::OpenSampleCatalogue(loop, folder);
+    std::shared_ptr<widgets::FavoriteAddonsSystem> favorites =
+        std::make_shared<widgets::FavoriteAddonsSystem>();
+    Handle<engine::GameObject> viewTemplate;
+    Handle<AddonScreenView> view;
+    std::shared_ptr<AddonScreenModel> model;
+    std::shared_ptr<AddonScreenViewModel> vm;
+    engine::Task<void> entering;
+};
+
+using Pair = std::pair<int, ScreenViewModelMap>;
+
+}  // namespace
+
+TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVersions) {
+    favorites->AddToFavorites(1);
+    Enter(Pair(1, ScreenViewModelMap::AddonList));
+    engine::RunUntil(loop, [&] { return !NameText().empty(); });
+    EXPECT_EQ(NameText(), "Cozy Furniture");
+    EXPECT_EQ(ScreenshotNames(),
+              (std::vector<std::string>{"screenshot addons/1/scr/1.png", "screenshot addons/1/scr/2.png",
+                                        "screenshot addons/1/scr/3.png", "screenshot addons/1/scr/4.png"}));
+    EXPECT_EQ(view->imagesScrollRect->ScrollRect->CurrentChild(), 0);
+    EXPECT_TRUE(view->isFavoriteToggle->isOn());
+    EXPECT_TRUE(view->versionsButton->gameObject().activeSelf());
+
+    Tap("versionsButton");
+    Frames(2);
+    auto versions = popups.hub->CurrentPopup.As<ui::AddonVersionsPopup>();
+    ASSERT_TRUE(versions);
+    EXPECT_EQ(versions->versionsText->text(), "1.20\n1.21");
+    // The back key closes the popup and keeps the page.
+    vm->NativeExit();
+    Frames(30);
+    EXPECT_FALSE(popups.hub->CurrentPopup);
+    EXPECT_TRUE(vm->CanExit());
+    EXPECT_TRUE(popups.fakeAds->inter.empty());
+
+    Tap("isFavoriteToggle");
+    EXPECT_FALSE(favorites->CheckIfAddonFavorite(1));
+}
+
+TEST_F(AddonScreenTest, AnAddonWithoutScreenshotsStillShowsTheRestWithAnEmptyStrip) {
+    provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
+        SqlStatement("DELETE FROM AddonImage WHERE AddonId = 2"));
+    Enter(Pair(2, ScreenViewModelMap::AddonList));
+    engine::RunUntil(loop, [&] { return !NameText().empty(); });
+    EXPECT_TRUE(ScreenshotNames().empty());
+    EXPECT_TRUE(view->versionsButton->gameObject().activeSelf());
+    EXPECT_EQ(vm->addonDto().AddonId, 2);
+}
+
+TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterAWatchedRewardOnly) {
+    for (auto result : {ads::AdsResult::Watched, ads::AdsResult::NotWatched, ads::AdsResult::NotReady,
+                        ads::AdsResult::Error}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        machine->requests.clear();
+        popups.fakeAds->inter.clear();
+        Enter(Pair(5, ScreenViewModelMap::AddonList), RewardAdType::InterAd);
+        Tap("installButton");
+        Tap("installButton");  // while the first one's ad is up: nothing
+        ASSERT_EQ(popups.fakeAds->inter.size(), 1u);
+        EXPECT_TRUE(machine->requests.empty());
+        popups.fakeAds->inter[0](result);
+        ASSERT_EQ(machine->requests.size(), 1u);
+        EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::OpenAddonPage);
+        EXPECT_EQ(std::any_cast<int>(machine->requests[0].param), 5);
+        vm->Dispose();
+        vm.reset();
+    }
+
+    machine->requests.clear();
+    Enter(Pair(6, ScreenViewModelMap::AddonList), RewardAdType::RewardAd);
+    Tap("installButton");
+    Tap("installButton");
+    Frames(2);
+    ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::AdsDialogBoxPopup>());
+    EXPECT_EQ(popups.hub->popups().size(), 1u);
+    TapOnPopup("closeButton");  // closed: the page stays
+    Frames(30);
+    EXPECT_TRUE(machine->requests.empty());
+    Tap("installButton");  // a new dialog
+    Frames(2);
+    ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::AdsDialogBoxPopup>());
+    TapOnPopup("watchAdsButton");
+    Frames(2);
+    ASSERT_EQ(popups.fakeAds->reward.size(), 1u);
+    popups.fakeAds->reward[0](ads::AdsResult::Watched);
+    Frames(30);
+    ASSERT_EQ(machine->requests.size(), 1u);
+    EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::OpenAddonPage);
+    EXPECT_EQ(std::any_cast<int>(machine->requests[0].param), 6);
+}
+
+TEST_F(AddonScreenTest, EachVisitDrawsItsAdWithEvenOdds) {
+    int rewards = 0;
+    constexpr int kVisits = 4000;
+    for (int i = 0; i < kVisits; ++i)
+        if (AddonScreenModel(provider, favorites).rewardAdType == RewardAdType::RewardAd) ++rewards;
+    // Binomial(4000, 0.5): 2000 ± 200 is more than six standard deviations.
+    EXPECT_GT(rewards, 1800);
+    EXPECT_LT(rewards, 2200);
+}
+
+TEST_F(AddonScreenTest, BackReturnsAfterTheInterstitialToTheOpenerOrToTheMenuWithoutOne) {
+    struct Case {
+        std::any param;
+        ScreenViewModelMap back;
+        bool logged;
+    };
+    const Case cases[] = {
+        {Pair(4, ScreenViewModelMap::CategoryAddonList), ScreenViewModelMap::CategoryAddonList, false},
+        {Pair(4, ScreenViewModelMap::FavoriteAddonList), ScreenViewModelMap::FavoriteAddonList, false},
+        {std::string("not a pair"), ScreenViewModelMap::MainMenu, true}};
+    for (const auto& c : cases) {
+        machine->requests.clear();
+        popups.fakeAds->inter.clear();
+        engine::LogCapture log;
+        Enter(c.param);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Param is not AddonID & PreviousScreen"), c.logged);
+        Tap("backButton");
+        Tap("backButton");
+        ASSERT_EQ(popups.fakeAds->inter.size(), 1u);
+        popups.fakeAds->inter[0](ads::AdsResult::NotReady);
+        ASSERT_EQ(machine->requests.size(), 1u);
+        EXPECT_EQ(machine->requests[0].screen, c.back);
+        vm->Dispose();
+        vm.reset();
+    }
+}

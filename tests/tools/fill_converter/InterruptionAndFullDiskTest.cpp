@@ -1,0 +1,177 @@
+// The conversion under real faults: package names as long as the system allows, an output disk that
+// fills up, and runs ended by SIGINT or SIGTERM.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tools/fill_converter/TestFill.h"
+
+namespace {
+
+// Every regular file and folder below a folder, by path relative to it.
+std::vector<std::string> Everything(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        names.push_back(fs::relative(it->path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Names in the output that only a write still under way (or a leftover of one) would have.
+std::vector<std::string> PartialWrites(const fs::path& output) {
+    std::vector<std::string> partial;
+    for (const auto& name : Everything(output)) {
+        const std::string file = fs::path(name).filename().string();
+        if (file.rfind(".fill_converter-", 0) == 0 ||
+            (file.size() > 5 && file.substr(file.size() - 5) == ".part"))
+            partial.push_back(name);
+    }
+    return partial;
+}
+
+bool ReadableArchive(const fs::path& file) {
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive) return false;
+    zip_discard(archive);
+    return true;
+}
+
+}  // namespace
+
+TEST(FileFaults, PackagesWithTheLongestNamesTheSystemAllowsAreConverted) {
+    TestFill fill;
+    fill.AddAddon("1");
+    fs::remove(fill.Addon("1") / "1.mcpack");
+    std::string longest;
+    for (int i = 0; i < 124; ++i) longest += "ж";  // 248 bytes
+    const std::vector<std::string> names = {longest + ".mcpack", longest.substr(0, 240) + "мир.mcworld"};
+    for (const auto& name : names) {
+        ASSERT_LE(name.size(), 255u);
+        ASSERT_GE(name.size(), 243u);
+        WritePackage(fill.Addon("1") / name, "pack");
+    }
+    TemporaryFolderRedirect temporary;
+    EXPECT_EQ(fill.Convert(), Lines{});
+    std::vector<fs::path> archives;
+    for (const auto& entry : fs::directory_iterator(fill.Output() / "addons" / "1"))
+        if (entry.path().extension() == ".mcaddon") archives.push_back(entry.path());
+    ASSERT_EQ(archives.size(), 1u);
+    auto listing = ListArchive(archives[0]);
+    std::sort(listing.names.begin(), listing.names.end());
+    auto expected = names;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listing.names, expected);
+    EXPECT_TRUE(temporary.Empty());
+}
+
+TEST(FileFaults, AFullDiskIsSaidInRussianWithTheFileAndLeavesNoPartialFile) {
+    // Screenshots too large for the room left: the copy runs out of space part-way through one.
+    TestFill fill;
+    fill.AddAddon("1");
+    const std::string screen(96 * 1024, 's');
+    WriteFile(fill.Addon("1") / "СКР" / "1.png", screen);
+    WriteFile(fill.Addon("1") / "СКР" / "2.png", screen);
+    testsupport::SmallTmpfs disk(fill.Output(), 160 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const auto lines = fill.Convert();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "В папке 1 проблема.");
+    EXPECT_NE(lines[1].find("на диске не хватает места"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("/scr/2.png"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[1].find("Input/output"), std::string::npos) << lines[1];
+    EXPECT_EQ(PartialWrites(fill.Output()), std::vector<std::string>{});
+    // What stands under a final name is whole.
+    EXPECT_EQ(ReadFile(fill.Output() / "addons" / "1" / "scr" / "1.png"), screen);
+    EXPECT_FALSE(fs::exists(fill.Output() / "addons" / "1" / "scr" / "2.png"));
+}
+
+TEST(FileFaults, AnArchiveThatDoesNotFitLeavesNothingUnderItsName) {
+    TestFill fill;
+    fill.AddAddon("1");
+    std::string big(300 * 1024, 'p');
+    WriteFile(fill.Addon("1") / "big.mcworld", big);
+    testsupport::SmallTmpfs disk(fill.Output(), 200 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const auto lines = fill.Convert();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("Не удалось записать архив"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("на диске не хватает места"), std::string::npos) << lines[1];
+    EXPECT_EQ(PartialWrites(fill.Output()), std::vector<std::string>{});
+    for (const auto& name : Everything(fill.Output()))
+        EXPECT_NE(fs::path(name).extension(), ".mcaddon") << name;
+}
+
+namespace {
+
+// A fill whose packing takes long enough to be interrupted: many add-ons with large packages.
+void AddSlowAddons(TestFill& fill, int count) {
+    const std::string payload(4 << 20, 'x');
+    for (int i = 1; i <= count; ++i) {
+        const std::string name = std::to_string(i);
+        fill.AddAddon(name);
+        WriteFile(fill.Addon(name) / "payload.mcworld", payload);
+    }
+}
+
+}  // namespace
+
+TEST(FileFaults, AnInterruptedRunRemovesItsTemporaryFoldersAndPartialArchivesAndEndsByTheSignal) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        TestFill fill;
+        AddSlowAddons(fill, 24);
+        testsupport::TempFolder temporary;
+        // Everything the child needs is made before the fork: a child of a process with threads may
+        // not allocate.
+        const std::string tool = APP_BINARY_DIR "/bin/fill_converter";
+        const std::string locales = fill.Locales().string();
+        const std::string input = fill.Fill().string();
+        const std::string output = fill.Output().string();
+        const std::string temporaryVariable = "TMPDIR=" + temporary.path().string();
+        const char* arguments[] = {"fill_converter", "--quiet",      "--locales", locales.c_str(),
+                                   input.c_str(),    output.c_str(), nullptr};
+        const char* environment[] = {temporaryVariable.c_str(), nullptr};
+        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            ::execve(tool.c_str(), const_cast<char* const*>(arguments),
+                     const_cast<char* const*>(environment));
+            ::_exit(127);
+        }
+        ::close(quiet);
+        // Until the packing is under way: the run's shared folder exists and a few add-ons are done.
+        bool packing = false;
+        for (int i = 0; i < 20000 && !packing; ++i) {
+            std::error_code error;
+            const auto done = std::distance(fs::directory_iterator(fill.Output() / "addons", error),
+                                            fs::directory_iterator());
+            packing = !error && done >= 3 && !fs::is_empty(temporary.path(), error);
+            if (!packing) ::usleep(200);
+        }
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(packing) << "the run never started packing";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(Everything(temporary.path()), std::vector<std::string>{}) << signal;
+        EXPECT_EQ(PartialWrites(fill.Output()), std::vector<std::string>{}) << signal;
+        for (const auto& name : Everything(fill.Output())) {
+            if (fs::path(name).extension() == ".mcaddon") {
+                EXPECT_TRUE(ReadableArchive(fill.Output() / name)) << name;
+            }
+        }
+    }
+}
