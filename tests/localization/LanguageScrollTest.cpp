@@ -69,6 +69,7 @@ protected:
         auto flagTemplate = scene.CreateTemplate("Flag");
         flagTemplate->rectTransform().SetSizeDelta({800, 400});
         flagTemplate->AddComponent<Image>()->SetSprite(assets->LoadSprite("placeholder.svg"));
+        flagTemplate->AddComponent<widgets::ImageSpriteController>();
         auto flag = flagTemplate->AddComponent<LanguageScrollImage>();
         flag->flagSprites = LocalizedAssetReference{"Flags", "flag"};
 
@@ -104,8 +105,8 @@ protected:
         return content->GetChild(index)->GetComponent<LanguageScrollImage>();
     }
     float ShownWidth(int index) const {
-        auto image = FlagAt(index)->flagImage;
-        return image && image->sprite() ? image->sprite()->rect().width : 0.f;
+        auto controller = FlagAt(index)->imageSpriteController;
+        return controller && controller->Sprite() ? controller->Sprite()->rect().width : 0.f;
     }
     void Swipe(float fromX, float toX) {
         Drag(Px(fromX, 960), Px(toX, 960), 6);
@@ -138,6 +139,8 @@ TEST_F(LanguageScrollTest, OpensWithAFlagPerLocaleInOrderTheSelectedOneCentredAn
     EXPECT_EQ(ShownWidth(0), 30.f);
     EXPECT_EQ(ShownWidth(1), 60.f);
     EXPECT_EQ(ShownWidth(2), 90.f);
+    // A copy with a texture of its own, which outlives the asset.
+    EXPECT_NE(FlagAt(1)->imageSpriteController->Sprite()->texture(), assets->LoadSprite("flags/ru.svg")->texture());
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(FlagAt(i)->ShowsFlag());
         EXPECT_FLOAT_EQ(FlagAt(i)->canvasGroup->alpha(), 1.f);

@@ -29,6 +29,7 @@
 #include "tests/ui/popups/PopupScene.h"
 #include "tests/ui/popups/TemplateStage.h"
 #include "ui/sound/AudioSystem.h"
+#include "widgets/images/ImageComponents.h"
 
 using engine::Handle;
 using frame::ScreenViewModelMap;
@@ -76,6 +77,7 @@ protected:
     engine::MainLoop loop;
     engine::Scene scene{&loop, {540.f, 960.f}};
     popup_tests::TemplateStage stage{loop, scene, GetParam(), [](engine::ComponentRegistry& r) {
+                                         widgets::RegisterImageComponents(r);
                                          RegisterMainMenuScreenComponents(r);
                                          RegisterSettingsScreenComponents(r);
                                          RegisterPrivacyPolicyScreenComponents(r);
