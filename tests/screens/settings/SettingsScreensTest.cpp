@@ -29,6 +29,7 @@
 #include "tests/ui/popups/PopupScene.h"
 #include "support/TemplateStage.h"
 #include "ui/sound/AudioSystem.h"
+#include "widgets/images/ImageComponents.h"
 
 using engine::Handle;
 using frame::ScreenViewModelMap;
@@ -74,6 +75,7 @@ protected:
     std::string Other() const { return GetParam() == "en" ? "ru" : "en"; }
 
     testsupport::TemplateStage stage{GetParam(), [](engine::ComponentRegistry& r) {
+                                         widgets::RegisterImageComponents(r);
                                          RegisterMainMenuScreenComponents(r);
                                          RegisterSettingsScreenComponents(r);
                                          RegisterPrivacyPolicyScreenComponents(r);
