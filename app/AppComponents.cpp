@@ -16,6 +16,7 @@
 #include "screens/category_addon_list/CategoryAddonListScreenInstaller.h"
 #include "screens/favorite_addons/FavoriteAddonsScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
+#include "screens/addon_page/AddonScreenInstaller.h"
 #include "screens/open_addon/OpenAddonScreenInstaller.h"
 #include "screens/privacy_policy/PrivacyPolicyScreenInstaller.h"
 #include "screens/settings/SettingsScreenInstaller.h"
@@ -46,6 +47,7 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     screens::RegisterStartGameScreenComponents(registry);
     screens::RegisterMainMenuScreenComponents(registry);
     screens::RegisterOpenAddonScreenComponents(registry);
+    screens::RegisterAddonScreenComponents(registry);
     screens::RegisterSettingsScreenComponents(registry);
     screens::RegisterPrivacyPolicyScreenComponents(registry);
     screens::RegisterInstructionScreenComponents(registry);

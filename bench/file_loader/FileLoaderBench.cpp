@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/RandomFile.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
@@ -37,19 +38,6 @@ namespace fs = std::filesystem;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
-}
-
-void MakeSource(const fs::path& path, std::size_t bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    std::mt19937_64 random(42);
-    std::vector<std::uint64_t> block(1 << 17);
-    for (std::size_t written = 0; written < bytes;) {
-        for (auto& word : block) word = random();
-        const std::size_t n = std::min(bytes - written, block.size() * sizeof(std::uint64_t));
-        out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(n));
-        written += n;
-    }
 }
 
 double TimeCp(const fs::path& source, const fs::path& dest) {
@@ -134,7 +122,7 @@ int main(int argc, char** argv) {
     engine::AppPaths::SetPackageFolder(work / "package");
     engine::AppPaths::SetDataFolder(work / "data");
     engine::Log::SetConsoleEnabled(false);
-    MakeSource(work / "package" / "v1" / "big.bin", bytes);
+    bench_support::WriteRandomFile(work / "package" / "v1" / "big.bin", bytes, 42);
     fs::create_directories(work / "data" / "FillData" / "v1");
 
     engine::MainLoop loop;

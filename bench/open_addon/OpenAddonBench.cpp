@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/AppScene.h"
+#include "bench/support/RandomFile.h"
 #include "catalogue/ICommand.h"
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 #include "delivery/FileLoader.h"
@@ -46,19 +47,6 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void MakeSource(const fs::path& path, std::size_t bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    std::mt19937_64 random(7);
-    std::vector<std::uint64_t> block(1 << 17);
-    for (std::size_t written = 0; written < bytes;) {
-        for (auto& word : block) word = random();
-        const std::size_t n = std::min(bytes - written, block.size() * sizeof(std::uint64_t));
-        out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(n));
-        written += n;
-    }
-}
-
 struct Statement final : catalogue::ICommand {
     explicit Statement(std::string text) : text(std::move(text)) {}
     std::string Command() const override { return text; }
@@ -71,6 +59,14 @@ struct NoScreens final : frame::IScreenStateMachine {
         return frame::ScreenViewModelMap::OpenAddonPage;
     }
     void RunScreen(frame::ScreenViewModelMap, std::any) override {}
+};
+
+// The copy never leaves the screen; no ad is asked for.
+struct NoAds final : ui::IAdsFacade {
+    void ShowInterAd(ads::AdsCallback callback) override { callback(ads::AdsResult::NotReady); }
+    void ShowRewardAd(ads::AdsCallback callback) override { callback(ads::AdsResult::NotReady); }
+    void ShowBanner() override {}
+    void HideBanner() override {}
 };
 
 double Percentile(std::vector<double> values, double p) {
@@ -99,7 +95,7 @@ int main(int argc, char** argv) {
     // The app's content (templates, fonts, tables) beside a catalogue whose add-on 1 is the big file.
     fs::create_directories(package);
     fs::copy(fs::path(APP_BINARY_DIR) / "package", package, fs::copy_options::recursive);
-    MakeSource(package / "v1" / "addons" / "big.mcaddon", bytes);
+    bench_support::WriteRandomFile(package / "v1" / "addons" / "big.mcaddon", bytes, 7);
     engine::AppPaths::SetPackageFolder(package);
     engine::AppPaths::SetDataFolder(work / "data");
     engine::Log::SetConsoleEnabled(false);
@@ -140,7 +136,7 @@ int main(int argc, char** argv) {
             previewObject->GetComponent<screens::OpenAddonScreenView>();
         auto model = std::make_shared<screens::OpenAddonScreenModel>(provider, opener);
         auto vm = std::make_shared<screens::OpenAddonScreenViewModel>(
-            std::make_shared<NoScreens>(), model, view, hub, nullptr,
+            std::make_shared<NoScreens>(), model, view, hub, std::make_shared<NoAds>(),
             std::make_shared<device::NativeMessageBoxWrapper>(engine::android::AndroidServices::Toaster()),
             nullptr, nullptr, nullptr);
         const auto start = Clock::now();

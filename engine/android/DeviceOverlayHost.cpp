@@ -110,7 +110,9 @@ void DeviceOverlayHost::ShowShareSheet(const std::string& text) {
     GameObject& panel = card->gameObject();
     auto title = Widgets::Label(panel, "Title", "Share", 52, kSheetInk, TextAnchor::MiddleLeft);
     title->SetFontStyle(Text::FontStyleKind::Bold);
-    Widgets::Place(title->gameObject(), {0.f, 0.78f}, {1.f, 1.f}, 40.f);
+    Widgets::Place(title->gameObject(), {0.f, 0.76f}, {1.f, 1.f}, 0.f);
+    title->rectTransform().SetOffsetMin({40.f, 0.f});
+    title->rectTransform().SetOffsetMax({-40.f, -16.f});
     auto body = Widgets::Label(panel, "shareText", text, 36, kSheetMuted, TextAnchor::UpperLeft);
     Widgets::Place(body->gameObject(), {0.f, 0.38f}, {1.f, 0.78f}, 40.f);
     auto note =

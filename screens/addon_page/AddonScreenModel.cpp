@@ -9,6 +9,29 @@
 #include "engine/core/Random.h"
 
 namespace screens {
+namespace {
+
+catalogue::ReadAction GeneralDataReader(std::shared_ptr<AddonScreenDto> dto,
+                                        std::shared_ptr<widgets::FavoriteAddonsSystem> favorites,
+                                        int addonID) {
+    return
+        [dto = std::move(dto), favorites = std::move(favorites), addonID](catalogue::DataBaseReader& reader) {
+            if (!reader.NextRow()) return;
+            dto->AddonId = addonID;
+            dto->IsFavorite = favorites && favorites->CheckIfAddonFavorite(addonID);
+            dto->AddonNameLocalizationId = reader.GetInt(0);
+            dto->AddonDescriptionLocalizationId = reader.GetInt(2);
+            if (!reader.IsNull(3)) dto->Versions = reader.GetText(3);
+        };
+}
+
+catalogue::ReadAction ImageKeysReader(std::shared_ptr<std::vector<std::string>> keys) {
+    return [keys = std::move(keys)](catalogue::DataBaseReader& reader) {
+        while (reader.NextRow()) keys->push_back(reader.GetText(0));
+    };
+}
+
+}  // namespace
 
 AddonScreenModel::AddonScreenModel(
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
@@ -37,18 +60,11 @@ engine::Task<void> AddonScreenModel::SetGeneralAddonData(int addonID, engine::Ca
     auto self = shared_from_this();
     auto command = catalogue::Addon::SelectAddonCommand();
     command->AddonId = addonID;
-    auto dto = self->_addonScreenDto;
-    auto favorites = self->_favoriteAddonsSystem;
-    // Runs on the worker thread; only the first row counts.
-    co_await self->Executor()->ExecuteReaderAsync(
-        command, [dto, favorites, addonID](catalogue::DataBaseReader& reader) {
-            if (!reader.NextRow()) return;
-            dto->AddonId = addonID;
-            dto->IsFavorite = favorites && favorites->CheckIfAddonFavorite(addonID);
-            dto->AddonNameLocalizationId = reader.GetInt(0);
-            dto->AddonDescriptionLocalizationId = reader.GetInt(2);
-            if (!reader.IsNull(3)) dto->Versions = reader.GetText(3);
-        });
+    // Runs on the worker thread; only the first row counts. Made outside the coroutine: g++ 12
+    // mishandles lambdas made inside a co_await expression.
+    catalogue::ReadAction read =
+        GeneralDataReader(self->_addonScreenDto, self->_favoriteAddonsSystem, addonID);
+    co_await self->Executor()->ExecuteReaderAsync(command, std::move(read));
     token.ThrowIfCancellationRequested();
 }
 
@@ -58,9 +74,7 @@ engine::Task<std::vector<std::string>> AddonScreenModel::GetDescriptionImagesKey
     auto command = catalogue::AddonImage::SelectAddonImageFileKeysCommand();
     command->AddonId = addonID;
     auto keys = std::make_shared<std::vector<std::string>>();
-    catalogue::ReadAction read = [keys](catalogue::DataBaseReader& reader) {
-        while (reader.NextRow()) keys->push_back(reader.GetText(0));
-    };
+    catalogue::ReadAction read = ImageKeysReader(keys);
     co_await self->Executor()->ExecuteReaderAsync(command, std::move(read));
     token.ThrowIfCancellationRequested();
     co_return *keys;

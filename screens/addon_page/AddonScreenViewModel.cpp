@@ -15,7 +15,8 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
     : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
       _popupHub(std::move(popupHub)),
-      _ads(std::move(ads)) {
+      _ads(ads),
+      _back(std::move(ads)) {
     if (!_screenModel) throw engine::ArgumentError("The add-on page needs its model.");
 }
 
@@ -105,12 +106,9 @@ void AddonScreenViewModel::OnInstallButtonClicked() {
 }
 
 void AddonScreenViewModel::OnBackButtonClicked() {
-    if (_leaving || IsLeaving()) return;
-    _leaving = true;
-    const std::weak_ptr<AddonScreenViewModel> weak = SharedSelf<AddonScreenViewModel>();
-    _ads->ShowInterAd([weak](ads::AdsResult) {
-        if (auto self = weak.lock()) self->RunNewScreen(self->_previousScreen);
-    });
+    if (IsLeaving()) return;
+    auto self = SharedSelf<AddonScreenViewModel>();
+    _back.Request([self] { self->RunNewScreen(self->_previousScreen); });
 }
 
 void AddonScreenViewModel::NativeExit() {

@@ -11,6 +11,7 @@
 #include "frame/core/ScreenViewModel.h"
 #include "screens/addon_page/AddonScreenModel.h"
 #include "screens/addon_page/AddonScreenView.h"
+#include "screens/common/InterstitialBack.h"
 #include "ui/popups/IAdsFacade.h"
 #include "ui/popups/PopupHub.h"
 
@@ -54,12 +55,12 @@ private:
     std::shared_ptr<AddonScreenModel> _screenModel;
     engine::Handle<ui::PopupHub> _popupHub;
     std::shared_ptr<ui::IAdsFacade> _ads;
+    InterstitialBack _back;
     AddonScreenDto _addonDto;
     frame::ScreenViewModelMap _previousScreen = frame::ScreenViewModelMap::MainMenu;
     engine::CompletionSource<void> _loaded;
     // The install's ad or dialog is up: further install taps do nothing.
     bool _installing = false;
-    bool _leaving = false;
 };
 
 }  // namespace screens

@@ -31,7 +31,7 @@ OpenAddonScreenViewModel::OpenAddonScreenViewModel(
     : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
       _popupHub(std::move(popupHub)),
-      _ads(std::move(ads)),
+      _back(std::move(ads)),
       _messageBox(std::move(messageBox)),
       _inAppReview(std::move(inAppReview)),
       _shareChooser(std::move(shareChooser)),
@@ -187,12 +187,10 @@ engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScre
         self->RunNewScreen(frame::ScreenViewModelMap::AddonList);
         co_return;
     }
-    const std::weak_ptr<OpenAddonScreenViewModel> weak = self;
-    self->_ads->ShowInterAd([weak](ads::AdsResult) {
-        if (auto vm = weak.lock())
-            vm->RunNewScreen(frame::ScreenViewModelMap::AddonPage,
-                             std::pair<int, frame::ScreenViewModelMap>(vm->_addonID,
-                                                                       frame::ScreenViewModelMap::AddonList));
+    self->_back.Request([self] {
+        self->RunNewScreen(
+            frame::ScreenViewModelMap::AddonPage,
+            std::pair<int, frame::ScreenViewModelMap>(self->_addonID, frame::ScreenViewModelMap::AddonList));
     });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/android/IShareChooser.h"
 #include "engine/di/Dependencies.h"
 #include "frame/core/ScreenViewModel.h"
+#include "screens/common/InterstitialBack.h"
 #include "screens/open_addon/OpenAddonScreenModel.h"
 #include "screens/open_addon/OpenAddonScreenView.h"
 #include "ui/popups/IAdsFacade.h"
@@ -72,7 +73,7 @@ private:
 
     std::shared_ptr<OpenAddonScreenModel> _screenModel;
     engine::Handle<ui::PopupHub> _popupHub;
-    std::shared_ptr<ui::IAdsFacade> _ads;
+    InterstitialBack _back;
     std::shared_ptr<device::NativeMessageBoxWrapper> _messageBox;
     std::shared_ptr<device::InAppReview> _inAppReview;
     std::shared_ptr<engine::android::IShareChooser> _shareChooser;

@@ -81,6 +81,7 @@ protected:
         container.Build();
     }
     ~AddonScreenTest() override {
+        EndVisit();
         if (vm) vm->Dispose();
         engine::RunUntil(loop, [this] { return loop.OutstandingWork() == 0; });
         loop.Step(0.01);
@@ -99,6 +100,17 @@ protected:
         auto loaded = vm->Loaded();
         engine::RunUntilComplete(loop, loaded);
         Frames(3);
+    }
+    // Ends the visit as a user would, so that no screen is left waiting: the back key (a popup on
+    // top closes first), the ads answered.
+    void EndVisit() {
+        for (int round = 0; round < 4 && vm && !entering.IsCompleted(); ++round) {
+            vm->NativeExit();
+            Frames(30);
+            for (auto& callback : popups.fakeAds->inter) callback(ads::AdsResult::NotReady);
+            popups.fakeAds->inter.clear();
+            Frames(2);
+        }
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) loop.Step(1.0 / 60.0);
@@ -166,7 +178,7 @@ TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVe
     EXPECT_TRUE(vm->CanExit());
     EXPECT_TRUE(popups.fakeAds->inter.empty());
 
-    Tap("isFavoriteToggle");
+    view->isFavoriteToggle->SetIsOn(false);  // the user taps the star
     EXPECT_FALSE(favorites->CheckIfAddonFavorite(1));
 }
 
@@ -195,6 +207,7 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterAWatchedRewardO
         ASSERT_EQ(machine->requests.size(), 1u);
         EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::OpenAddonPage);
         EXPECT_EQ(std::any_cast<int>(machine->requests[0].param), 5);
+        EndVisit();
         vm->Dispose();
         vm.reset();
     }
@@ -254,6 +267,7 @@ TEST_F(AddonScreenTest, BackReturnsAfterTheInterstitialToTheOpenerOrToTheMenuWit
         popups.fakeAds->inter[0](ads::AdsResult::NotReady);
         ASSERT_EQ(machine->requests.size(), 1u);
         EXPECT_EQ(machine->requests[0].screen, c.back);
+        EndVisit();
         vm->Dispose();
         vm.reset();
     }

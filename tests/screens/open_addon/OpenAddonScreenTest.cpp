@@ -75,6 +75,7 @@ protected:
         });
     }
     ~OpenAddonScreenTest() override {
+        EndVisit();
         if (vm) vm->Dispose();
         engine::RunUntil(loop, [this] { return loop.OutstandingWork() == 0; });
         loop.Step(0.01);
@@ -92,6 +93,25 @@ protected:
             std::make_shared<device::StorePage>());
         entering = vm->Enter(std::move(param));
         RunUntil([&] { return (loader && loader->running) || !model->IsLoading(); });
+    }
+    // Ends the visit as a user would, so that no screen is left waiting when the test ends: leave by
+    // back-to-add-ons, confirming in the quit dialog, closing any other popup, answering the ads.
+    void EndVisit() {
+        for (int round = 0; round < 6 && vm && !entering.IsCompleted(); ++round) {
+            if (popups.hub->CurrentPopup.As<ui::LoadingQuitDialogPopup>())
+                TapOnPopup("closePageButton");
+            else if (popups.hub->CurrentPopup)
+                popups.hub->CloseCurrentPopup().Forget();
+            else
+                Tap("backToAddons");
+            Frames(30);
+            for (auto& callback : popups.fakeAds->inter) callback(ads::AdsResult::NotReady);
+            popups.fakeAds->inter.clear();
+            Frames(2);
+        }
+        if (vm) {
+            EXPECT_TRUE(entering.IsCompleted());
+        }
     }
     template <class Predicate>
     void RunUntil(Predicate done) {
