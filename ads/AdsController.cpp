@@ -118,6 +118,24 @@ void AdsController::OnDestroy() {
     if (_started && InstanceSlot().Owner() == this) InstanceSlot() = {};
 }
 
+void AdsController::ShowPrivacyChoices(std::function<void()> done) {
+    auto requester = _started ? gameObject().GetComponent<admob::ConsentFormRequester>()
+                              : engine::Handle<admob::ConsentFormRequester>();
+    if (!requester) {
+        if (done) done();
+        return;
+    }
+    _sdks.admob->Consent().Reset();
+    engine::Handle<AdsController> self(this);
+    requester->RequestConsent([self, done = std::move(done)] {
+        if (auto* facade = self.TryGet()) {
+            facade->PassConsentToVideoAds();
+            facade->StartLoadingAds();
+        }
+        if (done) done();
+    });
+}
+
 void AdsController::StartLoadingAds() {
     if (!_started || _adsLoading) return;
     auto& consent = _sdks.admob->Consent();
@@ -129,11 +147,16 @@ void AdsController::StartLoadingAds() {
     AddAdmobToWaterfall();
     AdmobController->Initialize();
     // The second network learns the user's choice before it starts.
-    using Consent = engine::sdk::AdmobConsent;
-    VideoAdsController->SetUserConsent(consent.status() == Consent::Status::NotRequired ||
-                                       consent.choice() == Consent::Choice::Accepted);
+    PassConsentToVideoAds();
     AddVideoAdsToWaterfall();
     VideoAdsController->StartLoadingAds();
+}
+
+void AdsController::PassConsentToVideoAds() {
+    using Consent = engine::sdk::AdmobConsent;
+    const auto& consent = _sdks.admob->Consent();
+    VideoAdsController->SetUserConsent(consent.status() == Consent::Status::NotRequired ||
+                                       consent.choice() == Consent::Choice::Accepted);
 }
 
 void AdsController::AddAdmobToWaterfall() {

@@ -5,6 +5,7 @@
 // takes every touch. Ads start loading only after the consent step, and only when it allows ads.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,10 @@ public:
     void ShowBanner();
     void HideBanner();
 
+    // Forgets the consent answer and shows the consent form again; the networks follow the new answer
+    // (ads start loading if they now may). `done` runs once the form is answered or failed.
+    void ShowPrivacyChoices(std::function<void()> done);
+
     void StartLoadingAds();
     void OnAppStateChanged(engine::sdk::AdmobAppState state);
     void AdsShowStart();
@@ -99,6 +104,7 @@ private:
     struct ShowRequest;
 
     void Show(Format format, AdsCallback callback);
+    void PassConsentToVideoAds();
     static void FinishShow(const std::shared_ptr<ShowRequest>& request, AdsResult result);
     std::shared_ptr<IFullScreenAd> LoadedAdOf(Format format) const;
     static std::string NetworkOf(const std::shared_ptr<IFullScreenAd>& ad);

@@ -1,5 +1,6 @@
 #include "app/MainInstaller.h"
 
+#include "ads/AdsPrivacyChoices.h"
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 #include "device/AddonOpener.h"
 #include "device/InAppReview.h"
@@ -52,6 +53,7 @@ void MainInstaller::BindServices(engine::Container& container) {
     container.Bind<frame::TestLongInitializationService>().AsSingle();
     container.Bind<ads::AdsController>().FromInstance(adsController).NonLazy();
     container.Bind<ui::IAdsFacade>().To<ui::AdsControllerFacade>().AsSingle();
+    container.Bind<ads::IPrivacyChoices>().To<ads::AdsPrivacyChoices>().AsSingle();
     BindDeviceServices(container);
 }
 

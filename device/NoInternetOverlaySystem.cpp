@@ -34,7 +34,13 @@ void NoInternetOverlaySystem::OnNetworkStateChanged(bool isConnected) {
 }
 
 void NoInternetOverlaySystem::OnRefreshButtonClicked() {
-    // The checker's own state stays: its next poll reports only a change from what it last saw.
+    // The checker asks now and keeps what it found, so that a connection lost again right after is
+    // reported by its next poll instead of being taken for no change (the overlay would stay hidden).
+    if (auto* checker = networkChecker.TryGet()) {
+        checker->CheckInternetConnection();
+        SetShown(!checker->NetworkState());
+        return;
+    }
     SetShown(!NativeNetworkChecker::IsEnabled());
 }
 

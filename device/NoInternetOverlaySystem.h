@@ -1,6 +1,6 @@
 #pragma once
 // Covers the screens with the no-connection overlay while the network checker reports no
-// connection; its refresh button asks again at once.
+// connection; its refresh button has the checker ask again at once.
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"

@@ -5,13 +5,14 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "widgets/images/SpriteCloner.h"
 
 namespace localization {
 
 void LanguageScrollImage::Awake() {
-    if (!flagImage) flagImage = gameObject().GetComponent<engine::Image>();
+    if (!imageSpriteController) imageSpriteController = gameObject().GetComponent<widgets::ImageSpriteController>();
     if (!canvasGroup) canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
-    if (!placeholderSprite && flagImage) placeholderSprite = flagImage->sprite();
+    if (!placeholderSprite && imageSpriteController) placeholderSprite = imageSpriteController->Sprite();
 }
 
 engine::Task<void> LanguageScrollImage::SetLocale(engine::Locale locale) {
@@ -45,17 +46,21 @@ engine::Task<void> LanguageScrollImage::Load(engine::Handle<LanguageScrollImage>
     }
     LanguageScrollImage* image = self.TryGet();
     if (!image || !image->_locale.has_value() || !(*image->_locale == locale)) co_return;  // destroyed, or asked for another locale since
-    if (!failure.empty()) {
-        engine::Log::Error("The flag of the locale " + locale.code + " cannot be shown: " + failure);
-        image->Reveal(image->placeholderSprite, false);
-        co_return;
+    if (failure.empty()) {
+        try {
+            image->Reveal(widgets::SpriteCloner::Clone(sprite), true);
+            co_return;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
     }
-    image->Reveal(std::move(sprite), true);
+    engine::Log::Error("The flag of the locale " + locale.code + " cannot be shown: " + failure);
+    image->Reveal(image->placeholderSprite, false);
 }
 
 void LanguageScrollImage::Reveal(std::shared_ptr<engine::Sprite> sprite, bool isFlag) {
     _showsFlag = isFlag;
-    if (auto* image = flagImage.TryGet()) image->SetSprite(std::move(sprite));
+    if (auto* controller = imageSpriteController.TryGet()) controller->SetSprite(std::move(sprite));
     if (canvasGroup) engine::Tweens::Fade(canvasGroup, 1.f, FadeInSeconds);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One flag of the language strip: shows the flag asset of its own locale (not of the selected one),
-// hidden until the sprite is there and then faded in. A flag whose asset cannot be loaded shows the
-// placeholder instead, so the strip keeps every language choosable.
+// hidden until the sprite is there and then faded in. It shows a copy of the sprite with a texture of
+// its own, which outlives the asset. A flag whose asset cannot be loaded shows the placeholder instead,
+// so the strip keeps every language choosable.
 
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
+#include "widgets/images/ImageSpriteController.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -28,8 +30,8 @@ class LanguageScrollImage final : public engine::ComponentT<LanguageScrollImage>
 public:
     static constexpr double FadeInSeconds = 0.25;
 
-    // The flag's image; the Image on the same object when unset.
-    engine::Ref<engine::Image> flagImage{this, "flagImage"};
+    // Holds the flag's sprite; the one on the same object when unset.
+    engine::Ref<widgets::ImageSpriteController> imageSpriteController{this, "imageSpriteController"};
     // The asset table entry whose asset in each locale is that locale's flag.
     engine::Value<engine::LocalizedAssetReference> flagSprites{this, "flagSprites"};
     // Fades the flag in; the CanvasGroup on the same object when unset.

@@ -97,7 +97,10 @@ void Preferences::DeleteAll() {
 void Preferences::Persist() {
     try {
         // Strings that are not valid UTF-8 are written with replacement characters rather than failing.
-        AtomicFile::Write(_file, _values->json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        const std::string text = _values->json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (AtomicFile::WriteOrInPlace(_file, text))
+            Log::Warning("No temporary file could be made beside " + _file.string() +
+                         "; the preferences were written in place.");
     } catch (const std::exception& e) {
         Log::Error("Preferences could not be written to '" + _file.string() + "': " + e.what());
     }

@@ -59,9 +59,15 @@ void PhysicsWorld::Step(Scene& scene) {
         if (BoxCollider* c = h.TryGet(); c && &c->gameObject().scene() == &scene && c->isActiveAndEnabled())
             _colliders.push_back(c);
     for (auto& contact : _contacts) contact.seen = false;
+    // Only pairs with a body collide: without any body (click areas only, as in lists of ad cards) no
+    // pair is looked at, so many colliders cost a pass over them, not one over their pairs.
+    _hasBody.assign(_colliders.size(), false);
+    bool anyBody = false;
+    for (std::size_t i = 0; i < _colliders.size(); ++i) anyBody |= (_hasBody[i] = HasBody(*_colliders[i]));
 
-    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+    for (std::size_t i = 0; anyBody && i < _colliders.size(); ++i) {
         for (std::size_t j = i + 1; j < _colliders.size(); ++j) {
+            if (!_hasBody[i] && !_hasBody[j]) continue;
             BoxCollider& a = *_colliders[i];
             BoxCollider& b = *_colliders[j];
             if (&a.gameObject() == &b.gameObject() || !MayCollide(a, b)) continue;

@@ -27,6 +27,7 @@ private:
     };
 
     std::vector<BoxCollider*> _colliders;  // reused each frame
+    std::vector<bool> _hasBody;            // of each collider, reused each frame
     std::vector<Contact> _contacts;
 };
 

@@ -10,7 +10,8 @@ class ComponentRegistry;
 namespace screens {
 
 // Registers the add-on list; every visit gets a new copy of the view template.
-class AddonListScreenInstaller final : public engine::ComponentT<AddonListScreenInstaller, engine::MonoInstaller> {
+class AddonListScreenInstaller final
+    : public engine::ComponentT<AddonListScreenInstaller, engine::MonoInstaller> {
 public:
     engine::Ref<AddonListScreenView> addonListScreenView{this, "addonListScreenView"};
 

@@ -5,7 +5,8 @@
 
 namespace screens {
 
-AddonListScreenModel::AddonListScreenModel(std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider)
+AddonListScreenModel::AddonListScreenModel(
+    std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider)
     : _provider(std::move(provider)) {
     if (!_provider) throw engine::ArgumentError("The add-on list needs the catalogue.");
 }

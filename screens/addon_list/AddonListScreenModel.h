@@ -21,8 +21,9 @@ public:
     void Dispose() override {}
 
     // The ids the command selects, in row order (shared with the category list).
-    static engine::Task<std::vector<int>> ReadIds(std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider,
-                                                  std::shared_ptr<const catalogue::ICommand> command);
+    static engine::Task<std::vector<int>> ReadIds(
+        std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider,
+        std::shared_ptr<const catalogue::ICommand> command);
 
 private:
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _provider;

@@ -1,52 +1,68 @@
 #pragma once
 // The add-on list: the view shows at once with an empty list, and the cards follow as the ids and the
-// cards' data come from the catalogue.
+// cards' data come from the catalogue. Typing in the search field refills the list after a short pause
+// with the add-ons that match (names before descriptions), the version filter narrows it to the
+// add-ons of a game version, and both are kept while an add-on's page is open and cleared when the
+// list is left for the main menu.
 
 #include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 #include "engine/di/Dependencies.h"
 #include "engine/scene/Handle.h"
 #include "screens/addon_list/AddonListScreenModel.h"
 #include "screens/addon_list/AddonListScreenView.h"
 #include "screens/common/AddonCardsScreenViewModel.h"
+#include "widgets/search/AddonListSearchState.h"
+#include "widgets/search/SearchAsYouType.h"
 
 namespace screens {
 
 class AddonListScreenViewModel final : public AddonCardsScreenViewModel<AddonListScreenView> {
 public:
-    using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>, std::shared_ptr<AddonListScreenModel>,
-                                        engine::Handle<AddonListScreenView>, std::shared_ptr<ui::IAdsFacade>>;
+    using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
+                                        std::shared_ptr<AddonListScreenModel>,
+                                        engine::Handle<AddonListScreenView>, std::shared_ptr<ui::IAdsFacade>,
+                                        std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider>,
+                                        std::shared_ptr<widgets::AddonListSearchState>>;
     AddonListScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                              std::shared_ptr<AddonListScreenModel> screenModel,
-                             engine::Handle<AddonListScreenView> screenView, std::shared_ptr<ui::IAdsFacade> ads)
-        : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
-                                    frame::ScreenViewModelMap::AddonList),
-          _screenModel(std::move(screenModel)) {
-        if (!_screenModel) throw engine::ArgumentError("The add-on list needs its model.");
-    }
+                             engine::Handle<AddonListScreenView> screenView,
+                             std::shared_ptr<ui::IAdsFacade> ads,
+                             std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider,
+                             std::shared_ptr<widgets::AddonListSearchState> search);
 
-    // Fills the list with every add-on; the fill runs on by itself.
-    void UpdateAddonCards(engine::CancellationToken token) { Update(SharedSelf<AddonListScreenViewModel>(), token).Forget(); }
+    // Fills the list with every add-on (or, while a search is kept, with its matches); runs on by itself.
+    void UpdateAddonCards(engine::CancellationToken token);
+
+    void OnSearchTextChanged(const std::string& text);
+    void OnVersionFilterClicked();
+    void OnVersionChosen(int option);
+    void OnClearSearchClicked();
+    void NativeExit() override;
+    void Dispose() override;
 
 protected:
-    engine::Task<void> OnEnter(std::any) override {
-        ListenToView();
-        // The list fills while the view is already shown.
-        UpdateAddonCards(Token());
-        co_return;
-    }
+    engine::Task<void> OnEnter(std::any param) override;
+    void OnLeavingForMainMenu() override;
 
 private:
-    static engine::Task<void> Update(std::shared_ptr<AddonListScreenViewModel> self, engine::CancellationToken token) {
-        auto read = self->_screenModel->GetAddonsIdFromDataBase(token);
-        std::vector<int> ids = co_await std::move(read);
-        if (token.IsCancellationRequested() || !self->viewHandle()) co_return;
-        self->view().AddonsScrollRect->SpawnAndInitializeCards(std::move(ids), token);
-    }
+    static engine::Task<void> Update(std::shared_ptr<AddonListScreenViewModel> self,
+                                     engine::CancellationToken token);
+    static engine::Task<void> OpenVersions(std::shared_ptr<AddonListScreenViewModel> self);
+    void ShowResult(const std::vector<int>& ids);
+    void ShowFilterOnButton();
+    std::string Locale() const;
+    widgets::AddonSearch* Search();
 
     std::shared_ptr<AddonListScreenModel> _screenModel;
+    std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _provider;
+    std::shared_ptr<widgets::AddonListSearchState> _state;
+    std::shared_ptr<widgets::SearchAsYouType> _typing;
+    std::vector<widgets::VersionFilter> _options;
 };
 
 }  // namespace screens

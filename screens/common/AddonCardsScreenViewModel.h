@@ -30,6 +30,7 @@ public:
         _backRequested = true;
         this->_canExit = false;
         _ads->ShowInterAd([self = this->template SharedSelf<AddonCardsScreenViewModel>()](ads::AdsResult) {
+            self->OnLeavingForMainMenu();
             self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
         });
     }
@@ -39,6 +40,10 @@ public:
     }
 
 protected:
+    // Just before the list gives way to the main menu (what is kept only for the list's own round
+    // trips ends here).
+    virtual void OnLeavingForMainMenu() {}
+
     AddonCardsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                               engine::Handle<TView> screenView, std::shared_ptr<ui::IAdsFacade> ads,
                               frame::ScreenViewModelMap self)

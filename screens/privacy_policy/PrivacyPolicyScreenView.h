@@ -13,12 +13,16 @@ class PrivacyPolicyScreenView final : public engine::ComponentT<PrivacyPolicyScr
 public:
     engine::Widget<engine::Button> backButton{this, "backButton"};
     engine::Widget<engine::Button> acceptButton{this, "acceptButton"};
+    // Optional: shows the ad networks' consent form again.
+    engine::Widget<engine::Button> privacyChoicesButton{this, "privacyChoicesButton", engine::Optional};
 
     // Accepting the policy and going back do the same.
-    void SetupEventListeners(const std::function<void()>& onBackButtonClicked) {
+    void SetupEventListeners(const std::function<void()>& onBackButtonClicked,
+                             std::function<void()> onPrivacyChoicesButtonClicked = {}) {
         RemoveEventListeners();
         Listen(backButton, onBackButtonClicked);
         Listen(acceptButton, onBackButtonClicked);
+        if (onPrivacyChoicesButtonClicked) Listen(privacyChoicesButton, std::move(onPrivacyChoicesButtonClicked));
     }
 };
 

@@ -9,8 +9,20 @@ engine::Task<void> PrivacyPolicyScreenViewModel::OnEnter(std::any param) {
         _previousScreen = *previous;
     else
         engine::Log::Error("Param is not PreviousScreen");
-    view().SetupEventListeners(Handler(&PrivacyPolicyScreenViewModel::OnBackButtonClicked));
+    view().SetupEventListeners(Handler(&PrivacyPolicyScreenViewModel::OnBackButtonClicked),
+                               _privacyChoices ? Handler(&PrivacyPolicyScreenViewModel::OnPrivacyChoicesButtonClicked)
+                                               : std::function<void()>());
     co_return;
+}
+
+void PrivacyPolicyScreenViewModel::OnPrivacyChoicesButtonClicked() {
+    // One form at a time: a second tap while it is up does nothing.
+    if (!_privacyChoices || _choosing || IsLeaving()) return;
+    _choosing = true;
+    std::weak_ptr<ScreenViewModelBase> weak = weak_from_this();
+    _privacyChoices->ShowPrivacyChoices([weak] {
+        if (auto self = weak.lock()) static_cast<PrivacyPolicyScreenViewModel&>(*self)._choosing = false;
+    });
 }
 
 }  // namespace screens

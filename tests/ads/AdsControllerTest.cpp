@@ -35,6 +35,16 @@ protected:
         return result;
     }
 
+    // A start with the consent form, which the user accepts.
+    void StartAndAcceptTheConsentForm(const engine::sdk::AdSdkSettings& settings) {
+        MakeSdks(settings);
+        MakeFacade();
+        Pump(2.0);
+        ASSERT_TRUE(host->CurrentConsentDialog());
+        host->CurrentConsentDialog()->Accept();
+        Pump(1.5);
+    }
+
     std::string LastRequestNetwork() const {
         for (auto it = events.rbegin(); it != events.rend(); ++it)
             if (it->kind == "ad_request") return it->fields["network"];
@@ -104,14 +114,31 @@ TEST_F(AdsControllerTest, WhenConsentIsRequiredAndFailsNothingLoadsAndTheFormIsA
     Frame();
     settings.consent.formError.clear();
     host = std::make_shared<engine::sdk::AdOverlayHost>();
-    MakeSdks(settings);
-    MakeFacade();
-    Pump(2.0);
-    ASSERT_TRUE(host->CurrentConsentDialog());
-    host->CurrentConsentDialog()->Accept();
-    Pump(1.5);
+    StartAndAcceptTheConsentForm(settings);
     EXPECT_GT(CountEvents("ad_load"), 0);
     EXPECT_EQ(videoAds->Consent(), true);
+}
+
+TEST_F(AdsControllerTest, ThePrivacyChoicesShowTheConsentFormAgainAndTheNetworksFollowTheNewAnswer) {
+    auto settings = QuickSettings();
+    settings.consent.required = true;
+    StartAndAcceptTheConsentForm(settings);
+    ASSERT_EQ(videoAds->Consent(), true);
+
+    bool done = false;
+    facade->ShowPrivacyChoices([&] { done = true; });
+    Pump(2.0);
+    ASSERT_TRUE(host->CurrentConsentDialog());  // asked again, although it had been answered
+    EXPECT_FALSE(done);
+    host->CurrentConsentDialog()->Decline();
+    Pump(1.5);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(admob->Consent().choice(), engine::sdk::AdmobConsent::Choice::Declined);
+    EXPECT_EQ(videoAds->Consent(), false);
+    // The ads loaded before go on serving.
+    auto inter = Request(&AdsController::ShowInterAd);
+    CloseAd();
+    EXPECT_EQ(*inter, AdsResult::Watched);
 }
 
 TEST_F(AdsControllerTest, TheFirstNetworkIsShownFirstAndTheSecondWhenTheFirstHasNoFill) {

@@ -1,12 +1,18 @@
 # Runs the app headless on an automation script in a fresh data folder, then checks its exit status
 # and that the event log holds the expected fragment. With THEN, a second run on the same data folder
 # follows (a restart) and must pass its script too. ADS names the ad stand-ins' settings for both runs.
+# The device counts as connected whatever the machine's network (a script's `network` command still
+# switches it), unless DEVICE names other device settings.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ads_option)
 if(ADS)
   set(ads_option --ads-settings ${ADS})
 endif()
+if(NOT DEVICE)
+  set(DEVICE ${CMAKE_CURRENT_LIST_DIR}/scripts/device_online.json)
+endif()
+list(APPEND ads_option --device-settings ${DEVICE})
 execute_process(COMMAND ${APP} --headless --fixed-step 0.02 --data-dir ${WORK}/data
                         --event-log ${WORK}/events.jsonl --automation ${SCRIPT} ${ads_option}
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)

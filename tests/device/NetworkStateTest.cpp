@@ -93,22 +93,27 @@ TEST_F(NetworkStateTest, AnAppThatStartsOfflineShowsTheOverlayAtTheFirstPoll) {
     EXPECT_EQ(log.Count("NetworkStateChanged False"), 1);
 }
 
-TEST_F(NetworkStateTest, RefreshAsksAtOnceAndLeavesTheCheckersStateAlone) {
+TEST_F(NetworkStateTest, RefreshAsksAtOnceAndTheCheckerKeepsWhatItFound) {
     connected = false;
     Build();
     Frames(1);
     ASSERT_TRUE(overlay->IsShown());
     refresh->Press();  // still offline
     EXPECT_TRUE(overlay->IsShown());
+    EXPECT_EQ(changes, (std::vector<bool>{false}));
     connected = true;
     const int before = queries;
     refresh->Press();
     EXPECT_FALSE(overlay->IsShown());  // at once, before the next poll
     EXPECT_EQ(queries, before + 1);
-    EXPECT_FALSE(checker->NetworkState());
+    EXPECT_TRUE(checker->NetworkState());
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));  // one event for the change, from the refresh
+    // Lost again before the next poll: that poll sees a change and shows the overlay.
+    connected = false;
     Frames(4);
-    EXPECT_EQ(changes, (std::vector<bool>{false, true}));  // the poll still reports its own change
-    EXPECT_FALSE(overlay->IsShown());
+    EXPECT_TRUE(overlay->IsShown());
+    EXPECT_EQ(changes, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(log.Count("NetworkStateChanged True"), 1);
 }
 
 TEST_F(NetworkStateTest, PollingStandsStillWhileGameTimeIsPaused) {

@@ -15,6 +15,7 @@
 #include "frame/navigation/NativeInputSystem.h"
 #include "frame/navigation/ScreenStateMachine.h"
 #include "frame/navigation/ScreenTypeMapper.h"
+#include "support/ScreenStage.h"
 
 using namespace frame;
 using engine::Task;
@@ -78,8 +79,9 @@ public:
 };
 
 struct MachineFixture : ::testing::Test {
-    engine::MainLoop loop;
-    engine::Scene scene{&loop};
+    testsupport::ScreenStage stage;
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
     Trace trace;
     std::shared_ptr<ScreenStateMachine> machinePtr;
     engine::Handle<ScreenStateMachine> machine;
@@ -103,9 +105,7 @@ struct MachineFixture : ::testing::Test {
         machine->SetScreenTypeMapper(mapper);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) loop.Step(0.02);
-    }
+    void Frames(int n) { stage.Frames(n, 0.02); }
     std::shared_ptr<FakeScreen> Current() {
         return std::dynamic_pointer_cast<FakeScreen>(machine->CurrentViewModel());
     }

@@ -13,28 +13,24 @@
 #include "frame/template/TemplateScreenInstaller.h"
 #include "frame/template/TemplateScreenViewModel.h"
 #include "frame/ui/RootCanvas.h"
+#include "support/ScreenStage.h"
 
 using namespace frame;
 
 namespace {
 
 struct AppFixture : ::testing::Test {
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    engine::Container container;
-    engine::Handle<RootCanvas> rootCanvas;
-    engine::Handle<engine::GameObject> saveZone;
+    testsupport::ScreenStage stage;
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
+    engine::Container& container = stage.container;
+    engine::Handle<RootCanvas>& rootCanvas = stage.rootCanvas;
+    engine::Handle<engine::GameObject>& saveZone = stage.saveZone;
     engine::Handle<ScreenStateMachine> machine;
 
     AppFixture() {
         engine::Screen::SetSize(540, 960);
-        auto canvas = scene.CreateGameObject("RootCanvas");
-        canvas->rectTransform().StretchToParent();
-        rootCanvas = canvas->AddComponent<RootCanvas>();
-        rootCanvas->canvasScaler = canvas->AddComponent<engine::CanvasScaler>();
-        saveZone = scene.CreateGameObject("SaveZone", canvas.Get());
-        saveZone->rectTransform().StretchToParent();
-        rootCanvas->saveZoneParent = &saveZone->rectTransform();
+        rootCanvas->canvasScaler = stage.canvas->AddComponent<engine::CanvasScaler>();
 
         auto stored = scene.CreateTemplate("TemplateScreenView");
         auto view = stored->AddComponent<TemplateScreenView>();
@@ -48,7 +44,6 @@ struct AppFixture : ::testing::Test {
         ScreenTable::Of(container).Add<TemplateScreenViewModel>(ScreenViewModelMap::MainMenu);
         container.Bind<IScreenStateMachine, ScreenStateMachine>().FromInstance(*machine).NonLazy();
         container.Bind<ScreenTypeMapper>().AsSingle().NonLazy();
-        container.Bind<RootCanvas>().FromInstance(*rootCanvas);
         container.Install(*installer);
         container.Build();
     }

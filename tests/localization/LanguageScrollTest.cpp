@@ -12,6 +12,9 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "localization/LanguageScroll.h"
 #include "localization/LanguageScrollImage.h"
+#include "localization/LocalizedLabelFromDB.h"
+#include "engine/localization/LocalizedText.h"
+#include "support/TestCatalogue.h"
 #include "support/FileFaults.h"
 #include "ui/kit/KitFixture.h"
 #include "ui/scrolls/ScrollRectWithEvents.h"
@@ -69,6 +72,7 @@ protected:
         auto flagTemplate = scene.CreateTemplate("Flag");
         flagTemplate->rectTransform().SetSizeDelta({800, 400});
         flagTemplate->AddComponent<Image>()->SetSprite(assets->LoadSprite("placeholder.svg"));
+        flagTemplate->AddComponent<widgets::ImageSpriteController>();
         auto flag = flagTemplate->AddComponent<LanguageScrollImage>();
         flag->flagSprites = LocalizedAssetReference{"Flags", "flag"};
 
@@ -104,8 +108,8 @@ protected:
         return content->GetChild(index)->GetComponent<LanguageScrollImage>();
     }
     float ShownWidth(int index) const {
-        auto image = FlagAt(index)->flagImage;
-        return image && image->sprite() ? image->sprite()->rect().width : 0.f;
+        auto controller = FlagAt(index)->imageSpriteController;
+        return controller && controller->Sprite() ? controller->Sprite()->rect().width : 0.f;
     }
     void Swipe(float fromX, float toX) {
         Drag(Px(fromX, 960), Px(toX, 960), 6);
@@ -138,6 +142,8 @@ TEST_F(LanguageScrollTest, OpensWithAFlagPerLocaleInOrderTheSelectedOneCentredAn
     EXPECT_EQ(ShownWidth(0), 30.f);
     EXPECT_EQ(ShownWidth(1), 60.f);
     EXPECT_EQ(ShownWidth(2), 90.f);
+    // A copy with a texture of its own, which outlives the asset.
+    EXPECT_NE(FlagAt(1)->imageSpriteController->Sprite()->texture(), assets->LoadSprite("flags/ru.svg")->texture());
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(FlagAt(i)->ShowsFlag());
         EXPECT_FLOAT_EQ(FlagAt(i)->canvasGroup->alpha(), 1.f);
@@ -175,6 +181,33 @@ TEST_F(LanguageScrollTest, AFlagThatCannotLoadShowsThePlaceholderAndTheOtherLang
     Swipe(600, 520);
     Swipe(600, 520);
     EXPECT_EQ(settings->SelectedLocale().code, "de");  // its flag is a placeholder, its language is not
+}
+
+TEST_F(LanguageScrollTest, PagingSwitchesACatalogueLabelAndAnAppTableLabelOnScreen) {
+    testsupport::WriteFile(folder / "localization/UI/en.json", R"({"title": "Settings"})");
+    testsupport::WriteFile(folder / "localization/UI/ru.json", R"({"title": "Настройки"})");
+    testsupport::TestCatalogue catalogue;
+    catalogue.Text(1, "Уютная мебель", "Cozy Furniture");
+    Build();
+    auto provider = catalogue.Open(loop);
+    auto nameObject = scene.CreateGameObject("addonNameText", canvas.Get());
+    nameObject->AddComponent<Text>()->SetRaycastTarget(false);  // the swipes go to the strip
+    auto name = nameObject->AddComponent<localization::LocalizedLabelFromDB>();
+    name->Construct(provider);
+    name->SetLocalizationId(1);
+    auto titleObject = scene.CreateGameObject("Title", canvas.Get());
+    auto title = titleObject->AddComponent<Text>();
+    title->SetRaycastTarget(false);
+    titleObject->AddComponent<LocalizedText>()->SetReference({"UI", "title"});
+    Open();
+    RunUntil(loop, [&] { return name->text() == "Уютная мебель" && title->text() == "Настройки"; });
+
+    Swipe(500, 580);  // back one flag: English
+    ASSERT_EQ(settings->SelectedLocale().code, "en");
+    RunUntil(loop, [&] { return name->text() != "Уютная мебель" && title->text() != "Настройки"; });
+    EXPECT_EQ(name->text(), "Cozy Furniture");
+    EXPECT_EQ(title->text(), "Settings");
+    RunUntil(loop, [this] { return loop.OutstandingWork() == 0; });
 }
 
 TEST_F(LanguageScrollTest, ASelectionOutsideTheOfferedLocalesIsLoggedAndChangesNothing) {

@@ -113,6 +113,8 @@ TEST(FileDataHandler, AFailedSaveLeavesThePreviousFileIntact) {
     std::filesystem::create_directories(folder / "ro");
     const FileDataHandler readOnly((folder / "ro").string(), "state.json", true);
     readOnly.Save(old);
+    // Neither the folder nor the file may be written (a writable file would be written in place).
+    std::filesystem::permissions(folder / "ro" / "state.json", std::filesystem::perms(0444));
     testsupport::MakeReadOnly(folder / "ro");
     {
         engine::LogCapture log;

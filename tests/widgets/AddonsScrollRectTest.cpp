@@ -2,6 +2,8 @@
 
 #include "CardScrollFixture.h"
 #include "engine/core/LogCapture.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using cardtest::CardScrollFixture;
 
@@ -143,4 +145,54 @@ TEST_F(AddonsScrollRectTest, ClicksReportTheBoundIdAndTheStarChangesOnlyTheUsers
     clicks.clear();
     list->Cards()[0]->openAddonButton->Press();
     EXPECT_EQ(clicks, std::vector<int>{3});
+}
+
+namespace {
+class LongListTest : public CardScrollFixture {
+protected:
+    LongListTest() : CardScrollFixture(30) {}
+};
+}  // namespace
+
+TEST_F(LongListTest, CardsFarFromTheScreenSleepAndLetTheirPreviewsGoAndNearOnesShowTheirOwn) {
+    // A column of 300-high cards in a 1920-high viewport: about seven cards a screen.
+    auto& content = list->cardTemplateParent->rectTransform();
+    content.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    content.SetPivot({0.5f, 1.f});
+    auto layout = list->cardTemplateParent->AddComponent<engine::VerticalLayoutGroup>();
+    layout->SetChildControlHeight(false);
+    layout->SetChildControlWidth(false);
+    list->cardTemplateParent->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& scroll = *list->ScrollRect();
+    scroll.SetContent(engine::Handle<engine::RectTransform>(&content));
+    scroll.SetVertical(true);
+    scroll.SetHorizontal(false);
+
+    list->SpawnAndInitializeCards(Ids(30), {});
+    Settle();
+    auto awake = [&](std::size_t i) { return list->Cards()[i]->openAddonButton->gameObject().activeSelf(); };
+    auto shows = [&](std::size_t i) {
+        const auto& card = *list->Cards()[i];
+        return card.previewImage->sprite() != nullptr &&
+               card.previewDBImageLoader->fileKey() == "addons/" + std::to_string(i + 1) + "/icon.png";
+    };
+    EXPECT_TRUE(awake(0) && shows(0));
+    EXPECT_FALSE(awake(29));
+    EXPECT_FALSE(list->Cards()[29]->previewImage->sprite());  // never loaded
+    EXPECT_FALSE(list->AdCards().back()->GetChild(0)->activeSelf());  // the last ad sleeps
+
+    scroll.SetVerticalNormalizedPosition(0.f);  // the bottom
+    for (int i = 0; i < 600 && !shows(29); ++i) Frame();
+    Settle();
+    EXPECT_TRUE(awake(29) && shows(29));
+    EXPECT_FALSE(awake(0));
+    EXPECT_FALSE(list->Cards()[0]->previewImage->sprite());  // its texture was let go
+    EXPECT_TRUE(list->AdCards().back()->GetChild(0)->activeSelf());
+
+    scroll.SetVerticalNormalizedPosition(1.f);
+    for (int i = 0; i < 600 && !shows(0); ++i) Frame();
+    Settle();
+    EXPECT_TRUE(awake(0) && shows(0));
+    EXPECT_EQ(list->Cards()[0]->addonNameText->text(), "Аддон 1");
 }

@@ -60,10 +60,18 @@ void AddonScrollRectCardView::LoadPreview() {
 void AddonScrollRectCardView::SetPreviewWanted(bool wanted) {
     if (wanted == _previewWanted.held()) return;
     _previewWanted = wanted;
+    // A card far from the screen keeps its place in the column, but its widgets sleep: nothing of it
+    // is drawn, laid out or hit-tested, and its preview's texture is let go.
+    SetWidgetsAwake(wanted);
     if (wanted)
         LoadPreview();
     else
         previewDBImageLoader->Unload();
+}
+
+void AddonScrollRectCardView::SetWidgetsAwake(bool awake) {
+    for (const auto& child : gameObject().children())
+        if (child->activeSelf() != awake) child->SetActive(awake);
 }
 
 void AddonScrollRectCardView::SetupEventListeners(std::function<void(int)> onOpenAddonButtonClicked) {
@@ -93,6 +101,7 @@ void AddonScrollRectCardView::OnDespawned() {
     if (addonNameText) addonNameText->SetLocalizationId(-1);
     _previewKey.held().clear();
     _previewWanted = true;
+    SetWidgetsAwake(true);
 }
 
 }  // namespace widgets

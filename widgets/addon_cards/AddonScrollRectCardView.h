@@ -44,7 +44,8 @@ public:
     void OnDespawned();
     void OnAddonCardDataChanged(const std::shared_ptr<const AddonCardDto>& addonCardData);
 
-    // Whether the preview should be loaded (near the screen) or let go (far from it).
+    // Near the screen: the preview loads and the widgets are awake; far from it the preview's texture
+    // is let go and the widgets sleep.
     void SetPreviewWanted(bool wanted);
     bool IsPreviewWanted() const { return _previewWanted; }
 
@@ -52,6 +53,7 @@ public:
 
 private:
     void LoadPreview();
+    void SetWidgetsAwake(bool awake);
     AddonsScrollRectCardViewModel& Model() const { return *ViewModel.held(); }
 
     engine::NotCopied<engine::Connection> _dataChanged;

@@ -117,15 +117,22 @@ void AddonsScrollRect::PlaceCard(AddonsScrollRectCardViewPool& pool, const std::
     _addonCardViews.push_back(card);
     if (index % ADCardsInterval == 0)
         if (auto ad = MakeAdCard()) _adCardViews.push_back(ad);
-    // Until the visibility pass, only the first screenful loads its previews.
-    card->SetPreviewWanted(_addonCardViews.size() <= 12);
+    // The visibility pass of this frame wakes it if it is near the screen.
+    card->SetPreviewWanted(false);
+    _rescan = true;
 }
 
 engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
     ads::admob::NativeComponentsContainer* adTemplate = adCardTemplate.TryGet();
     engine::GameObject* parent = cardTemplateParent.TryGet();
     if (!adTemplate || !parent) return {};
-    return engine::Handle<engine::GameObject>(&scene().Instantiate(*adTemplate, parent)->gameObject());
+    // The ad card stands in a slot of its size, so that it can sleep while it is far from the screen
+    // (its click areas, its ad and its drawing cost nothing then) without moving the cards around it.
+    engine::Handle<engine::GameObject> slot = scene().CreateGameObject("AdCardSlot", parent);
+    slot->rectTransform().SetSizeDelta(adTemplate->rectTransform().sizeDelta());
+    auto ad = scene().Instantiate(*adTemplate, slot.Get());
+    ad->rectTransform().StretchToParent();
+    return slot;
 }
 
 void AddonsScrollRect::ClearContent() {
@@ -144,6 +151,7 @@ void AddonsScrollRect::ClearContent() {
     _adCardViews.clear();
     // A cleared list shows nothing until the next fill: a fill still gathering places nothing.
     ++_fill.held();
+    _rescan = true;
     _filling = false;
 }
 
@@ -160,6 +168,7 @@ void AddonsScrollRect::RemoveCardFromList(int addonID) {
         engine::Log::Warning("Card with addonID " + std::to_string(addonID) + " not found in the list.");
     }
     AdjustAdCards();
+    _rescan = true;
 }
 
 void AddonsScrollRect::AdjustAdCards() {
@@ -187,7 +196,9 @@ void AddonsScrollRect::LateUpdate() {
 }
 
 void AddonsScrollRect::UpdatePreviews() {
-    if (_addonCardViews.empty()) return;
+    auto& cards = _addonCardViews.held();
+    auto& ads = _adCardViews.held();
+    if (cards.empty() && ads.empty()) return;
     engine::ScrollRect* scroll = _scrollRect.held().TryGet();
     if (!scroll) return;
     const engine::RectTransform* viewport =
@@ -197,22 +208,53 @@ void AddonsScrollRect::UpdatePreviews() {
     const float margin = view.height * previewMarginScreens.get();
     const float top = view.yMax() + margin;
     const float bottom = view.y - margin;
-    // The cards stand top to bottom: find the first whose bottom edge is below the band's top.
+    auto isNear = [top, bottom](const engine::GameObject& object) {
+        const engine::Rect rect = object.rectTransform().WorldRect();
+        return rect.y <= top && rect.yMax() >= bottom;
+    };
+    // The cards stand top to bottom: the near ones form one run, found by halving.
     auto cardRect = [](const engine::Handle<AddonScrollRectCardView>& card) {
         const AddonScrollRectCardView* alive = card.TryGet();
         return alive ? alive->rectTransform().WorldRect() : engine::Rect{};
     };
-    const auto first = std::partition_point(_addonCardViews.begin(), _addonCardViews.end(),
-                                            [&](const auto& card) { return cardRect(card).y > top; });
-    const auto last = std::partition_point(first, _addonCardViews.end(),
-                                           [&](const auto& card) { return cardRect(card).yMax() >= bottom; });
-    // Wanted cards form one band; only the edges of the previous band change, so walk a little beyond.
-    for (auto it = _addonCardViews.begin(); it != _addonCardViews.end(); ++it) {
-        AddonScrollRectCardView* card = it->TryGet();
-        if (!card) continue;
-        const bool wanted = it >= first && it < last;
-        if (card->IsPreviewWanted() != wanted) card->SetPreviewWanted(wanted);
+    const auto firstIt = std::partition_point(cards.begin(), cards.end(),
+                                              [&](const auto& card) { return cardRect(card).y > top; });
+    const auto lastIt = std::partition_point(firstIt, cards.end(),
+                                             [&](const auto& card) { return cardRect(card).yMax() >= bottom; });
+    const std::size_t first = static_cast<std::size_t>(firstIt - cards.begin());
+    const std::size_t last = static_cast<std::size_t>(lastIt - cards.begin());
+    // Only the cards of the last run and of this one change, unless the column changed: a frame of a
+    // long list costs its near cards, not all of them.
+    const bool rescan = _rescan.held();
+    const std::size_t from = rescan ? 0 : std::min(first, _nearFirst.held());
+    const std::size_t to = rescan ? cards.size() : std::min(cards.size(), std::max(last, _nearLast.held()));
+    for (std::size_t i = from; i < to; ++i)
+        if (AddonScrollRectCardView* card = cards[i].TryGet()) {
+            const bool wanted = i >= first && i < last;
+            if (card->IsPreviewWanted() != wanted) card->SetPreviewWanted(wanted);
+        }
+    _nearFirst = first;
+    _nearLast = last;
+    // Ad cards near the screen are awake, the others sleep in their slots. An ad follows its card's
+    // place in the column, so the near ones are found around the near cards.
+    const std::size_t adFrom = rescan ? 0 : std::min(_awakeAdsFirst.held(), first / ADCardsInterval);
+    const std::size_t adTo = rescan ? ads.size()
+                                    : std::min(ads.size(), std::max(_awakeAdsLast.held(), last / ADCardsInterval + 2));
+    std::size_t awakeFirst = ads.size(), awakeLast = 0;
+    for (std::size_t k = adFrom; k < adTo; ++k) {
+        engine::GameObject* slot = ads[k].TryGet();
+        if (!slot || slot->childCount() == 0) continue;
+        const bool near = isNear(*slot);
+        engine::GameObject* ad = slot->GetChild(0);
+        if (ad->activeSelf() != near) ad->SetActive(near);
+        if (near) {
+            awakeFirst = std::min(awakeFirst, k);
+            awakeLast = k + 1;
+        }
     }
+    _awakeAdsFirst = awakeFirst == ads.size() ? first / ADCardsInterval : awakeFirst;
+    _awakeAdsLast = std::max(awakeLast, _awakeAdsFirst.held());
+    _rescan = false;
 }
 
 void AddonsScrollRect::Dispose() {

@@ -101,6 +101,10 @@ private:
     engine::NotCopied<std::uint64_t> _fill{0};
     engine::NotCopied<bool> _filling{false};
     engine::NotCopied<bool> _disposed{false};
+    // The near run of cards and of awake ad cards at the last visibility pass; a rescan looks at all.
+    engine::NotCopied<std::size_t> _nearFirst{0}, _nearLast{0};
+    engine::NotCopied<std::size_t> _awakeAdsFirst{0}, _awakeAdsLast{0};
+    engine::NotCopied<bool> _rescan{true};
 };
 
 }  // namespace widgets

@@ -23,6 +23,8 @@ class AddonSearch : public std::enable_shared_from_this<AddonSearch> {
 public:
     explicit AddonSearch(std::shared_ptr<catalogue::DataBaseCommandExecutor> executor);
 
+    const std::shared_ptr<catalogue::DataBaseCommandExecutor>& executor() const { return _executor; }
+
     // Starts building the language's index unless it is built or being built (call it when the
     // language changes, so the first search does not wait).
     void Prepare(const std::string& locale);

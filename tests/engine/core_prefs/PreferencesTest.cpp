@@ -58,6 +58,8 @@ TEST(Preferences, AWriteThatFailsKeepsTheValueInMemoryAndTheOldFile) {
     const auto file = folder / "ro" / "prefs.json";
     Preferences prefs(file);
     prefs.SetInt("kept", 1);
+    // Neither the folder nor the file may be written (a writable file would be written in place).
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
     testsupport::MakeReadOnly(file.parent_path());
     engine::LogCapture log;
     {
@@ -67,6 +69,23 @@ TEST(Preferences, AWriteThatFailsKeepsTheValueInMemoryAndTheOldFile) {
     EXPECT_EQ(prefs.GetInt("kept"), 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "could not be written"), 1);
     EXPECT_EQ(Preferences(file).GetInt("kept"), 1);
+}
+
+TEST(Preferences, AFolderThatRefusesATemporaryFileGetsTheWriteInPlace) {
+    TempFolder folder;
+    const auto file = folder / "ro" / "prefs.json";
+    Preferences prefs(file);
+    prefs.SetInt("kept", 1);
+    testsupport::GiveToUnprivileged(file);
+    testsupport::MakeReadOnly(file.parent_path());
+    engine::LogCapture log;
+    {
+        testsupport::Unprivileged user;
+        prefs.SetInt("kept", 2);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the preferences were written in place"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+    EXPECT_EQ(Preferences(file).GetInt("kept"), 2);
 }
 
 TEST(Preferences, SharedFollowsTheDataFolder) {

@@ -15,6 +15,7 @@
 #include "screens/bootstrap/StartGameScreenViewModel.h"
 #include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "support/FileFaults.h"
+#include "support/ScreenStage.h"
 #include "tests/screens/bootstrap/ScriptedCatalogueLoader.h"
 #include "tests/ui/popups/PopupScene.h"
 #include "ui/sound/AudioSystem.h"
@@ -78,17 +79,18 @@ protected:
     double Now() { return loop.GameClock().Time(); }
     template <class Predicate>
     void RunUntil(Predicate done) {
-        engine::RunUntil(loop, done, 1.0 / 60.0, 60 * 30);
+        engine::RunUntil(loop, done, testsupport::ScreenStage::kFrame, 60 * 30);
     }
     Handle<ui::LoadingErrorPopup> ErrorPopup() const {
         return popups.hub->CurrentPopup.As<ui::LoadingErrorPopup>();
     }
 
     testsupport::TempFolder folder;
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    engine::Container container;
-    popup_tests::PopupScene popups{scene};
+    testsupport::ScreenStage stage;
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
+    engine::Container& container = stage.container;
+    popup_tests::PopupScene popups{stage};
     std::shared_ptr<screen_tests::ScriptedCatalogueLoader> loader =
         std::make_shared<screen_tests::ScriptedCatalogueLoader>();
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider =

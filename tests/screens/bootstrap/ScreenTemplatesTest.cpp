@@ -12,9 +12,9 @@
 #include "screens/main_menu/MainMenuScreenInstaller.h"
 #include "screens/main_menu/MainMenuScreenView.h"
 #include "support/FileFaults.h"
+#include "support/TemplateStage.h"
 #include "tests/screens/bootstrap/ScriptedCatalogueLoader.h"
 #include "tests/ui/popups/PopupScene.h"
-#include "tests/ui/popups/TemplateStage.h"
 #include "ui/sound/AudioSystem.h"
 
 using namespace screens;
@@ -23,16 +23,14 @@ namespace {
 
 class ScreenTemplatesTest : public ::testing::TestWithParam<std::string> {
 protected:
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.Step(1.0 / 60.0);
-    }
+    void Frames(int count) { stage.Frames(count); }
 
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    popup_tests::TemplateStage stage{loop, scene, GetParam(), [](engine::ComponentRegistry& r) {
+    testsupport::TemplateStage stage{GetParam(), [](engine::ComponentRegistry& r) {
                                          RegisterStartGameScreenComponents(r);
                                          RegisterMainMenuScreenComponents(r);
                                      }};
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
     engine::LogCapture log;
 };
 
@@ -99,10 +97,9 @@ TEST_P(ScreenTemplatesTest, TheStartRunsOnTheTemplatesFromSplashThroughTheErrorP
         stage.loader->LoadTemplate("templates/screens/MainMenuScreenView")
             ->GetComponent<MainMenuScreenView>();
 
-    engine::Container container;
+    engine::Container& container = stage.container;
     container.Bind<frame::IScreenStateMachine, frame::ScreenStateMachine>().FromInstance(*machine).NonLazy();
     container.Bind<frame::ScreenTypeMapper>().AsSingle().NonLazy();
-    container.Bind<frame::RootCanvas>().FromInstance(*stage.rootCanvas);
     container.Bind<catalogue::DataBaseCommandExecutorsProvider>().FromInstance(provider);
     container.Bind<ui::PopupHub>().FromInstance(*hub);
     container.Bind<ui::AudioSystem>().FromInstance(*audio);

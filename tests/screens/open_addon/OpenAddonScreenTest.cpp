@@ -142,11 +142,12 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
+    testsupport::ScreenStage stage;
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
     std::shared_ptr<engine::LocalizationSettings> localization;
-    engine::Container container;
-    popup_tests::PopupScene popups{scene};
+    engine::Container& container = stage.container;
+    popup_tests::PopupScene popups{stage};
     std::shared_ptr<testsupport::RecordingStateMachine> machine =
         std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::OpenAddonPage);
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider =

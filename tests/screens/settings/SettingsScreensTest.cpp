@@ -27,8 +27,9 @@
 #include "screens/settings/SettingsScreenViewModel.h"
 #include "support/ScreenStage.h"
 #include "tests/ui/popups/PopupScene.h"
-#include "tests/ui/popups/TemplateStage.h"
+#include "support/TemplateStage.h"
 #include "ui/sound/AudioSystem.h"
+#include "widgets/images/ImageComponents.h"
 
 using engine::Handle;
 using frame::ScreenViewModelMap;
@@ -73,14 +74,15 @@ protected:
     }
     std::string Other() const { return GetParam() == "en" ? "ru" : "en"; }
 
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    popup_tests::TemplateStage stage{loop, scene, GetParam(), [](engine::ComponentRegistry& r) {
+    testsupport::TemplateStage stage{GetParam(), [](engine::ComponentRegistry& r) {
+                                         widgets::RegisterImageComponents(r);
                                          RegisterMainMenuScreenComponents(r);
                                          RegisterSettingsScreenComponents(r);
                                          RegisterPrivacyPolicyScreenComponents(r);
                                          RegisterInstructionScreenComponents(r);
                                      }};
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
     std::shared_ptr<testsupport::RecordingStateMachine> machine =
         std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::Settings);
     std::shared_ptr<popup_tests::FakeAds> ads = std::make_shared<popup_tests::FakeAds>();
@@ -301,6 +303,37 @@ TEST_P(PolicyScreenTest, ThePolicyReadsInFullAndAnEntryWithoutItsReturnScreenGoe
     EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::MainMenu);
     Frames(2);
     EXPECT_TRUE(entering.IsCompleted());
+    vm->Dispose();
+    Frames(1);
+}
+
+namespace {
+class FakePrivacyChoices final : public ads::IPrivacyChoices {
+public:
+    void ShowPrivacyChoices(std::function<void()> done) override { shown.push_back(std::move(done)); }
+    std::vector<std::function<void()>> shown;
+};
+}  // namespace
+
+TEST_P(PolicyScreenTest, PrivacyChoicesShowTheConsentFormOnceAtATimeAndTheScreenStays) {
+    auto choices = std::make_shared<FakePrivacyChoices>();
+    auto view = Copy<PrivacyPolicyScreenView>("PrivacyPolicyScreenView");
+    auto vm = std::make_shared<PrivacyPolicyScreenViewModel>(machine, view, choices);
+    auto entering = vm->Enter(ScreenViewModelMap::Settings);
+    Frames(20);
+    ASSERT_TRUE(view->privacyChoicesButton);
+    view->privacyChoicesButton->Press();
+    view->privacyChoicesButton->Press();  // the form is up: nothing more
+    ASSERT_EQ(choices->shown.size(), 1u);
+    choices->shown[0]();
+    view->privacyChoicesButton->Press();
+    EXPECT_EQ(choices->shown.size(), 2u);
+    EXPECT_TRUE(machine->requests.empty());
+    EXPECT_TRUE(vm->CanExit());
+    view->backButton->Press();
+    Frames(2);
+    EXPECT_TRUE(entering.IsCompleted());
+    choices->shown.clear();
     vm->Dispose();
     Frames(1);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The popups' test scene: a root canvas, the four popup templates built in code, their factories and
-// the hub, bound as the composition root binds them, and a fake ads facade that answers when told.
+// The popups' test scene on a screen stage: the four popup templates built in code, their factories
+// and the hub, bound as the composition root binds them, and a fake ads facade that answers when told.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "frame/ui/BaseAnimationElement.h"
 #include "frame/ui/RootCanvas.h"
+#include "support/ScreenStage.h"
 #include "ui/popups/AddonVersionsPopupFactory.h"
 #include "ui/popups/AdsDialogBoxPopupFactory.h"
 #include "ui/popups/LoadingErrorPopupFactory.h"
@@ -69,17 +70,13 @@ inline void BindPopupFactories(engine::Container& container, ui::AdsDialogBoxPop
     container.Bind<ui::LoadingErrorPopupFactory>().AsTransient().WithArguments(error).NonLazy();
 }
 
-// The root canvas, the popup templates with their factories and the hub, as the app's scene has them.
+// The popup templates with their factories and the hub, as the app's scene has them, under the
+// stage's root canvas.
 class PopupScene {
 public:
-    explicit PopupScene(engine::Scene& scene) : _scene(scene) {
-        auto canvas = scene.CreateGameObject("RootCanvas");
-        canvas->rectTransform().StretchToParent();
-        rootCanvas = canvas->AddComponent<frame::RootCanvas>();
-        saveZone = scene.CreateGameObject("SaveZone", canvas.Get());
-        saveZone->rectTransform().StretchToParent();
-        rootCanvas->saveZoneParent = &saveZone->rectTransform();
-
+    explicit PopupScene(testsupport::ScreenStage& stage)
+        : rootCanvas(stage.rootCanvas), saveZone(stage.saveZone), _scene(stage.scene) {
+        engine::Scene& scene = stage.scene;
         adsTemplate =
             MakeTemplate<ui::AdsDialogBoxPopup>("AdsDialogBoxPopup", {"watchAdsButton", "closeButton"});
         quitTemplate = MakeTemplate<ui::LoadingQuitDialogPopup>("LoadingQuitDialogPopup",
@@ -93,9 +90,9 @@ public:
         hub = systems->AddComponent<ui::PopupHub>();
     }
 
-    // The bindings the composition root makes for the popups.
+    // The bindings the composition root makes for the popups (the stage's container has the root
+    // canvas already).
     void Bind(engine::Container& container) {
-        container.Bind<frame::RootCanvas>().FromInstance(*rootCanvas);
         container.Bind<ui::IAdsFacade>().FromInstance(fakeAds);
         BindPopupFactories(container, *adsTemplate, *quitTemplate, *versionsTemplate, *errorTemplate);
         container.Bind<ui::PopupHub>().FromInstance(*hub);
@@ -112,8 +109,8 @@ public:
         return popup;
     }
 
-    engine::Handle<frame::RootCanvas> rootCanvas;
-    engine::Handle<engine::GameObject> saveZone;
+    engine::Handle<frame::RootCanvas>& rootCanvas;
+    engine::Handle<engine::GameObject>& saveZone;
     engine::Handle<ui::PopupHub> hub;
     std::shared_ptr<FakeAds> fakeAds = std::make_shared<FakeAds>();
     engine::Handle<ui::AdsDialogBoxPopup> adsTemplate;
@@ -139,19 +136,18 @@ protected:
         return animation;
     }
 
-    void Frames(int count, double seconds = 1.0 / 60.0) {
-        for (int i = 0; i < count; ++i) loop.Step(seconds);
-    }
+    void Frames(int count, double seconds = testsupport::ScreenStage::kFrame) { stage.Frames(count, seconds); }
 
     template <class T>
     engine::Handle<T> Current() const {
         return hub->CurrentPopup.As<T>();
     }
 
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    engine::Container container;
-    PopupScene popups{scene};
+    testsupport::ScreenStage stage;
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
+    engine::Container& container = stage.container;
+    PopupScene popups{stage};
     engine::Handle<frame::RootCanvas>& rootCanvas = popups.rootCanvas;
     engine::Handle<ui::PopupHub>& hub = popups.hub;
     std::shared_ptr<FakeAds>& fakeAds = popups.fakeAds;

@@ -2,7 +2,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "tests/ui/popups/PopupScene.h"
-#include "tests/ui/popups/TemplateStage.h"
+#include "support/TemplateStage.h"
 
 using namespace popup_tests;
 
@@ -11,19 +11,16 @@ namespace {
 class PopupTemplatesTest : public ::testing::TestWithParam<std::string> {
 protected:
     PopupTemplatesTest() {
-        container.Bind<frame::RootCanvas>().FromInstance(*stage.rootCanvas);
         container.Bind<ui::IAdsFacade>().FromInstance(fakeAds);
         container.Build();
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) loop.Step(1.0 / 60.0);
-    }
+    void Frames(int count) { stage.Frames(count); }
 
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    TemplateStage stage{loop, scene, GetParam()};
-    engine::Container container;
+    testsupport::TemplateStage stage{GetParam()};
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
+    engine::Container& container = stage.container;
     std::shared_ptr<FakeAds> fakeAds = std::make_shared<FakeAds>();
 };
 

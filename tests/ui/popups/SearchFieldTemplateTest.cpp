@@ -5,7 +5,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "tests/ui/popups/TemplateStage.h"
+#include "support/TemplateStage.h"
 
 using namespace popup_tests;
 
@@ -17,9 +17,9 @@ protected:
         for (int i = 0; i < count; ++i) loop.Step(1.0 / 60.0);
     }
 
-    engine::MainLoop loop;
-    engine::Scene scene{&loop, {540.f, 960.f}};
-    TemplateStage stage{loop, scene, GetParam()};
+    testsupport::TemplateStage stage{GetParam()};
+    engine::MainLoop& loop = stage.loop;
+    engine::Scene& scene = stage.scene;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// Loads the app's templates from content/ as the app does (every scene-file type registered, the
-// style sheet, sprites, the string tables in a chosen language) under a root canvas scaled from
-// 1080 × 1920, renders them and checks that their texts fit their boxes.
+// The screen stage with the app's templates from content/ loaded as the app does (every scene-file
+// type registered, the style sheet, sprites, the string tables in a chosen language); its root
+// canvas is scaled from 1080 × 1920. It renders them and checks that their texts fit their boxes.
 
 #include <gtest/gtest.h>
 
@@ -31,17 +31,17 @@
 #include "frame/FrameComponents.h"
 #include "frame/ui/RootCanvas.h"
 #include "ui/layout/UiKitComponents.h"
+#include "support/ScreenStage.h"
 #include "ui/popups/PopupComponents.h"
 
-namespace popup_tests {
+namespace testsupport {
 
-class TemplateStage {
+class TemplateStage : public ScreenStage {
 public:
     using Registration = std::function<void(engine::ComponentRegistry&)>;
 
-    TemplateStage(engine::MainLoop& loop, engine::Scene& scene, const std::string& localeCode,
-                  const Registration& more = {})
-        : _scene(scene), _renderer(540, 960), _ui(scene, _renderer) {
+    explicit TemplateStage(const std::string& localeCode, const Registration& more = {})
+        : _renderer(540, 960), _ui(scene, _renderer) {
         engine::RegisterUiComponents(registry);
         ui::RegisterUiKitComponents(registry);
         engine::RegisterTweenTypes(registry);
@@ -68,18 +68,12 @@ public:
         engine::LocalizationSettings::SetCurrent(localization);  // kept weakly: we hold it
         engine::RunUntil(loop, [&] { return localization->IsInitialized(); });
 
-        auto canvas = scene.CreateGameObject("RootCanvas");
-        canvas->rectTransform().StretchToParent();
         canvas->AddComponent<engine::Canvas>();
         auto scaler = canvas->AddComponent<engine::CanvasScaler>();
         scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler->SetReferenceResolution({1080.f, 1920.f});
         scaler->SetMatchWidthOrHeight(0.f);
-        rootCanvas = canvas->AddComponent<frame::RootCanvas>();
         rootCanvas->canvasScaler = scaler;
-        saveZone = scene.CreateGameObject("SaveZone", canvas.Get());
-        saveZone->rectTransform().StretchToParent();
-        rootCanvas->saveZoneParent = &saveZone->rectTransform();
         _ui.SetBackground(engine::Color::White());
         _ui.Attach(loop);
     }
@@ -113,13 +107,10 @@ public:
     std::shared_ptr<engine::LocalizationSettings> localization;
     std::shared_ptr<engine::AssetCatalogue> assets;
     std::unique_ptr<engine::SceneLoader> loader;
-    engine::Handle<frame::RootCanvas> rootCanvas;
-    engine::Handle<engine::GameObject> saveZone;
 
 private:
-    engine::Scene& _scene;
     engine::Renderer _renderer;
     engine::UiSystem _ui;
 };
 
-}  // namespace popup_tests
+}  // namespace testsupport

@@ -1,0 +1,100 @@
+#include "screens/addon_list/AddonListScreenView.h"
+
+#include "engine/localization/LocalizedText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace screens {
+
+namespace {
+// The text a label shows: a table entry with arguments through its localized text, else plain text.
+void SetLabel(engine::GameObject& object, const std::string& entry, std::vector<std::string> arguments,
+              const std::string& plain) {
+    if (auto localized = object.GetComponent<engine::LocalizedText>()) {
+        localized->SetEnabled(!entry.empty());
+        if (!entry.empty()) {
+            localized->SetArguments(std::move(arguments));
+            localized->SetEntry(entry);
+            return;
+        }
+    }
+    if (auto text = object.GetComponent<engine::Text>()) text->SetText(plain);
+}
+}  // namespace
+
+void AddonListScreenView::ListenToSearch(std::function<void(const std::string&)> onTextChanged,
+                                         std::function<void()> onFilterClicked,
+                                         std::function<void()> onClearClicked) {
+    if (searchField) Listen(searchField->onValueChanged(), std::move(onTextChanged));
+    Listen(versionFilterButton, std::move(onFilterClicked));
+    Listen(clearSearchButton, std::move(onClearClicked));
+}
+
+void AddonListScreenView::ShowFilter(const std::string& version) {
+    engine::Text* label = versionFilterLabel.TryGet();
+    if (!label) return;
+    if (version.empty())
+        SetLabel(label->gameObject(), "search.allVersions", {}, "All versions");
+    else
+        SetLabel(label->gameObject(), "search.version", {version}, version);
+}
+
+void AddonListScreenView::ClearOptions() {
+    _optionConnections.held().Clear();
+    for (auto& option : _options.held())
+        if (engine::GameObject* o = option.TryGet()) scene().Destroy(*o);
+    _options.held().clear();
+}
+
+void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& versions,
+                                             std::function<void(int)> onChosen) {
+    engine::Image* panel = versionFilterList.TryGet();
+    engine::Button* pattern = versionOption.TryGet();
+    if (!panel || !pattern) return;
+    ClearOptions();
+    engine::GameObject* rows = pattern->gameObject().parent();
+    for (std::size_t i = 0; i <= versions.size(); ++i) {
+        auto row = scene().Instantiate(pattern->gameObject(), rows);
+        row->SetName("versionOption" + std::to_string(i));
+        row->SetActive(true);
+        if (engine::GameObject* label = row->Find("Label")) {
+            if (i == 0)
+                SetLabel(*label, "search.allVersions", {}, "All versions");
+            else
+                SetLabel(*label, "", {}, versions[i - 1]);
+        }
+        const int index = static_cast<int>(i);
+        _optionConnections.held().Add(
+            row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
+        _options.held().push_back(row);
+    }
+    panel->gameObject().SetActive(true);
+}
+
+void AddonListScreenView::HideVersionOptions() {
+    ClearOptions();
+    if (engine::Image* panel = versionFilterList.TryGet()) panel->gameObject().SetActive(false);
+}
+
+bool AddonListScreenView::VersionOptionsShown() const {
+    const engine::Image* panel = versionFilterList.TryGet();
+    return panel && panel->gameObject().activeSelf();
+}
+
+void AddonListScreenView::ShowNoResults(bool show, const std::string& query) {
+    if (engine::Image* panel = noResults.TryGet()) panel->gameObject().SetActive(show);
+    if (!show) return;
+    if (engine::Text* text = noResultsText.TryGet()) {
+        if (query.empty())
+            SetLabel(text->gameObject(), "search.nothingForVersion", {}, "No add-ons for this game version");
+        else
+            SetLabel(text->gameObject(), "search.nothingFound", {query}, "Nothing found for «" + query + "»");
+    }
+}
+
+void AddonListScreenView::Dispose() {
+    ClearOptions();
+    AddonCardsScreenView::Dispose();
+}
+
+}  // namespace screens

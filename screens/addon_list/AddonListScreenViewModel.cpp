@@ -1,0 +1,148 @@
+#include "screens/addon_list/AddonListScreenViewModel.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/localization/LocalizationSettings.h"
+
+namespace screens {
+
+AddonListScreenViewModel::AddonListScreenViewModel(
+    std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
+    std::shared_ptr<AddonListScreenModel> screenModel, engine::Handle<AddonListScreenView> screenView,
+    std::shared_ptr<ui::IAdsFacade> ads,
+    std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider,
+    std::shared_ptr<widgets::AddonListSearchState> search)
+    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
+                                frame::ScreenViewModelMap::AddonList),
+      _screenModel(std::move(screenModel)),
+      _provider(std::move(provider)),
+      _state(std::move(search)) {
+    if (!_screenModel) throw engine::ArgumentError("The add-on list needs its model.");
+    if (!_state) _state = std::make_shared<widgets::AddonListSearchState>();
+}
+
+std::string AddonListScreenViewModel::Locale() const {
+    auto localization = engine::LocalizationSettings::TryCurrent();
+    return localization ? localization->SelectedLocale().code : std::string("en");
+}
+
+widgets::AddonSearch* AddonListScreenViewModel::Search() {
+    if (!_provider || !_provider->ObjectsListCommandExecutor()) return nullptr;
+    return _state->SearchFor(_provider->ObjectsListCommandExecutor()).get();
+}
+
+engine::Task<void> AddonListScreenViewModel::OnEnter(std::any) {
+    ListenToView();
+    AddonListScreenView& v = view();
+    if (widgets::AddonSearch* search = Search()) {
+        search->Prepare(Locale());
+        std::weak_ptr<AddonListScreenViewModel> weak = SharedSelf<AddonListScreenViewModel>();
+        _typing = std::make_shared<widgets::SearchAsYouType>(
+            _state->SearchFor(_provider->ObjectsListCommandExecutor()), [weak](const std::vector<int>& ids) {
+                if (auto self = weak.lock()) self->ShowResult(ids);
+            });
+    }
+    if (v.searchField) v.searchField->SetTextWithoutNotify(_state->query);
+    v.ListenToSearch(Handler(&AddonListScreenViewModel::OnSearchTextChanged),
+                     Handler(&AddonListScreenViewModel::OnVersionFilterClicked),
+                     Handler(&AddonListScreenViewModel::OnClearSearchClicked));
+    v.HideVersionOptions();
+    v.ShowNoResults(false, "");
+    ShowFilterOnButton();
+    // The list fills while the view is already shown.
+    UpdateAddonCards(Token());
+    co_return;
+}
+
+void AddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken token) {
+    if (_state->IsActive() && _typing) {
+        _typing->RequestNow(Locale(), _state->query, _state->filter);
+        return;
+    }
+    Update(SharedSelf<AddonListScreenViewModel>(), token).Forget();
+}
+
+engine::Task<void> AddonListScreenViewModel::Update(std::shared_ptr<AddonListScreenViewModel> self,
+                                                    engine::CancellationToken token) {
+    auto read = self->_screenModel->GetAddonsIdFromDataBase(token);
+    std::vector<int> ids = co_await std::move(read);
+    if (token.IsCancellationRequested() || !self->viewHandle()) co_return;
+    self->view().AddonsScrollRect->SpawnAndInitializeCards(std::move(ids), token);
+}
+
+void AddonListScreenViewModel::ShowResult(const std::vector<int>& ids) {
+    if (IsLeaving() || !viewHandle()) return;
+    AddonListScreenView& v = view();
+    v.ShowNoResults(ids.empty() && _state->IsActive(), _state->query);
+    v.AddonsScrollRect->SpawnAndInitializeCards(ids, Token());
+}
+
+void AddonListScreenViewModel::OnSearchTextChanged(const std::string& text) {
+    _state->query = text;
+    if (_typing) _typing->Request(Locale(), _state->query, _state->filter);
+}
+
+void AddonListScreenViewModel::ShowFilterOnButton() {
+    const auto& version = _state->filter.version();
+    view().ShowFilter(version ? version->ToString() : std::string());
+}
+
+void AddonListScreenViewModel::OnVersionFilterClicked() {
+    if (view().VersionOptionsShown()) {
+        view().HideVersionOptions();
+        return;
+    }
+    OpenVersions(SharedSelf<AddonListScreenViewModel>()).Forget();
+}
+
+engine::Task<void> AddonListScreenViewModel::OpenVersions(std::shared_ptr<AddonListScreenViewModel> self) {
+    widgets::AddonSearch* search = self->Search();
+    if (!search) co_return;
+    auto options = search->VersionOptions(self->Locale());
+    self->_options = co_await std::move(options);
+    if (self->IsLeaving() || !self->viewHandle()) co_return;
+    std::vector<std::string> versions;
+    for (std::size_t i = 1; i < self->_options.size(); ++i)
+        versions.push_back(self->_options[i].version()->ToString());
+    self->view().ShowVersionOptions(versions, self->Handler(&AddonListScreenViewModel::OnVersionChosen));
+}
+
+void AddonListScreenViewModel::OnVersionChosen(int option) {
+    if (option < 0 || static_cast<std::size_t>(option) >= _options.size()) return;
+    _state->filter = _options[static_cast<std::size_t>(option)];
+    view().HideVersionOptions();
+    ShowFilterOnButton();
+    if (_typing) _typing->RequestNow(Locale(), _state->query, _state->filter);
+}
+
+void AddonListScreenViewModel::OnClearSearchClicked() {
+    _state->Clear();
+    AddonListScreenView& v = view();
+    if (v.searchField) v.searchField->SetTextWithoutNotify("");
+    v.HideVersionOptions();
+    v.ShowNoResults(false, "");
+    ShowFilterOnButton();
+    if (_typing) _typing->Cancel();
+    Update(SharedSelf<AddonListScreenViewModel>(), Token()).Forget();
+}
+
+void AddonListScreenViewModel::NativeExit() {
+    // The back key closes the open version list first.
+    if (viewHandle() && view().VersionOptionsShown()) {
+        view().HideVersionOptions();
+        return;
+    }
+    AddonCardsScreenViewModel::NativeExit();
+}
+
+void AddonListScreenViewModel::OnLeavingForMainMenu() {
+    _state->Clear();
+}
+
+void AddonListScreenViewModel::Dispose() {
+    if (_typing) _typing->Cancel();
+    _typing.reset();
+    AddonCardsScreenViewModel::Dispose();
+}
+
+}  // namespace screens
