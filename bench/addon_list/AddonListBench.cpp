@@ -1,14 +1,16 @@
 // The add-on list at scale: a fill of N add-ons (256 x 256 previews) made by the fill generator and
 // converted, the app started headless at 540 x 960 with the software renderer and driven to the main
 // menu, then: the time from the tap on addonListButton to the first card showing its name, the longest
-// frame while the list fills, frame times while flinging through the whole list and back, and the
-// resident set after that. Each size runs in a process of its own, so that the resident sets compare.
+// frame while the list fills, frame times while flinging through the whole list and back, the resident
+// set after that, and a search typed into the list's field: the time from the typing pause's end to the
+// first matching card showing its name, and the longest frame while typing and refilling. Each size runs in a
+// process of its own, so that the resident sets compare.
 //
 // bench_addon_list                 # 1,000 and 10,000 add-ons
 // bench_addon_list --addons N      # one size
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +33,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "tools/fill_generator/FillGenerator.h"
 #include "widgets/addon_cards/AddonsScrollRect.h"
+#include "widgets/search/SearchAsYouType.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -53,7 +58,8 @@ double ResidentMiB() {
 double Percentile(std::vector<double> values, double q) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    const auto i = std::min(values.size() - 1, static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5));
+    const auto i = std::min(values.size() - 1,
+                            static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5));
     return values[i];
 }
 
@@ -78,12 +84,14 @@ fs::path MakePackage(const fs::path& root, int addons) {
                                 (root / "fill").string() + "' '" + (package / "v1").string() + "'";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("the fill could not be converted");
     for (const auto& entry : fs::directory_iterator(fs::path(APP_BINARY_DIR) / "package"))
-        if (entry.path().filename() != "v1") fs::create_symlink(entry.path(), package / entry.path().filename());
+        if (entry.path().filename() != "v1")
+            fs::create_symlink(entry.path(), package / entry.path().filename());
     return package;
 }
 
 struct Figures {
     double firstName = -1, longestFillFrame = 0, flingMedian = 0, flingP99 = 0, rss = 0;
+    double searchShown = -1, longestSearchFrame = 0;
     int flingFrames = 0;
 };
 
@@ -124,8 +132,8 @@ int RunOne(int addons, double flingSpeed) {
     for (int frame = 0; frame < 100000 && !menuButton; ++frame) {
         automation.Tick(loop, scene, &renderer);
         loop.Step(kStep);
-        if (engine::GameObject* found = scene.Find("addonListButton"); found && found->activeInHierarchy() &&
-                                                                     loop.GameClock().Time() > 6.0)
+        if (engine::GameObject* found = scene.Find("addonListButton");
+            found && found->activeInHierarchy() && loop.GameClock().Time() > 6.0)
             menuButton = found;
     }
     if (!menuButton) {
@@ -146,7 +154,8 @@ int RunOne(int addons, double flingSpeed) {
         if (!list)
             if (engine::GameObject* found = scene.Find("AddonsScrollRect"))
                 list = found->GetComponent<widgets::AddonsScrollRect>().TryGet();
-        if (list && figures.firstName < 0 && !list->Cards().empty() && !list->Cards()[0]->addonNameText->text().empty())
+        if (list && figures.firstName < 0 && !list->Cards().empty() &&
+            !list->Cards()[0]->addonNameText->text().empty())
             figures.firstName = Milliseconds(Clock::now() - tapped);
         const bool busy = !list || list->IsFilling() || loop.OutstandingWork() > 0 || figures.firstName < 0;
         quiet = busy ? 0 : quiet + 1;
@@ -180,16 +189,56 @@ int RunOne(int addons, double flingSpeed) {
     figures.flingP99 = Percentile(frames, 0.99);
     figures.rss = ResidentMiB();
 
-    std::printf("%6d add-ons: first name %7.1f ms (target < 500) | longest fill frame %6.1f ms (< 50) | "
-                "fling %d frames: median %5.2f ms (< 4), p99 %5.2f ms (< 8) | resident %6.1f MB (< 250)\n",
-                addons, figures.firstName, figures.longestFillFrame, figures.flingFrames, figures.flingMedian,
-                figures.flingP99, figures.rss);
+    // Three characters typed into the search field, one every 0.1 s, then the pause and the refill: the
+    // time from the pause's end to the first matching card showing its name, and the longest frame.
+    engine::GameObject* fieldObject = scene.Find("searchField");
+    engine::InputField* field =
+        fieldObject ? fieldObject->GetComponent<engine::InputField>().TryGet() : nullptr;
+    if (!field) {
+        std::fprintf(stderr, "the list has no search field\n");
+        return 1;
+    }
+    const std::string query = "777";  // "Add-on 777" and the add-ons whose number starts with it
+    field->ActivateInputField();
+    double lastKey = 0;
+    auto timedStep = [&] {
+        const auto start = Clock::now();
+        loop.Step(kStep);
+        figures.longestSearchFrame = std::max(figures.longestSearchFrame, Milliseconds(Clock::now() - start));
+    };
+    for (const char c : query) {
+        field->OnTextInput(std::string(1, c));
+        lastKey = loop.RealClock().Time();
+        for (int i = 0; i < 6; ++i) timedStep();
+    }
+    std::optional<Clock::time_point> pauseEnd;
+    for (int frame = 0; frame < 20000 && figures.searchShown < 0; ++frame) {
+        timedStep();
+        if (!pauseEnd && loop.RealClock().Time() - lastKey >= widgets::SearchAsYouType::kPause - 1e-9)
+            pauseEnd = Clock::now();
+        if (pauseEnd && !list->Cards().empty() && list->Cards().size() < static_cast<std::size_t>(addons) &&
+            list->Cards()[0]->addonNameText->text().find(query) != std::string::npos)
+            figures.searchShown = Milliseconds(Clock::now() - *pauseEnd);
+    }
+    for (int frame = 0; frame < 20000 && (list->IsFilling() || loop.OutstandingWork() > 0); ++frame)
+        timedStep();
+
+    std::printf(
+        "%6d add-ons: first name %7.1f ms (target < 500) | longest fill frame %6.1f ms (< 50) | "
+        "fling %d frames: median %5.2f ms (< 4), p99 %5.2f ms (< 8) | resident %6.1f MB (< 250)\n",
+        addons, figures.firstName, figures.longestFillFrame, figures.flingFrames, figures.flingMedian,
+        figures.flingP99, figures.rss);
+    std::printf(
+        "%6d add-ons: search \"777\" shown %6.1f ms after the pause (target < 150) | longest frame while "
+        "typing and refilling %6.1f ms (< 50)\n",
+        addons, figures.searchShown, figures.longestSearchFrame);
     std::fflush(stdout);
     engine::AppLifecycle::ReportQuit();
     std::error_code error;
     fs::remove_all(root, error);
     const bool met = figures.firstName >= 0 && figures.firstName < 500 && figures.longestFillFrame < 50 &&
-                     figures.flingMedian < 4 && figures.flingP99 < 8 && figures.rss < 250;
+                     figures.flingMedian < 4 && figures.flingP99 < 8 && figures.rss < 250 &&
+                     figures.searchShown >= 0 && figures.searchShown < 150 && figures.longestSearchFrame < 50;
     return met ? 0 : 1;
 }
 

@@ -12,6 +12,7 @@
 #include "support/ScreenStage.h"
 #include "ui/sound/SwitchStateButton.h"
 #include "widgets/CardScrollFixture.h"
+#include "widgets/search/AddonListSearchState.h"
 
 using engine::Handle;
 using frame::ScreenViewModelMap;
@@ -54,7 +55,8 @@ protected:
         rows.Category(1, 201, "addons/1/icon.png");
         rows.Category(2, 202, "addons/3/icon.png");
         rows.Category(3, 203, "");  // no icon
-        for (auto [addon, category] : {std::pair{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}}) rows.InCategory(addon, category);
+        for (auto [addon, category] : {std::pair{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 2}})
+            rows.InCategory(addon, category);
     }
 
     void Install() {
@@ -112,7 +114,8 @@ protected:
         preview->AddComponent<engine::Image>();
         auto controller = preview->AddComponent<widgets::ImageSpriteController>();
         auto loading = scene.CreateGameObject("loadingState", card.Get());
-        auto loader = scene.CreateGameObject("previewDBImageLoader", card.Get())->AddComponent<widgets::DBImageLoader>();
+        auto loader = scene.CreateGameObject("previewDBImageLoader", card.Get())
+                          ->AddComponent<widgets::DBImageLoader>();
         loader->imageSpriteController = controller;
         loader->loadingState = loading;
         auto name = scene.CreateGameObject("categoryNameText", card.Get());
@@ -141,13 +144,15 @@ protected:
     }
     widgets::AddonsScrollRect* ScrollOrNull() const {
         if (!saveZone || saveZone->childCount() == 0) return nullptr;
-        auto found = saveZone->GetChild(saveZone->childCount() - 1)->GetComponentsInChildren<widgets::AddonsScrollRect>();
+        auto found = saveZone->GetChild(saveZone->childCount() - 1)
+                         ->GetComponentsInChildren<widgets::AddonsScrollRect>();
         return found.empty() ? nullptr : found[0].TryGet();
     }
     widgets::AddonsScrollRect& Scroll() const { return *ScrollOrNull(); }
     std::string Cards() const {
         std::string out;
-        for (const auto& card : Scroll().Cards()) out += (out.empty() ? "" : " ") + std::to_string(card->ViewModel.held()->AddonId);
+        for (const auto& card : Scroll().Cards())
+            out += (out.empty() ? "" : " ") + std::to_string(card->ViewModel.held()->AddonId);
         return out;
     }
     void Settle() {
@@ -257,11 +262,41 @@ TEST_F(ListScreensTest, CategoriesSwitchTheirCardsAndRefillTheListAndOneWithoutA
     Scroll().Cards()[0]->openAddonButton->Press();
     using Param = std::pair<int, ScreenViewModelMap>;
     ASSERT_EQ(machine->requests.size(), 1u);
-    EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param), Param(3, ScreenViewModelMap::CategoryAddonList));
+    EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param),
+              Param(3, ScreenViewModelMap::CategoryAddonList));
 
     // A category without add-ons empties the list.
     vm->OnSelectCategoryButtonClicked(3);
     Settle();
     EXPECT_EQ(Cards(), "");
     EXPECT_TRUE(Scroll().AdCards().empty());
+}
+
+TEST_F(ListScreensTest, AKeptSearchShowsItsMatchesAgainAfterThePageAndIsClearedWhenTheListIsLeftForTheMenu) {
+    auto state = container.Resolve<widgets::AddonListSearchState>();
+    state->query = "3";  // "Addon 3" and "Аддон 3" alike
+    // The search runs on a worker over an index built in the background: frames until the cards come.
+    auto settleOn = [&](const std::string& cards) {
+        for (int i = 0; i < 600 && Cards() != cards; ++i) Settle();
+        return Cards();
+    };
+    auto vm = Enter<screens::AddonListScreenViewModel>();
+    EXPECT_EQ(settleOn("3"), "3");
+    Scroll().Cards()[0]->openAddonButton->Press();
+    ASSERT_EQ(machine->requests.size(), 1u);
+    EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonPage);
+    vm->Dispose();
+    Frame();
+
+    // The page returns to the list: the same search, the same single card.
+    auto again = Enter<screens::AddonListScreenViewModel>();
+    EXPECT_EQ(settleOn("3"), "3");
+    EXPECT_EQ(state->query, "3");
+    again->OnBackButtonClicked();
+    ASSERT_EQ(machine->requests.size(), 2u);
+    EXPECT_EQ(machine->requests[1].screen, ScreenViewModelMap::MainMenu);
+    EXPECT_EQ(state->query, "");
+    EXPECT_FALSE(state->IsActive());
+    again->Dispose();
+    Frame();
 }
