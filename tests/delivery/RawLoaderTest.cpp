@@ -46,11 +46,13 @@ TEST_F(RawLoaderTest, CopiesThroughATemporaryFileAndEndsIdle) {
     EXPECT_EQ(TemporaryFiles(), 0);
     EXPECT_FALSE(loader->IsLoading());
     EXPECT_FLOAT_EQ(loader->LastProgress(), -1.f);
-    // The copy is reported while it runs: at most once per frame, each value above the one before,
-    // all within [0, 1].
-    ASSERT_FALSE(progress.empty());
-    EXPECT_GE(progress.front().second, 0.f);
-    EXPECT_LE(progress.back().second, 1.f);
+    // What was reported while it ran: at most once per frame, each value above the one before, all
+    // within [0, 1]. A copy this quick may end before the first poll, so how many reports come is
+    // not fixed here; the pipe test below holds a copy open and requires them.
+    if (!progress.empty()) {
+        EXPECT_GE(progress.front().second, 0.f);
+        EXPECT_LE(progress.back().second, 1.f);
+    }
     for (std::size_t i = 1; i < progress.size(); ++i) {
         EXPECT_LT(progress[i - 1].first, progress[i].first);
         EXPECT_LT(progress[i - 1].second, progress[i].second);
