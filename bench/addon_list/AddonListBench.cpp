@@ -156,6 +156,10 @@ int RunOne(int addons, double flingSpeed) {
         return 1;
     }
 
+    std::printf("%6d add-ons: first name %7.1f ms, longest fill frame %6.1f ms, resident after the fill %6.1f MB\n",
+                addons, figures.firstName, figures.longestFillFrame, ResidentMiB());
+    std::fflush(stdout);
+
     // A fling to the bottom and back, kept up frame after frame.
     engine::ScrollRect& scroll = *list->ScrollRect();
     std::vector<double> frames;
