@@ -99,8 +99,9 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
         engine::Log::Warning("The add-on " + std::to_string(id) + " is not in the catalogue; its card is left out.");
     AddonsScrollRect* list = isCurrent();
     if (!list) co_return;  // a newer fill, or the list is gone
-    list->Place(std::move(gathered.records));
+    // Ended before the slots are placed, so a failure there does not leave the list filling for ever.
     list->_filling = false;
+    list->Place(std::move(gathered.records));
 }
 
 void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> records) {
