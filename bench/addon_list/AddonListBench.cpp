@@ -160,8 +160,8 @@ int RunOne(int addons, double flingSpeed) {
         const bool busy = !list || list->IsFilling() || loop.OutstandingWork() > 0 || figures.firstName < 0;
         quiet = busy ? 0 : quiet + 1;
     }
-    if (!list || list->Cards().size() != static_cast<std::size_t>(addons)) {
-        std::fprintf(stderr, "the list did not fill (%zu cards)\n", list ? list->Cards().size() : 0u);
+    if (!list || list->CardCount() != static_cast<std::size_t>(addons)) {
+        std::fprintf(stderr, "the list did not fill (%zu cards)\n", list ? list->CardCount() : 0u);
         return 1;
     }
 
@@ -216,7 +216,7 @@ int RunOne(int addons, double flingSpeed) {
         timedStep();
         if (!pauseEnd && loop.RealClock().Time() - lastKey >= widgets::SearchAsYouType::kPause - 1e-9)
             pauseEnd = Clock::now();
-        if (pauseEnd && !list->Cards().empty() && list->Cards().size() < static_cast<std::size_t>(addons) &&
+        if (pauseEnd && !list->Cards().empty() && list->CardCount() < static_cast<std::size_t>(addons) &&
             list->Cards()[0]->addonNameText->text().find(query) != std::string::npos)
             figures.searchShown = Milliseconds(Clock::now() - *pauseEnd);
     }

@@ -2,7 +2,10 @@
 
 #include "CardScrollFixture.h"
 #include "engine/core/LogCapture.h"
+#include <cmath>
+
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using cardtest::CardScrollFixture;
@@ -150,12 +153,14 @@ TEST_F(AddonsScrollRectTest, ClicksReportTheBoundIdAndTheStarChangesOnlyTheUsers
 namespace {
 class LongListTest : public CardScrollFixture {
 protected:
-    LongListTest() : CardScrollFixture(30) {}
+    LongListTest() : CardScrollFixture(1000) {}
 };
 }  // namespace
 
-TEST_F(LongListTest, CardsFarFromTheScreenSleepAndLetTheirPreviewsGoAndNearOnesShowTheirOwn) {
-    // A column of 300-high cards in a 1920-high viewport: about seven cards a screen.
+TEST_F(LongListTest, OnlyAWindowOfCardsLivesWhileScrollingAndEachShowsTheAddonOfItsSlot) {
+    // 300-high cards and 100-high ads, laid out top down: the column repeats every 1000 units as
+    // "C(3k+1) at 0, ad at 300, C(3k+2) at 400, C(3k+3) at 700".
+    adTemplate->rectTransform().SetSizeDelta({1000, 100});
     auto& content = list->cardTemplateParent->rectTransform();
     content.SetAnchors({0.f, 1.f}, {1.f, 1.f});
     content.SetPivot({0.5f, 1.f});
@@ -169,30 +174,61 @@ TEST_F(LongListTest, CardsFarFromTheScreenSleepAndLetTheirPreviewsGoAndNearOnesS
     scroll.SetVertical(true);
     scroll.SetHorizontal(false);
 
-    list->SpawnAndInitializeCards(Ids(30), {});
+    list->SpawnAndInitializeCards(Ids(1000), {});
     Settle();
-    auto awake = [&](std::size_t i) { return list->Cards()[i]->openAddonButton->gameObject().activeSelf(); };
-    auto shows = [&](std::size_t i) {
-        const auto& card = *list->Cards()[i];
-        return card.previewImage->sprite() != nullptr &&
-               card.previewDBImageLoader->fileKey() == "addons/" + std::to_string(i + 1) + "/icon.png";
+    ASSERT_EQ(list->CardCount(), 1000u);
+    // The content has the whole column's height: 333 groups, card 1000 and its ad.
+    EXPECT_FLOAT_EQ(content.rect().height, 333 * 1000.f + 400.f);
+
+    // The window is the viewport and a screen above and below: 5760 units, about 17 cards.
+    const float band = 3.f * std::max(1920.f, static_cast<float>(engine::Screen::height()));
+    const std::size_t most = static_cast<std::size_t>(band / 1000.f * 3.f) + 4;
+    const engine::Rect view = list->rectTransform().WorldRect();
+    std::size_t largest = 0;
+    // Offsets from the column's top in its own units (the canvas scales the world).
+    auto offsetOf = [&](const engine::RectTransform& item) {
+        const engine::Rect column = content.WorldRect();
+        return static_cast<int>(
+            std::lround((column.yMax() - item.WorldRect().yMax()) * content.rect().height / column.height));
     };
-    EXPECT_TRUE(awake(0) && shows(0));
-    EXPECT_FALSE(awake(29));
-    EXPECT_FALSE(list->Cards()[29]->previewImage->sprite());  // never loaded
-    EXPECT_FALSE(list->AdCards().back()->GetChild(0)->activeSelf());  // the last ad sleeps
-
-    scroll.SetVerticalNormalizedPosition(0.f);  // the bottom
-    for (int i = 0; i < 600 && !shows(29); ++i) Frame();
-    Settle();
-    EXPECT_TRUE(awake(29) && shows(29));
-    EXPECT_FALSE(awake(0));
-    EXPECT_FALSE(list->Cards()[0]->previewImage->sprite());  // its texture was let go
-    EXPECT_TRUE(list->AdCards().back()->GetChild(0)->activeSelf());
-
-    scroll.SetVerticalNormalizedPosition(1.f);
-    for (int i = 0; i < 600 && !shows(0); ++i) Frame();
-    Settle();
-    EXPECT_TRUE(awake(0) && shows(0));
-    EXPECT_EQ(list->Cards()[0]->addonNameText->text(), "Аддон 1");
+    auto check = [&](float position) {
+        SCOPED_TRACE(position);
+        const auto& cards = list->Cards();
+        largest = std::max(largest, cards.size());
+        EXPECT_EQ(static_cast<std::size_t>(pool->NumActive()), cards.size());
+        EXPECT_GE(cards.size(), 6u);  // at least a screen's worth
+        EXPECT_LE(cards.size(), most);
+        int visible = 0;
+        for (const auto& handle : cards) {
+            const auto& card = *handle;
+            const engine::Rect rect = card.rectTransform().WorldRect();
+            const int offset = offsetOf(card.rectTransform());
+            const int k = offset / 1000, r = offset % 1000;
+            const int expected = r == 0 ? 3 * k + 1 : r == 400 ? 3 * k + 2 : r == 700 ? 3 * k + 3 : -1;
+            ASSERT_EQ(card.ViewModel->AddonId, expected) << "a card at " << offset;
+            if (rect.y > view.yMax() || rect.yMax() < view.y) continue;
+            ++visible;
+            const std::string id = std::to_string(expected);
+            EXPECT_EQ(card.addonNameText->text(), "Аддон " + id);
+            EXPECT_EQ(card.previewDBImageLoader->fileKey(), "addons/" + id + "/icon.png");
+            EXPECT_TRUE(card.previewImage->sprite());
+        }
+        EXPECT_GE(visible, 6);
+        for (const auto& ad : list->AdCards()) {
+            const int offset = offsetOf(ad->rectTransform());
+            EXPECT_EQ(offset % 1000, 300) << "an ad at " << offset;
+        }
+    };
+    check(1.f);
+    // Down the column a step at a time (each about 1.3 screens), then back to the top.
+    for (const float position : {0.9f, 0.75f, 0.5f, 0.42f, 0.25f, 0.1f, 0.f, 0.33f, 0.66f, 1.f}) {
+        scroll.SetVerticalNormalizedPosition(position);
+        Frame();
+        Settle();
+        check(position);
+    }
+    EXPECT_LE(largest, most);
+    // The pool never made more than one window's worth of cards (and the one that measured them).
+    EXPECT_LE(static_cast<std::size_t>(pool->NumTotal()), most + 1);
+    EXPECT_EQ(list->Cards().front()->ViewModel->AddonId, 1);
 }

@@ -9,7 +9,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskPool.h"
-#include "engine/tasks/Waits.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "widgets/addon_cards/AddonsScrollRectCardModel.h"
 
 namespace widgets {
@@ -96,38 +97,213 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
     }
     for (const int id : gathered.missing)
         engine::Log::Warning("The add-on " + std::to_string(id) + " is not in the catalogue; its card is left out.");
-    for (std::size_t i = 0; i < gathered.records.size(); ++i) {
-        AddonsScrollRect* list = isCurrent();
-        if (!list) co_return;  // a newer fill, or the list is gone
-        list->PlaceCard(*pool, gathered.records[i], i);
-        const int batch = std::max(1, list->cardsPerFrame.get());
-        if ((i + 1) % static_cast<std::size_t>(batch) == 0 && i + 1 < gathered.records.size())
-            co_await engine::YieldFrame();
-    }
-    if (AddonsScrollRect* list = isCurrent()) list->_filling = false;
+    AddonsScrollRect* list = isCurrent();
+    if (!list) co_return;  // a newer fill, or the list is gone
+    list->Place(std::move(gathered.records));
+    list->_filling = false;
 }
 
-void AddonsScrollRect::PlaceCard(AddonsScrollRectCardViewPool& pool, const std::shared_ptr<const AddonCardDto>& record,
-                                 std::size_t index) {
-    engine::Handle<AddonScrollRectCardView> card = pool.Spawn(record);
-    if (engine::GameObject* parent = cardTemplateParent.TryGet()) card->gameObject().SetParent(parent);
+void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> records) {
+    if (records.empty()) return;
+    MeasureCardHeight(records.front());
+    auto& slots = _slots.held();
+    slots.reserve(records.size() + records.size() / ADCardsInterval + 1);
+    const bool ads = adCardTemplate.TryGet() != nullptr;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        slots.push_back(Slot{std::move(records[i]), {}, {}, 0.f});
+        if (ads && i % ADCardsInterval == 0) slots.push_back(Slot{});
+    }
+    _cardCount = records.size();
+    LayOutSlots();
+    UpdateWindow(true);
+}
+
+void AddonsScrollRect::MeasureCardHeight(const std::shared_ptr<const AddonCardDto>& record) {
+    // Pooled cards are copies of one template: one card's height is every card's.
+    if (_cardHeight.held() >= 0.f || !_addonCardViewsPool) return;
+    engine::Handle<AddonScrollRectCardView> card = _addonCardViewsPool->Spawn(record);
+    _cardHeight = card->rectTransform().sizeDelta().y;
+    _addonCardViewsPool->Despawn(*card);
+}
+
+void AddonsScrollRect::LayOutSlots() {
+    engine::GameObject* parent = cardTemplateParent.TryGet();
+    engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
+    if (parent)
+        if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>()) layout = group.TryGet();
+    if (layout && !_basePaddingKnown.held()) {
+        _basePadding = layout->padding();
+        _basePaddingKnown = true;
+    }
+    _spacing = layout ? layout->spacing() : 0.f;
+    float y = _basePadding.held().top;
+    for (Slot& slot : _slots.held()) {
+        slot.top = y;
+        y += SlotHeight(slot) + _spacing.held();
+    }
+    if (!_slots.held().empty()) y -= _spacing.held();
+    _columnHeight = y + _basePadding.held().bottom;
+    _relaid = true;
+}
+
+void AddonsScrollRect::UpdateWindow(bool force) {
+    auto& slots = _slots.held();
+    engine::GameObject* parent = cardTemplateParent.TryGet();
+    if (!parent) return;
+    std::size_t first = 0, last = 0;
+    if (!slots.empty()) {
+        // The visible band in the column's own units, measured down from its top.
+        const engine::RectTransform& content = parent->rectTransform();
+        const engine::Rect contentRect = content.WorldRect();
+        const float localHeight = content.rect().height;
+        const float scale = localHeight > 0.f && contentRect.height > 0.f ? contentRect.height / localHeight : 1.f;
+        engine::ScrollRect* scroll = _scrollRect.held().TryGet();
+        const engine::RectTransform* viewport =
+            scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
+        engine::Rect view = viewport ? viewport->WorldRect() : engine::Rect{};
+        // The band is at least a screen tall, so a viewport not laid out yet still shows its first cards.
+        const float screen = static_cast<float>(engine::Screen::height());
+        if (view.height < screen) view = engine::Rect{view.x, view.yMax() - screen, view.width, screen};
+        const float margin = view.height * std::max(0.f, windowMarginScreens.get());
+        const float from = (contentRect.yMax() - view.yMax() - margin) / scale;
+        const float to = (contentRect.yMax() - view.y + margin) / scale;
+        auto bottomOf = [this](const Slot& slot) { return slot.top + SlotHeight(slot); };
+        const auto firstIt = std::partition_point(slots.begin(), slots.end(),
+                                                  [&](const Slot& slot) { return bottomOf(slot) < from; });
+        const auto lastIt =
+            std::partition_point(firstIt, slots.end(), [&](const Slot& slot) { return slot.top <= to; });
+        first = static_cast<std::size_t>(firstIt - slots.begin());
+        last = static_cast<std::size_t>(lastIt - slots.begin());
+    }
+    if (!force && !_relaid.held() && first == _windowFirst.held() && last == _windowLast.held()) return;
+    // Slots leaving the window give their cards back first, so the ones entering can reuse them.
+    for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i)
+        if (i < first || i >= last) Release(slots[i]);
+    engine::GameObject* previous = nullptr;
+    for (std::size_t i = first; i < last; ++i) {
+        Slot& slot = slots[i];
+        engine::GameObject* object = ObjectOf(slot);
+        if (!object) {
+            Bind(slot);
+            object = ObjectOf(slot);
+            if (!object) continue;
+            // A new card goes next to its neighbour in the window; the cards already there keep their
+            // order, and ad cards on their way out keep their places until the frame ends.
+            if (i + 1 == last)
+                object->SetAsLastSibling();
+            else if (previous)
+                object->SetSiblingIndex(previous->GetSiblingIndex() + 1);
+            else
+                object->SetAsFirstSibling();
+        }
+        previous = object;
+    }
+    _windowFirst = first;
+    _windowLast = last;
+    _relaid = false;
+    // The padding stands in for the slots above and below the window.
+    if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>(); group && _basePaddingKnown.held()) {
+        engine::RectOffset padding = _basePadding.held();
+        if (first < last) {
+            const Slot& end = slots[last - 1];
+            padding.top = slots[first].top;
+            padding.bottom = _columnHeight.held() - (end.top + SlotHeight(end));
+        } else if (!slots.empty()) {
+            padding.top = _columnHeight.held() - padding.bottom;
+        }
+        const engine::RectOffset& now = group->padding();
+        if (now.top != padding.top || now.bottom != padding.bottom || now.left != padding.left ||
+            now.right != padding.right)
+            group->SetPadding(padding);
+    }
+    CollectWindow();
+}
+
+float AddonsScrollRect::SlotHeight(const Slot& slot) const {
+    if (slot.record) return std::max(0.f, _cardHeight.held());
+    const ads::admob::NativeComponentsContainer* adTemplate = adCardTemplate.TryGet();
+    return adTemplate ? adTemplate->rectTransform().sizeDelta().y : 0.f;
+}
+
+engine::GameObject* AddonsScrollRect::ObjectOf(const Slot& slot) {
+    if (slot.record) {
+        AddonScrollRectCardView* card = slot.card.TryGet();
+        return card ? &card->gameObject() : nullptr;
+    }
+    return slot.ad.TryGet();
+}
+
+void AddonsScrollRect::Bind(Slot& slot) {
+    engine::GameObject* parent = cardTemplateParent.TryGet();
+    if (!slot.record) {
+        slot.ad = TakeAdCard();
+        return;
+    }
+    if (!_addonCardViewsPool) return;
+    engine::Handle<AddonScrollRectCardView> card = _addonCardViewsPool->Spawn(slot.record);
+    if (parent) card->gameObject().SetParent(parent);
     card->SetupEventListeners([self = engine::Handle<AddonsScrollRect>(this)](int addonID) {
         if (AddonsScrollRect* list = self.TryGet()) list->OnOpenAddonButtonClicked(addonID);
     });
-    _addonCardViews.push_back(card);
-    if (index % ADCardsInterval == 0)
-        if (auto ad = MakeAdCard()) _adCardViews.push_back(ad);
-    // The visibility pass of this frame wakes it if it is near the screen.
-    card->SetPreviewWanted(false);
-    _rescan = true;
+    slot.card = card;
+}
+
+void AddonsScrollRect::Release(Slot& slot) {
+    if (AddonScrollRectCardView* card = slot.card.TryGet()) {
+        try {
+            // Its data and preview loads are cancelled, so a re-bound card never shows a late result.
+            if (_addonCardViewsPool) _addonCardViewsPool->Despawn(*card);
+        } catch (const std::exception& error) {
+            engine::Log::Error(std::string("A card could not go back to its pool: ") + error.what());
+        }
+    }
+    slot.card = {};
+    if (engine::GameObject* ad = slot.ad.TryGet()) {
+        if (_disposed.held()) {
+            ad->scene().Destroy(*ad);
+        } else {
+            ad->SetActive(false);
+            ad->SetParent(&gameObject());
+            _freeAds.held().push_back(slot.ad);
+        }
+    }
+    slot.ad = {};
+}
+
+void AddonsScrollRect::CollectWindow() {
+    auto& cards = _addonCardViews.held();
+    auto& ads = _adCardViews.held();
+    cards.clear();
+    ads.clear();
+    auto& slots = _slots.held();
+    for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i) {
+        if (slots[i].card) cards.push_back(slots[i].card);
+        if (slots[i].ad) ads.push_back(slots[i].ad);
+    }
+}
+
+engine::Handle<engine::GameObject> AddonsScrollRect::TakeAdCard() {
+    engine::GameObject* parent = cardTemplateParent.TryGet();
+    if (!parent) return {};
+    auto& free = _freeAds.held();
+    while (!free.empty()) {
+        engine::Handle<engine::GameObject> ad = free.back();
+        free.pop_back();
+        if (engine::GameObject* alive = ad.TryGet()) {
+            alive->SetParent(parent);
+            alive->SetActive(true);
+            return ad;
+        }
+    }
+    return MakeAdCard();
 }
 
 engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
     ads::admob::NativeComponentsContainer* adTemplate = adCardTemplate.TryGet();
     engine::GameObject* parent = cardTemplateParent.TryGet();
     if (!adTemplate || !parent) return {};
-    // The ad card stands in a slot of its size, so that it can sleep while it is far from the screen
-    // (its click areas, its ad and its drawing cost nothing then) without moving the cards around it.
+    // The ad card stands in a slot of its size, so that an ad card that hides itself (no ad to show)
+    // does not move the cards around it.
     engine::Handle<engine::GameObject> slot = scene().CreateGameObject("AdCardSlot", parent);
     slot->rectTransform().SetSizeDelta(adTemplate->rectTransform().sizeDelta());
     auto ad = scene().Instantiate(*adTemplate, slot.Get());
@@ -136,55 +312,80 @@ engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
 }
 
 void AddonsScrollRect::ClearContent() {
-    for (auto& card : _addonCardViews) {
-        if (AddonScrollRectCardView* alive = card.TryGet()) {
-            try {
-                if (_addonCardViewsPool) _addonCardViewsPool->Despawn(*alive);
-            } catch (const std::exception& error) {
-                engine::Log::Error(std::string("A card could not go back to its pool: ") + error.what());
-            }
-        }
-    }
-    _addonCardViews.clear();
-    for (auto& ad : _adCardViews)
-        if (engine::GameObject* alive = ad.TryGet()) alive->scene().Destroy(*alive);
-    _adCardViews.clear();
+    auto& slots = _slots.held();
+    for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i) Release(slots[i]);
+    slots.clear();
+    _cardCount = 0;
+    _windowFirst = 0;
+    _windowLast = 0;
+    _addonCardViews.held().clear();
+    _adCardViews.held().clear();
+    LayOutSlots();
+    UpdateWindow(true);
     // A cleared list shows nothing until the next fill: a fill still gathering places nothing.
     ++_fill.held();
-    _rescan = true;
     _filling = false;
 }
 
 void AddonsScrollRect::RemoveCardFromList(int addonID) {
-    auto it = std::find_if(_addonCardViews.begin(), _addonCardViews.end(), [addonID](const auto& card) {
-        const AddonScrollRectCardView* alive = card.TryGet();
-        return alive && alive->ViewModel && alive->ViewModel->AddonId == addonID;
+    auto& slots = _slots.held();
+    auto it = std::find_if(slots.begin(), slots.end(), [addonID](const Slot& slot) {
+        return slot.record && slot.record->AddonId == addonID;
     });
-    if (it != _addonCardViews.end()) {
-        engine::Handle<AddonScrollRectCardView> card = *it;
-        _addonCardViews.erase(it);
-        if (_addonCardViewsPool) _addonCardViewsPool->Despawn(*card);
+    if (it != slots.end()) {
+        Release(*it);
+        slots.erase(it);
+        --_cardCount.held();
     } else {
         engine::Log::Warning("Card with addonID " + std::to_string(addonID) + " not found in the list.");
     }
     AdjustAdCards();
-    _rescan = true;
 }
 
 void AddonsScrollRect::AdjustAdCards() {
-    // Destroyed ad cards keep their places among the children until the end of the frame, which the
-    // positions below count.
-    for (auto& ad : _adCardViews)
-        if (engine::GameObject* alive = ad.TryGet()) alive->scene().Destroy(*alive);
-    _adCardViews.clear();
-    const int n = static_cast<int>(_addonCardViews.size());
-    if (n < ADCardsInterval) return;
-    for (int j = 1; j <= n / ADCardsInterval; ++j) {
-        auto ad = MakeAdCard();
-        if (!ad) return;
-        _adCardViews.push_back(ad);
-        if (ADCardsInterval * j < n) ad->SetSiblingIndex(ADCardsInterval * j);
+    // The re-lay destroys the ad cards shown; until the end of the frame they keep their places among
+    // the children, and the new ads' places count them: ad j goes to place ADCardsInterval * j of the
+    // column as it stands with the old ads (the end when that is past the last card).
+    auto& slots = _slots.held();
+    std::vector<Slot> old;
+    old.swap(slots);
+    for (Slot& slot : old)
+        if (engine::GameObject* ad = slot.ad.TryGet()) {
+            ad->scene().Destroy(*ad);
+            slot.ad = {};
+        }
+    const std::size_t n = _cardCount.held();
+    const std::size_t interval = ADCardsInterval;
+    const std::size_t adsWanted = adCardTemplate.TryGet() && n >= interval ? n / interval : 0;
+    // The column with the old ads in it, then the new ones put in place, then the old ones dropped.
+    struct Entry {
+        Slot slot;
+        bool oldAd;
+    };
+    std::vector<Entry> column;
+    column.reserve(old.size() + adsWanted);
+    std::size_t j = 1;
+    for (Slot& slot : old) {
+        while (j <= adsWanted && interval * j < n && column.size() == interval * j) {
+            column.push_back(Entry{Slot{}, false});
+            ++j;
+        }
+        const bool oldAd = !slot.record;
+        column.push_back(Entry{std::move(slot), oldAd});
     }
+    for (; j <= adsWanted; ++j) column.push_back(Entry{Slot{}, false});
+    for (Entry& entry : column)
+        if (!entry.oldAd) slots.push_back(std::move(entry.slot));
+    // The window's survivors are found again by their cards; the slots' indices moved.
+    _windowFirst = 0;
+    _windowLast = 0;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].card) {
+            if (_windowLast.held() == 0) _windowFirst = i;
+            _windowLast = i + 1;
+        }
+    LayOutSlots();
+    UpdateWindow(true);
 }
 
 void AddonsScrollRect::OnOpenAddonButtonClicked(int addonID) {
@@ -192,69 +393,7 @@ void AddonsScrollRect::OnOpenAddonButtonClicked(int addonID) {
 }
 
 void AddonsScrollRect::LateUpdate() {
-    UpdatePreviews();
-}
-
-void AddonsScrollRect::UpdatePreviews() {
-    auto& cards = _addonCardViews.held();
-    auto& ads = _adCardViews.held();
-    if (cards.empty() && ads.empty()) return;
-    engine::ScrollRect* scroll = _scrollRect.held().TryGet();
-    if (!scroll) return;
-    const engine::RectTransform* viewport =
-        scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
-    if (!viewport) return;
-    const engine::Rect view = viewport->WorldRect();
-    const float margin = view.height * previewMarginScreens.get();
-    const float top = view.yMax() + margin;
-    const float bottom = view.y - margin;
-    auto isNear = [top, bottom](const engine::GameObject& object) {
-        const engine::Rect rect = object.rectTransform().WorldRect();
-        return rect.y <= top && rect.yMax() >= bottom;
-    };
-    // The cards stand top to bottom: the near ones form one run, found by halving.
-    auto cardRect = [](const engine::Handle<AddonScrollRectCardView>& card) {
-        const AddonScrollRectCardView* alive = card.TryGet();
-        return alive ? alive->rectTransform().WorldRect() : engine::Rect{};
-    };
-    const auto firstIt = std::partition_point(cards.begin(), cards.end(),
-                                              [&](const auto& card) { return cardRect(card).y > top; });
-    const auto lastIt = std::partition_point(firstIt, cards.end(),
-                                             [&](const auto& card) { return cardRect(card).yMax() >= bottom; });
-    const std::size_t first = static_cast<std::size_t>(firstIt - cards.begin());
-    const std::size_t last = static_cast<std::size_t>(lastIt - cards.begin());
-    // Only the cards of the last run and of this one change, unless the column changed: a frame of a
-    // long list costs its near cards, not all of them.
-    const bool rescan = _rescan.held();
-    const std::size_t from = rescan ? 0 : std::min(first, _nearFirst.held());
-    const std::size_t to = rescan ? cards.size() : std::min(cards.size(), std::max(last, _nearLast.held()));
-    for (std::size_t i = from; i < to; ++i)
-        if (AddonScrollRectCardView* card = cards[i].TryGet()) {
-            const bool wanted = i >= first && i < last;
-            if (card->IsPreviewWanted() != wanted) card->SetPreviewWanted(wanted);
-        }
-    _nearFirst = first;
-    _nearLast = last;
-    // Ad cards near the screen are awake, the others sleep in their slots. An ad follows its card's
-    // place in the column, so the near ones are found around the near cards.
-    const std::size_t adFrom = rescan ? 0 : std::min(_awakeAdsFirst.held(), first / ADCardsInterval);
-    const std::size_t adTo = rescan ? ads.size()
-                                    : std::min(ads.size(), std::max(_awakeAdsLast.held(), last / ADCardsInterval + 2));
-    std::size_t awakeFirst = ads.size(), awakeLast = 0;
-    for (std::size_t k = adFrom; k < adTo; ++k) {
-        engine::GameObject* slot = ads[k].TryGet();
-        if (!slot || slot->childCount() == 0) continue;
-        const bool near = isNear(*slot);
-        engine::GameObject* ad = slot->GetChild(0);
-        if (ad->activeSelf() != near) ad->SetActive(near);
-        if (near) {
-            awakeFirst = std::min(awakeFirst, k);
-            awakeLast = k + 1;
-        }
-    }
-    _awakeAdsFirst = awakeFirst == ads.size() ? first / ADCardsInterval : awakeFirst;
-    _awakeAdsLast = std::max(awakeLast, _awakeAdsFirst.held());
-    _rescan = false;
+    UpdateWindow(false);
 }
 
 void AddonsScrollRect::Dispose() {

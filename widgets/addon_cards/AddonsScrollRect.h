@@ -1,10 +1,13 @@
 #pragma once
 // The scrolling column of add-on cards that the list screens share: given add-on ids it reads their
-// card data, takes one pooled card per add-on, and places a native ad card after the first card and
-// after every third card from there on. Only the newest fill places cards: a fill whose data comes
-// back after a newer fill started, or after the list was cleared for good, places nothing. Cards are
-// placed a batch per frame so that a long list never stalls a frame, and previews load only for cards
-// on or near the screen (far ones let their textures go).
+// card data, and places a native ad card after the first card and after every third card from there
+// on. Only the newest fill places cards: a fill whose data comes back after a newer fill started, or
+// after the list was cleared for good, places nothing.
+// The column is kept as data (its slots: add-ons and ads, with their heights); only the slots on the
+// screen and about a screen above and below have a card (a pooled add-on card bound to the slot's
+// add-on, or an ad card from a small pool of its own). The layout group's padding stands in for the
+// slots above and below, so the content keeps the column's full height and a frame costs the window,
+// not the catalogue. Cards leaving the window go back to their pools with their loads cancelled.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "widgets/addon_cards/AddonCardDto.h"
 #include "widgets/addon_cards/AddonScrollRectCardView.h"
@@ -34,10 +38,8 @@ public:
 
     engine::Ref<ads::admob::NativeComponentsContainer> adCardTemplate{this, "adCardTemplate"};
     engine::Ref<engine::GameObject> cardTemplateParent{this, "cardTemplateParent"};
-    // Cards placed per frame while a fill lays out its cards.
-    engine::Value<int> cardsPerFrame{this, "cardsPerFrame", 24};
-    // How far beyond the visible area (in viewport heights) previews stay loaded.
-    engine::Value<float> previewMarginScreens{this, "previewMarginScreens", 1.f};
+    // How far beyond the visible area (in viewport heights) slots keep their cards.
+    engine::Value<float> windowMarginScreens{this, "windowMarginScreens", 1.f};
 
     engine::Event<int> OnCardClick;
 
@@ -59,10 +61,13 @@ public:
                                                     MissingAddon missing = MissingAddon::Fail);
     void ClearContent();
     void RemoveCardFromList(int addonID);
-    bool IsEmpty() const { return _addonCardViews.empty(); }
+    bool IsEmpty() const { return _cardCount == 0; }
+    // The add-ons in the list (cards shown or not).
+    std::size_t CardCount() const { return _cardCount; }
     void Dispose();
 
     engine::Handle<engine::ScrollRect> ScrollRect() const { return _scrollRect.held(); }
+    // The cards and ad cards that exist now (the window's), in display order.
     const std::vector<engine::Handle<AddonScrollRectCardView>>& Cards() const { return _addonCardViews; }
     const std::vector<engine::Handle<engine::GameObject>>& AdCards() const { return _adCardViews; }
     // A fill is gathering its data or placing its cards.
@@ -86,12 +91,27 @@ private:
     static engine::Task<Gathered> GetAddonCardsData(
         std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider, std::vector<int> addonsID,
         MissingAddon missing);
-    void PlaceCard(AddonsScrollRectCardViewPool& pool, const std::shared_ptr<const AddonCardDto>& record,
-                   std::size_t index);
+    // One place in the column: an add-on (its record) or an ad (no record), and its card while it is in
+    // the window.
+    struct Slot {
+        std::shared_ptr<const AddonCardDto> record;
+        engine::Handle<AddonScrollRectCardView> card;
+        engine::Handle<engine::GameObject> ad;
+        float top = 0.f;
+    };
+    void Place(std::vector<std::shared_ptr<const AddonCardDto>> records);
+    void MeasureCardHeight(const std::shared_ptr<const AddonCardDto>& record);
+    void LayOutSlots();
+    void UpdateWindow(bool force);
+    float SlotHeight(const Slot& slot) const;
+    static engine::GameObject* ObjectOf(const Slot& slot);
+    void Bind(Slot& slot);
+    void Release(Slot& slot);
+    void CollectWindow();
+    engine::Handle<engine::GameObject> TakeAdCard();
     engine::Handle<engine::GameObject> MakeAdCard();
     void AdjustAdCards();
     void OnOpenAddonButtonClicked(int addonID);
-    void UpdatePreviews();
 
     std::shared_ptr<AddonsScrollRectCardViewPool> _addonCardViewsPool;
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _dataBaseCommandExecutorsProvider;
@@ -101,10 +121,17 @@ private:
     engine::NotCopied<std::uint64_t> _fill{0};
     engine::NotCopied<bool> _filling{false};
     engine::NotCopied<bool> _disposed{false};
-    // The near run of cards and of awake ad cards at the last visibility pass; a rescan looks at all.
-    engine::NotCopied<std::size_t> _nearFirst{0}, _nearLast{0};
-    engine::NotCopied<std::size_t> _awakeAdsFirst{0}, _awakeAdsLast{0};
-    engine::NotCopied<bool> _rescan{true};
+    engine::NotCopied<std::vector<Slot>> _slots;
+    engine::NotCopied<std::size_t> _cardCount{0};
+    // Ad cards out of the window, parked (inactive) under this object.
+    engine::NotCopied<std::vector<engine::Handle<engine::GameObject>>> _freeAds;
+    // The slots [first, last) that have their cards.
+    engine::NotCopied<std::size_t> _windowFirst{0}, _windowLast{0};
+    engine::NotCopied<float> _cardHeight{-1.f}, _spacing{0.f}, _columnHeight{0.f};
+    engine::NotCopied<engine::RectOffset> _basePadding;
+    engine::NotCopied<bool> _basePaddingKnown{false};
+    // The slots moved since the last window pass.
+    engine::NotCopied<bool> _relaid{true};
 };
 
 }  // namespace widgets
