@@ -47,7 +47,7 @@ void AddonScrollRectCardView::OnAddonCardDataChanged(const std::shared_ptr<const
     addonNameText->SetLocalizationId(addonCardData->AddonNameLocalizationId);
     isFavoriteToggle->SetIsOnWithoutNotify(addonCardData->IsFavoriteAddon);
     _previewKey = addonCardData->PreviewImageKey;
-    if (_previewWanted) LoadPreview();
+    LoadPreview();
 }
 
 void AddonScrollRectCardView::LoadPreview() {
@@ -55,23 +55,6 @@ void AddonScrollRectCardView::LoadPreview() {
     if (key.empty() || previewDBImageLoader->fileKey() == key) return;
     previewDBImageLoader->SetLoadingState();
     previewDBImageLoader->Load(key).Forget();
-}
-
-void AddonScrollRectCardView::SetPreviewWanted(bool wanted) {
-    if (wanted == _previewWanted.held()) return;
-    _previewWanted = wanted;
-    // A card far from the screen keeps its place in the column, but its widgets sleep: nothing of it
-    // is drawn, laid out or hit-tested, and its preview's texture is let go.
-    SetWidgetsAwake(wanted);
-    if (wanted)
-        LoadPreview();
-    else
-        previewDBImageLoader->Unload();
-}
-
-void AddonScrollRectCardView::SetWidgetsAwake(bool awake) {
-    for (const auto& child : gameObject().children())
-        if (child->activeSelf() != awake) child->SetActive(awake);
 }
 
 void AddonScrollRectCardView::SetupEventListeners(std::function<void(int)> onOpenAddonButtonClicked) {
@@ -100,8 +83,6 @@ void AddonScrollRectCardView::OnDespawned() {
     if (previewDBImageLoader) previewDBImageLoader->Unload();
     if (addonNameText) addonNameText->SetLocalizationId(-1);
     _previewKey.held().clear();
-    _previewWanted = true;
-    SetWidgetsAwake(true);
 }
 
 }  // namespace widgets

@@ -1,8 +1,7 @@
 #pragma once
 // One add-on card: its surface opens the add-on, the star marks it a favourite, the name follows the
 // language, and the preview fades in over a placeholder. The card reads its own data when it is bound
-// (Initialize) and shows it when it arrives; its preview loads only while the list wants it (cards
-// far from the screen let their textures go).
+// (Initialize) and shows it when it arrives; returned to its pool it drops its loads and its texture.
 
 #include <functional>
 #include <memory>
@@ -44,22 +43,15 @@ public:
     void OnDespawned();
     void OnAddonCardDataChanged(const std::shared_ptr<const AddonCardDto>& addonCardData);
 
-    // Near the screen: the preview loads and the widgets are awake; far from it the preview's texture
-    // is let go and the widgets sleep.
-    void SetPreviewWanted(bool wanted);
-    bool IsPreviewWanted() const { return _previewWanted; }
-
     void Awake() override;
 
 private:
     void LoadPreview();
-    void SetWidgetsAwake(bool awake);
     AddonsScrollRectCardViewModel& Model() const { return *ViewModel.held(); }
 
     engine::NotCopied<engine::Connection> _dataChanged;
     engine::NotCopied<engine::Connections> _listeners;
     engine::NotCopied<std::string> _previewKey;
-    engine::NotCopied<bool> _previewWanted{true};
 };
 
 }  // namespace widgets
