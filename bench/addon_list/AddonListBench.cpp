@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Percentile.h"
 #include "app/AppScene.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/AppLifecycle.h"
@@ -46,6 +47,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using bench_support::Percentile;
+
 constexpr double kStep = 1.0 / 60.0;
 
 double ResidentMiB() {
@@ -55,13 +58,6 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double Percentile(std::vector<double> values, double q) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto i = std::min(values.size() - 1,
-                            static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5));
-    return values[i];
-}
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();

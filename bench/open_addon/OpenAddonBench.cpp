@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/Percentile.h"
 #include "app/AppScene.h"
 #include "bench/support/RandomFile.h"
 #include "catalogue/ICommand.h"
@@ -39,6 +40,8 @@
 #include "ui/popups/PopupHub.h"
 
 namespace {
+
+using bench_support::Percentile;
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
@@ -69,11 +72,6 @@ struct NoAds final : ui::IAdsFacade {
     void HideBanner() override {}
 };
 
-double Percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
 
 }  // namespace
 

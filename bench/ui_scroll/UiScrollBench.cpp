@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Percentile.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -38,6 +39,8 @@
 
 namespace {
 
+using bench_support::Percentile;
+
 using namespace engine;
 using WallClock = std::chrono::steady_clock;
 
@@ -48,13 +51,6 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t i =
-        std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
 
 GameObject& MakeCard(Scene& scene, GameObject& parent, const StyleSheet& style, int index) {
     GameObject& card = *scene.CreateGameObject("Card" + std::to_string(index), &parent);
