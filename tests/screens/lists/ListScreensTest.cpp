@@ -220,7 +220,7 @@ TEST_F(ListScreensTest, FavouritesListInTheirOrderAndTheTextFadesInWhenTheLastIs
     EXPECT_TRUE(Scroll().AdCards().empty());
 }
 
-TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKept) {
+TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKeptAndTheTextShowsWhenNoneAreLeft) {
     engine::LogCapture log;
     for (int id : {3, 42, 1}) favorites->AddToFavorites(id);
     auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
@@ -233,6 +233,13 @@ TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKept) {
     // Only gone ones: the no-favourites text shows.
     favorites->SetFavoriteAddons({42, 43});
     auto again = Enter<screens::FavoriteAddonsScreenViewModel>();
+    EXPECT_EQ(Cards(), "");
+    EXPECT_TRUE(View<screens::FavoriteAddonsScreenView>().noFavoritesText->gameObject().activeSelf());
+    again->Dispose();
+
+    // None saved at all: the text shows as well.
+    favorites->SetFavoriteAddons({});
+    auto none = Enter<screens::FavoriteAddonsScreenViewModel>();
     EXPECT_EQ(Cards(), "");
     EXPECT_TRUE(View<screens::FavoriteAddonsScreenView>().noFavoritesText->gameObject().activeSelf());
 }
