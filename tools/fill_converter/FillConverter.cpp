@@ -23,6 +23,7 @@
 #include "tools/fill_converter/addons/AddonsConverter.h"
 #include "tools/fill_converter/categories/CategoriesConverter.h"
 #include "tools/fill_converter/files/FileOperations.h"
+#include "tools/fill_converter/files/FillLinks.h"
 
 namespace fill_converter {
 namespace fs = std::filesystem;
@@ -58,6 +59,7 @@ engine::Task<void> FillConverter::Convert() {
         CountSubFolders(_fillFolderPath / FillFileNames::SourceAddonsDirectoryName));
     std::exception_ptr failure;
     try {
+        FillLinks::RefuseLinksOutOf(_fillFolderPath);
         auto create = CreateDatabase();
         co_await std::move(create);
         auto convert = ConvertFill();

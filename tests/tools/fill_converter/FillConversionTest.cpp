@@ -48,10 +48,10 @@ TEST(FillConversion, ConvertsAddonsAndCategoriesInNaturalOrder) {
               "house\r\n");
     WriteFile(one / "ВЕРСИИ.txt", "1.20\r\n1.21");
     WriteFile(one / "КАТЕГОРИИ.txt", "10, 2");
-    WriteFile(one / "СКР" / "10.png", "screen 10");
+    WriteFile(one / "СКР" / "10.png", Png("screen 10"));
     WriteFile(one / "СКР" / "anim.gif", "gif");
     WriteFile(one / "СКР" / "clip.webp", "webp");
-    WriteFile(one / "СКР" / "shot.GIF", "kept: the extension test is case-sensitive");
+    WriteFile(one / "СКР" / "shot.GIF", Png("kept: the extension test is case-sensitive"));
     fs::rename(one / "1.mcpack", one / "1.mcpack.zip");
     WritePackage(one / "world.mcworld", "world");
     WriteFile(fill.Addon("2") / "ВЕРСИИ.txt", "");
@@ -96,7 +96,7 @@ TEST(FillConversion, ConvertsAddonsAndCategoriesInNaturalOrder) {
     EXPECT_EQ(ListArchive(fill.Addon("1") / "world.mcworld").names,
               (std::vector<std::string>{"manifest.json"}));
 
-    EXPECT_EQ(ReadFile(fill.Output() / "addons/1/scr/10.png"), "screen 10");
+    EXPECT_EQ(ReadFile(fill.Output() / "addons/1/scr/10.png"), Png("screen 10"));
     EXPECT_FALSE(fs::exists(fill.Output() / "addons/1/scr/anim.gif"));
     EXPECT_TRUE(fs::is_directory(fill.Output() / "categories/2"));
     EXPECT_TRUE(fs::is_empty(fill.Output() / "categories/2"));
@@ -232,6 +232,12 @@ std::vector<FailureCase> FailureCases() {
          },
          inAddon1([](const TestFill& f) {
              return "В папке " + At(f, "АДДОНЫ/1/СКР") + " нет скринов, кроме анимаций .gif и .webp";
+         })},
+        {"screenshot that is no picture",
+         [](TestFill& f) { WriteFile(f.Addon("1") / "СКР" / "2.png", "<html>not a picture</html>"); },
+         inAddon1([](const TestFill& f) {
+             return "Файл " + At(f, "АДДОНЫ/1/СКР/2.png") +
+                    " не картинка: скрины должны быть в формате PNG или JPEG";
          })},
         {"no package",
          [](TestFill& f) {

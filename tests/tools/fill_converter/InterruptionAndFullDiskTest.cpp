@@ -78,7 +78,7 @@ TEST(FileFaults, AFullDiskIsSaidInRussianWithTheFileAndLeavesNoPartialFile) {
     // Screenshots too large for the room left: the copy runs out of space part-way through one.
     TestFill fill;
     fill.AddAddon("1");
-    const std::string screen(96 * 1024, 's');
+    const std::string screen = Png(std::string(96 * 1024, 's'));
     WriteFile(fill.Addon("1") / "СКР" / "1.png", screen);
     WriteFile(fill.Addon("1") / "СКР" / "2.png", screen);
     testsupport::SmallTmpfs disk(fill.Output(), 160 * 1024);

@@ -34,6 +34,12 @@ inline std::string RuEn(const std::string& ru, const std::string& en) {
     return "ru\n\n\n" + ru + "\n\n---\nen\n\n\n" + en + "\n";
 }
 
+// Bytes that start as a PNG picture does, followed by the text: enough for the converter, which looks
+// at a screenshot's first bytes only.
+inline std::string Png(const std::string& text) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + text;
+}
+
 // A uuid made from a text, the same for the same text.
 inline std::string UuidFor(const std::string& text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -113,8 +119,8 @@ public:
         WriteFile(folder / "ОПИСАНИЕ.txt",
                   RuEn("Аддон " + name + "\nОписание " + name, "Addon " + name + "\nAbout " + name));
         WriteFile(folder / "icon.png", "icon of " + name);
-        WriteFile(folder / "СКР" / "1.png", "screen 1");
-        WriteFile(folder / "СКР" / "2.png", "screen 2");
+        WriteFile(folder / "СКР" / "1.png", Png("screen 1"));
+        WriteFile(folder / "СКР" / "2.png", Png("screen 2"));
         WritePackage(folder / (name + ".mcpack"), name);
     }
 
