@@ -50,8 +50,8 @@ void FillLinks::RefuseLinksOutOf(const fs::path& fill) {
     if (error) FileOperations::ThrowError(error, "Не удалось обойти папку наполнения " + fill.string());
     if (outside.empty()) return;
     std::sort(outside.begin(), outside.end());
-    std::string message = "Ссылка " + outside.front().first.string() + " ведёт за пределы наполнения: " +
-                          outside.front().second.string();
+    std::string message = "Ссылка " + outside.front().first.string() +
+                          " ведёт за пределы наполнения: " + outside.front().second.string();
     if (outside.size() > 1) message += " (и ещё таких ссылок: " + std::to_string(outside.size() - 1) + ")";
     throw engine::UnauthorizedAccess(message);
 }
