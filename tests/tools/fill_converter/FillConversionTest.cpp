@@ -293,8 +293,8 @@ std::vector<FailureCase> FailureCases() {
          }},
         {"output folder missing", [](TestFill& f) { fs::remove_all(f.Output()); },
          [](const TestFill& f) {
-             return Lines{"Cannot create the database file " + f.Database().string() +
-                          ": No such file or directory"};
+             return Lines{"Cannot create the database file " +
+                          (f.Output() / ".objectsList.db.part").string() + ": No such file or directory"};
          }},
     };
 }
@@ -314,7 +314,7 @@ TEST(FillConversion, EveryFailureEndsTheRunWithItsMessage) {
 
 TEST(FillConversion, ReportsTheFirstFailureInFolderOrder) {
     // The files of add-ons 2 and 3 are converted while the rows of add-on 1 are written; add-on 1's failure
-    // wins, and no row of a later add-on is written.
+    // wins.
     TestFill fill;
     fill.AddAddon("1");
     fill.AddAddon("2");
@@ -325,7 +325,6 @@ TEST(FillConversion, ReportsTheFirstFailureInFolderOrder) {
               (Lines{"В папке 1 проблема.",
                      "SQLite error (constraint failed): UNIQUE constraint failed: AddonCategory.AddonId, "
                      "AddonCategory.CategoryId"}));
-    EXPECT_EQ(fill.Query("SELECT Id FROM Addon"), (Rows{{"1"}}));
     EXPECT_EQ(fill.DescriptorsOpenAfterRun, 0);
 
     TestFill later;
@@ -334,24 +333,26 @@ TEST(FillConversion, ReportsTheFirstFailureInFolderOrder) {
     fs::remove_all(later.Addon("2") / "СКР");
     EXPECT_EQ(later.Convert(), (Lines{"В папке 2 проблема.",
                                       "Папки " + (later.Addon("2") / "СКР").string() + " не существует"}));
-    EXPECT_EQ(later.Query("SELECT Id FROM Addon"), (Rows{{"1"}}));
 }
 
-TEST(FillConversion, KeepsWhatWasWrittenBeforeAFailure) {
+TEST(FillConversion, AFailedRunLeavesNoCatalogueButKeepsTheFilesItCopied) {
+    // Add-on 1 was written whole when add-on 2 failed: a catalogue of add-on 1 alone would pass every
+    // check of the app and show half the fill.
     TestFill fill;
     fill.AddAddon("1");
     fill.AddAddon("2");
     WriteFile(fill.Addon("2") / "ОПИСАНИЕ.txt", "ru\n\n\nТолько русский");
     ASSERT_EQ(fill.Convert().size(), 1u);
-    // The locale check runs after every add-on was written.
-    EXPECT_EQ(fill.Query("SELECT Id FROM Addon"), (Rows{{"1"}, {"2"}}));
+    EXPECT_TRUE(fs::exists(fill.Output() / "addons/1/icon.png"));
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(fill.Output()), fs::directory_iterator()),
+              std::vector<fs::path>{fill.Output() / "addons"});
 
-    TestFill missingLocales;
-    missingLocales.AddAddon("1");
-    fs::remove(missingLocales.Locales());
-    ASSERT_EQ(missingLocales.Convert().size(), 1u);
-    // The tables were dropped before the list was read, so none is left.
-    EXPECT_EQ(missingLocales.Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), (Rows{{"0"}}));
+    // A run that succeeds replaces the catalogue of an earlier one.
+    TestFill again;
+    again.AddAddon("1");
+    WriteFile(again.Database(), "an older catalogue");
+    ASSERT_EQ(again.Convert(), Lines{});
+    EXPECT_EQ(again.Query("SELECT COUNT(*) FROM Addon"), (Rows{{"1"}}));
 }
 
 TEST(FillConversion, ASecondRunIntoTheSameOutputFailsAtItsFirstCopy) {

@@ -87,13 +87,14 @@ inline ArchiveListing ListArchive(const fs::path& file) {
     return listing;
 }
 
-// Descriptors of this process open on the file.
-inline int OpenDescriptorsOn(const fs::path& file) {
+// Descriptors of this process open on a file in the folder or below it (removed files included).
+inline int OpenDescriptorsUnder(const fs::path& folder) {
     int count = 0;
     std::error_code error;
+    const std::string prefix = folder.string() + "/";
     for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
         std::error_code linkError;
-        if (fs::read_symlink(entry.path(), linkError) == file) ++count;
+        if (fs::read_symlink(entry.path(), linkError).string().rfind(prefix, 0) == 0) ++count;
     }
     return count;
 }
@@ -137,7 +138,7 @@ public:
         auto task = converter->Convert();
         engine::RunUntil(loop, [&] { return task.IsCompleted(); });
         // Taken while the converter still lives: its executor must be closed on every path.
-        DescriptorsOpenAfterRun = OpenDescriptorsOn(Database());
+        DescriptorsOpenAfterRun = OpenDescriptorsUnder(Output());
         return fill_converter::ErrorChain::Lines(task.Error());
     }
 
