@@ -10,7 +10,7 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
                                            std::shared_ptr<AddonScreenModel> screenModel,
                                            engine::Handle<AddonScreenView> screenView,
                                            engine::Handle<ui::PopupHub> popupHub,
-                                           std::shared_ptr<ui::IAdsFacade> ads)
+                                           std::shared_ptr<ads::IAdsFacade> ads)
     : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
       _popupHub(std::move(popupHub)),

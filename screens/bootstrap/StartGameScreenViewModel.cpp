@@ -9,7 +9,7 @@ namespace screens {
 StartGameScreenViewModel::StartGameScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<StartGameScreenModel> screenModel, engine::Handle<StartGameScreenView> screenView,
-    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads)
+    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads)
     : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
       _popupHub(std::move(popupHub)),

@@ -22,7 +22,7 @@ bool CopyFailed(delivery::LoadStatus status) {
 OpenAddonScreenViewModel::OpenAddonScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<OpenAddonScreenModel> screenModel, engine::Handle<OpenAddonScreenView> screenView,
-    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads,
+    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads,
     std::shared_ptr<device::NativeMessageBoxWrapper> messageBox,
     std::shared_ptr<device::InAppReview> inAppReview,
     std::shared_ptr<engine::android::IShareChooser> shareChooser,

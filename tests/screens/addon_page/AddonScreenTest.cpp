@@ -155,8 +155,8 @@ protected:
         std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::AddonPage);
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider =
         testsupport::OpenSampleCatalogue(loop, folder);
-    std::shared_ptr<widgets::FavoriteAddonsSystem> favorites =
-        std::make_shared<widgets::FavoriteAddonsSystem>();
+    std::shared_ptr<favorites::FavoriteAddonsSystem> favorites =
+        std::make_shared<favorites::FavoriteAddonsSystem>();
     Handle<engine::GameObject> viewTemplate;
     Handle<AddonScreenView> view;
     std::shared_ptr<AddonScreenModel> model;

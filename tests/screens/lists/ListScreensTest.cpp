@@ -12,7 +12,7 @@
 #include "support/ScreenStage.h"
 #include "ui/sound/SwitchStateButton.h"
 #include "widgets/CardScrollFixture.h"
-#include "widgets/search/AddonListSearchState.h"
+#include "search/AddonListSearchState.h"
 
 using engine::Handle;
 using frame::ScreenViewModelMap;
@@ -20,7 +20,7 @@ using frame::ScreenViewModelMap;
 namespace {
 
 // Calls back at once, as when no ad is ready.
-struct NoAds final : ui::IAdsFacade {
+struct NoAds final : ads::IAdsFacade {
     int interstitials = 0;
     void ShowInterAd(ads::AdsCallback callback) override {
         ++interstitials;
@@ -61,7 +61,7 @@ protected:
 
     void Install() {
         container.Bind<frame::IScreenStateMachine>().FromInstance(machine);
-        container.Bind<ui::IAdsFacade>().FromInstance(ads);
+        container.Bind<ads::IAdsFacade>().FromInstance(ads);
         container.Bind<frame::RootCanvas>().FromInstance(*MakeRootCanvas());
         auto systems = scene.CreateGameObject("Systems");
         auto addonList = systems->AddComponent<screens::AddonListScreenInstaller>();
@@ -304,7 +304,7 @@ TEST_F(ListScreensTest, CategoriesSwitchTheirCardsAndRefillTheListAndOneWithoutA
 }
 
 TEST_F(ListScreensTest, AKeptSearchShowsItsMatchesAgainAfterThePageAndIsClearedWhenTheListIsLeftForTheMenu) {
-    auto state = container.Resolve<widgets::AddonListSearchState>();
+    auto state = container.Resolve<search::AddonListSearchState>();
     state->query = "3";  // "Addon 3" and "Аддон 3" alike
     // The search runs on a worker over an index built in the background: frames until the cards come.
     auto settleOn = [&](const std::string& cards) {
