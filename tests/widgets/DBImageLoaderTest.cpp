@@ -113,6 +113,37 @@ TEST_F(DBImageLoaderTest, DestroyingTheLoaderEndsItsLoadQuietly) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(DBImageLoaderTest, AKeyWithoutAPackagedFileIsWarnedAboutAndKeepsThePlaceholder) {
+    engine::LogCapture log;
+    auto loader = MakeLoader();
+    auto load = loader->Load("addons/9/icon.png");
+    Finish(load);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "addons/9/icon.png"), 1);
+    EXPECT_TRUE(placeholder->activeSelf());
+    EXPECT_FALSE(image->sprite());
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DBImageLoaderTest, ACopyThatCannotBeMadeIsRetriedWithThePlaceholderUntilTheImageIsDestroyed) {
+    // A folder where the packaged picture should be: it cannot be read, and every copy fails.
+    std::filesystem::create_directories(catalogue.folder / "package" / "v1" / "addons/5/icon.png");
+    engine::LogCapture log;
+    auto loader = MakeLoader();
+    auto load = loader->Load("addons/5/icon.png");
+    Frame(40, 0.25);  // ten seconds: the first retries
+    const std::size_t failures = log.Entries().size();
+    EXPECT_GE(failures, 3u);
+    EXPECT_FALSE(load.IsCompleted());
+    EXPECT_TRUE(placeholder->activeSelf());
+    EXPECT_FALSE(image->sprite());
+
+    scene.Destroy(image->gameObject());
+    Frame(240, 0.25);  // a minute: no more attempts
+    EXPECT_TRUE(load.IsCompleted());
+    EXPECT_EQ(log.Entries().size(), failures);
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(DBImageLoaderTest, TheLastKeyAskedForIsTheOneShown) {
     catalogue.PackageFile("addons/4/icon.png", SampleIcon());
     auto loader = MakeLoader();
