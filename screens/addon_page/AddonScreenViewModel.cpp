@@ -4,7 +4,6 @@
 #include "screens/open_addon/OpenAddonPageParam.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
-#include "ui/popups/AdsDialogBoxPopup.h"
 
 namespace screens {
 
@@ -87,21 +86,8 @@ void AddonScreenViewModel::ShowRewardAdWithRewardAction() {
 }
 
 engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonScreenViewModel> self) {
-    self->_popupHub->OpenAdsDialogBoxPopup().Forget();
-    auto dialog = self->_popupHub->CurrentPopup.As<ui::AdsDialogBoxPopup>();
-    if (!dialog) {
-        self->_installing = false;
-        co_return;
-    }
-    // The answer is read while the dialog is there: a closed popup is destroyed before an awaiter of
-    // its completion resumes.
-    bool watched = false;
-    while (dialog && !dialog->IsCompleted()) {
-        watched = dialog->WasAdFullyWatched.held();
-        co_await engine::YieldFrame();
-    }
-    if (dialog) watched = dialog->WasAdFullyWatched.held();
-    if (watched)
+    const ui::PopupAnswer answer = co_await self->_popupHub->OpenAdsDialogBoxPopup();
+    if (answer.accepted())
         self->OnInstallButtonClicked();
     else
         self->_installing = false;  // closed: the page stays and install may be tapped again
