@@ -9,6 +9,10 @@
 #include "engine/assets/SdlLibraries.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/render/AcceleratedBackend.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 namespace {
@@ -65,44 +69,66 @@ bool SameOwner(const std::weak_ptr<void>& a, const std::shared_ptr<int>& b) {
 Renderer::Renderer(int width, int height) : _width(width), _height(height) {
     if (width <= 0 || height <= 0) throw ArgumentError("The picture needs a positive size.");
     _scratch.reserve(256);
-    Create();
+    _backend = std::make_unique<SoftwareBackend>(width, height);
+    Renewed();
+}
+
+Renderer::Renderer(const Window& window, bool vsync) : _width(window.width()), _height(window.height()) {
+    if (_width <= 0 || _height <= 0) throw ArgumentError("The picture needs a positive size.");
+    _scratch.reserve(256);
+    if (!window.headless()) {
+        try {
+            _backend = std::make_unique<AcceleratedBackend>(window.sdlWindow(), _width, _height, vsync);
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("Drawing in software: ") + e.what());
+        }
+    }
+    if (!_backend) _backend = std::make_unique<SoftwareBackend>(_width, _height);
+    Renewed();
+    Log::Info("Renderer: " + _backend->name());
 }
 
 Renderer::~Renderer() {
-    Destroy();
-}
-
-void Renderer::Create() {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!_surface) throw IOError(std::string("Cannot make the picture: ") + SDL_GetError());
-    _renderer = SDL_CreateSoftwareRenderer(_surface);
-    if (!_renderer) {
-        SDL_FreeSurface(_surface);
-        _surface = nullptr;
-        throw IOError(std::string("Cannot make the renderer: ") + SDL_GetError());
-    }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _lifetime = std::make_shared<int>(0);
-}
-
-void Renderer::Destroy() {
     _lifetime.reset();  // textures of this renderer go with it
-    if (_renderer) SDL_DestroyRenderer(_renderer);
-    if (_surface) SDL_FreeSurface(_surface);
-    _renderer = nullptr;
-    _surface = nullptr;
+    _backend.reset();
+}
+
+void Renderer::Renewed() {
+    _renderer = _backend->sdl();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _lifetime = std::make_shared<int>(0);  // the old renderer's textures went with it
+    _clip.reset();
+}
+
+std::string Renderer::name() const {
+    return _backend->name();
+}
+
+bool Renderer::accelerated() const {
+    return _backend->name() != "software";
+}
+
+bool Renderer::vsync() const {
+    return _backend->vsync();
+}
+
+double Renderer::presentSeconds() const {
+    return _backend->presentSeconds();
 }
 
 void Renderer::Resize(int width, int height) {
     if (width <= 0 || height <= 0 || (width == _width && height == _height)) return;
-    Destroy();
     _width = width;
     _height = height;
-    Create();
-    _clip.reset();
+    if (_backend->Resize(width, height))
+        Renewed();
+    else
+        _clip.reset();
 }
 
 void Renderer::Clear(Color color) {
+    // A frame starts here: if the GPU lost its state, this one is drawn whole on a new renderer.
+    if (_backend->Restore()) Renewed();
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
@@ -160,6 +186,7 @@ SDL_Texture* Renderer::Bind(const Texture2D& texture, Color tint) {
     if (slot.version != texture.version()) {
         SDL_UpdateTexture(sdl, nullptr, texture.TopDownArgb().data(), texture.width() * 4);
         slot.version = texture.version();
+        ++_uploads;
     }
     SDL_SetTextureColorMod(sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(sdl, ToByte(tint.a));
@@ -228,24 +255,29 @@ void Renderer::Flush() {
 
 std::shared_ptr<Texture2D> Renderer::Capture() {
     Flush();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(_width) * _height);
-    SDL_LockSurface(_surface);
-    for (int y = 0; y < _height; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(_surface->pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * _surface->pitch);
-        for (int x = 0; x < _width; ++x)
-            pixels[static_cast<std::size_t>(y) * _width + x] = row[x] | 0xff000000u;
-    }
-    SDL_UnlockSurface(_surface);
+    std::vector<std::uint32_t> pixels;
+    if (!_backend->ReadPixels(pixels)) throw IOError(std::string("Cannot read the picture: ") + SDL_GetError());
+    for (auto& p : pixels) p |= 0xff000000u;
     return Texture2D::FromTopDownArgb(_width, _height, std::move(pixels));
+}
+
+void Renderer::Present(SDL_Window* window) {
+    Flush();
+    _backend->Present(window);
 }
 
 void Renderer::SavePng(const std::filesystem::path& path) {
     Flush();
     SdlLibraries::EnsureImageAndFonts();
+    std::vector<std::uint32_t> pixels;
+    if (!_backend->ReadPixels(pixels))
+        throw IOError(std::string("Cannot read the screenshot: ") + SDL_GetError());
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32, _width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) throw IOError(std::string("Cannot convert the screenshot: ") + SDL_GetError());
     // The picture is opaque; write it without an alpha channel so viewers show what the screen shows.
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(picture);
     if (!rgb) throw IOError(std::string("Cannot convert the screenshot: ") + SDL_GetError());
     // Encoded in memory first: the encoder does not see every failed write, and a file written
     // piecemeal would be left half-done on a full disk. The file itself is written whole or not at all.
