@@ -53,6 +53,12 @@ public:
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
+    // One display for the whole test program, started on first use.
+    static XvfbDisplay& Shared() {
+        static XvfbDisplay display;
+        return display;
+    }
+
     bool running() const { return !_display.empty(); }
     const std::string& display() const { return _display; }
     const std::string& reason() const { return _reason; }

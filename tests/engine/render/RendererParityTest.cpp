@@ -28,11 +28,6 @@ constexpr int kTolerance = 8;
 // ...and this share of the pixels may be off by more (triangle edges are rasterized differently).
 constexpr double kMaxDifferingShare = 0.005;
 
-testsupport::XvfbDisplay& Display() {
-    static testsupport::XvfbDisplay display;
-    return display;
-}
-
 double DifferingShare(const engine::Texture2D& a, const engine::Texture2D& b) {
     if (a.width() != b.width() || a.height() != b.height()) return 1.0;
     const auto& pa = a.TopDownArgb();
@@ -72,7 +67,7 @@ AppRun RunApp(const fs::path& folder, bool windowed, const std::string& argument
 class RendererParityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!Display().running()) GTEST_SKIP() << "No virtual display: " << Display().reason();
+        if (!testsupport::XvfbDisplay::Shared().running()) GTEST_SKIP() << "No virtual display: " << testsupport::XvfbDisplay::Shared().reason();
         fs::remove_all(_work);
     }
 
