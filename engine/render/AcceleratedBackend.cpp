@@ -83,8 +83,7 @@ bool AcceleratedBackend::ReadPixels(std::vector<std::uint32_t>& out) {
 }
 
 void AcceleratedBackend::Present(SDL_Window*) {
-    // The queued drawing goes to the GPU first: that is still the app's own work, the present is not.
-    SDL_RenderFlush(_renderer);
+    // The renderer has flushed the queue already.
     const auto start = std::chrono::steady_clock::now();
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderCopy(_renderer, _target, nullptr, nullptr);

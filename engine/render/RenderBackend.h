@@ -23,7 +23,7 @@ public:
     virtual bool Resize(int width, int height) = 0;
     // The picture, rows top-down, ARGB8888; false with SDL's error when it cannot be read.
     virtual bool ReadPixels(std::vector<std::uint32_t>& out) = 0;
-    // Shows the picture in the window (scaled when their sizes differ).
+    // Shows the picture in the window (scaled when their sizes differ); the drawing was flushed before.
     virtual void Present(SDL_Window* window) = 0;
     // Called before each frame: when the GPU lost its state since the last call, makes the SDL renderer
     // (and so every texture) anew and returns true.

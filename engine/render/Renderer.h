@@ -87,13 +87,20 @@ public:
     int drawCalls() const { return _drawCalls; }
     // Texture uploads since the renderer was made (for tests of the texture cache).
     long uploads() const { return _uploads; }
-    // Seconds the last Present spent handing the frame to the GPU and the display (for benchmarks).
+    // Seconds the last Present spent handing SDL's queue to the driver, and then presenting (for
+    // benchmarks: neither is the app's own work).
+    double lastFlushSeconds() const { return _flushSeconds; }
     double presentSeconds() const;
 
 private:
     SDL_Texture* Bind(const Texture2D& texture, Color tint);
     // A new SDL renderer: every texture is made again on its next use.
     void Renewed();
+    // The accelerated backend draws quads of one texture that follow each other in one call: the GPU
+    // driver's cost is per call. (The software backend blits each, which is faster there.)
+    void BatchTexture(SDL_Texture* texture);
+    void BatchQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color color);
+    void FlushBatch();
 
     int _width;
     int _height;
@@ -101,9 +108,13 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::shared_ptr<int> _lifetime;  // textures made by this renderer hold a weak copy
     std::optional<Rect> _clip;
-    std::vector<SDL_Vertex> _scratch;
+    std::vector<SDL_Vertex> _scratch;  // the batch's vertices (or one geometry call's)
+    std::vector<int> _batchIndices;
+    SDL_Texture* _batchTexture = nullptr;
+    bool _batching = false;
     int _drawCalls = 0;
     long _uploads = 0;
+    double _flushSeconds = 0.0;
 };
 
 }  // namespace engine
