@@ -14,6 +14,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "support/FileFaults.h"
+#include "support/PictureCompare.h"
 #include "support/XvfbDisplay.h"
 
 namespace fs = std::filesystem;
@@ -27,23 +28,6 @@ const fs::path kScripts = fs::path(APP_SOURCE_DIR) / "tests";
 constexpr int kTolerance = 8;
 // ...and this share of the pixels may be off by more (triangle edges are rasterized differently).
 constexpr double kMaxDifferingShare = 0.005;
-
-double DifferingShare(const engine::Texture2D& a, const engine::Texture2D& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return 1.0;
-    const auto& pa = a.TopDownArgb();
-    const auto& pb = b.TopDownArgb();
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < pa.size(); ++i) {
-        for (int shift = 0; shift < 24; shift += 8) {
-            const int d = static_cast<int>((pa[i] >> shift) & 0xff) - static_cast<int>((pb[i] >> shift) & 0xff);
-            if (d > kTolerance || d < -kTolerance) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return static_cast<double>(differing) / static_cast<double>(pa.size());
-}
 
 struct AppRun {
     int status = -1;
@@ -85,7 +69,7 @@ protected:
             SCOPED_TRACE(name);
             const auto a = engine::Texture2D::FromFile(_work / "software" / name);
             const auto b = engine::Texture2D::FromFile(_work / "accelerated" / name);
-            const double share = DifferingShare(*a, *b);
+            const double share = testsupport::DifferingShare(*a, *b, kTolerance);
             std::printf("%s: %.3f %% of the pixels differ by more than %d\n", name.c_str(), share * 100.0,
                         kTolerance);
             EXPECT_LE(share, kMaxDifferingShare) << "see " << (_work / "*" / name);
