@@ -8,7 +8,7 @@
 #include "app/AppScene.h"
 #include "engine/android/DeviceOverlayHost.h"
 #include "engine/android/DeviceSettings.h"
-#include "catalogue_store/FolderToSave.h"
+#include "delivery/FolderToSave.h"
 #include "delivery/WebRequestRawLoader.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/AppLifecycle.h"
@@ -94,7 +94,7 @@ int Run(const app::AppOptions& given) {
     if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
     // Copies that a killed run left unfinished; no copy is under way yet.
-    delivery::WebRequestRawLoader::RemoveLeftovers(catalogue::FolderToSave::FolderPath());
+    delivery::WebRequestRawLoader::RemoveLeftovers(delivery::FolderToSave::FolderPath());
 
     if (!options.adsSettings.empty()) {
         try {
@@ -122,7 +122,8 @@ int Run(const app::AppOptions& given) {
     engine::MainLoop loop;
     engine::Window window("Add-on catalogue", width, height,
                           options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed);
-    engine::Renderer renderer(width, height);
+    // Scripted runs with a fixed step go as fast as the machine: no waiting for the display.
+    engine::Renderer renderer(window, !options.fixedStep);
     engine::Screen::SetSize(width, height);
     engine::Scene scene(&loop, {static_cast<float>(width), static_cast<float>(height)});
     engine::UiSystem ui(scene, renderer);
@@ -175,7 +176,9 @@ int Run(const app::AppOptions& given) {
         if (options.fixedStep) {
             step = *options.fixedStep;
         } else {
-            std::this_thread::sleep_until(last + framePeriod);
+            // A vsynced present waits for the display itself; the shorter sleep only keeps a present
+            // that does not wait from spinning.
+            std::this_thread::sleep_until(last + (renderer.vsync() ? framePeriod / 2 : framePeriod));
             const auto now = Clock::now();
             step = std::chrono::duration<double>(now - last).count();
             last = now;

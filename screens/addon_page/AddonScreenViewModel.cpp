@@ -1,9 +1,9 @@
 #include "screens/addon_page/AddonScreenViewModel.h"
 
 #include "engine/core/Errors.h"
+#include "screens/open_addon/OpenAddonPageParam.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
-#include "ui/popups/AdsDialogBoxPopup.h"
 
 namespace screens {
 
@@ -11,7 +11,7 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
                                            std::shared_ptr<AddonScreenModel> screenModel,
                                            engine::Handle<AddonScreenView> screenView,
                                            engine::Handle<ui::PopupHub> popupHub,
-                                           std::shared_ptr<ui::IAdsFacade> ads)
+                                           std::shared_ptr<ads::IAdsFacade> ads)
     : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
       _popupHub(std::move(popupHub)),
@@ -20,13 +20,12 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
     if (!_screenModel) throw engine::ArgumentError("The add-on page needs its model.");
 }
 
-engine::Task<void> AddonScreenViewModel::OnEnter(std::any param) {
-    if (const auto* pair = std::any_cast<AddonPageParam>(&param)) {
-        _previousScreen = pair->second;
-        LoadAddonData(SharedSelf<AddonScreenViewModel>(), pair->first).Forget();
+engine::Task<void> AddonScreenViewModel::OnEnter(std::optional<AddonPageParam> param) {
+    if (param) {
+        _previousScreen = param->previousScreen;
+        LoadAddonData(SharedSelf<AddonScreenViewModel>(), param->addonID).Forget();
     } else {
         // Back then goes to the main menu: the start-up screen would run the start again.
-        engine::Log::Error("Param is not AddonID & PreviousScreen");
         _loaded.TrySetResult();
     }
     view().SetupEventListeners(Handler(&AddonScreenViewModel::OnBackButtonClicked),
@@ -87,28 +86,15 @@ void AddonScreenViewModel::ShowRewardAdWithRewardAction() {
 }
 
 engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonScreenViewModel> self) {
-    self->_popupHub->OpenAdsDialogBoxPopup().Forget();
-    auto dialog = self->_popupHub->CurrentPopup.As<ui::AdsDialogBoxPopup>();
-    if (!dialog) {
-        self->_installing = false;
-        co_return;
-    }
-    // The answer is read while the dialog is there: a closed popup is destroyed before an awaiter of
-    // its completion resumes.
-    bool watched = false;
-    while (dialog && !dialog->IsCompleted()) {
-        watched = dialog->WasAdFullyWatched.held();
-        co_await engine::YieldFrame();
-    }
-    if (dialog) watched = dialog->WasAdFullyWatched.held();
-    if (watched)
+    const ui::PopupAnswer answer = co_await self->_popupHub->OpenAdsDialogBoxPopup();
+    if (answer.accepted())
         self->OnInstallButtonClicked();
     else
         self->_installing = false;  // closed: the page stays and install may be tapped again
 }
 
 void AddonScreenViewModel::OnInstallButtonClicked() {
-    RunNewScreen(frame::ScreenViewModelMap::OpenAddonPage, _addonDto.AddonId);
+    RunNewScreen<frame::ScreenViewModelMap::OpenAddonPage>(_addonDto.AddonId);
 }
 
 void AddonScreenViewModel::OnBackButtonClicked() {

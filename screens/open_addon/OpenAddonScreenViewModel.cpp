@@ -7,8 +7,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
+#include "screens/addon_page/AddonPageParam.h"
 #include "ui/popups/LoadingErrorPopup.h"
-#include "ui/popups/LoadingQuitDialogPopup.h"
 
 namespace screens {
 namespace {
@@ -23,7 +23,7 @@ bool CopyFailed(delivery::LoadStatus status) {
 OpenAddonScreenViewModel::OpenAddonScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<OpenAddonScreenModel> screenModel, engine::Handle<OpenAddonScreenView> screenView,
-    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads,
+    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads,
     std::shared_ptr<device::NativeMessageBoxWrapper> messageBox,
     std::shared_ptr<device::InAppReview> inAppReview,
     std::shared_ptr<engine::android::IShareChooser> shareChooser,
@@ -44,8 +44,9 @@ OpenAddonScreenViewModel::OpenAddonScreenViewModel(
         [this](delivery::LoadStatus s) { ShowNativeMessageBoxIfError(s); }));
 }
 
-engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::any param) {
-    if (const int* id = std::any_cast<int>(&param)) _addonID = *id;
+engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::optional<int> addonID) {
+    // Of another type (logged), the parameter leaves the id 0, which no add-on has.
+    if (addonID) _addonID = *addonID;
     view().SetupEventListeners(Handler(&OpenAddonScreenViewModel::OnBackButtonClicked),
                                Handler(&OpenAddonScreenViewModel::OpenAddon),
                                Handler(&OpenAddonScreenViewModel::OnRateUsButtonClicked),
@@ -63,8 +64,6 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
         while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
         if (self->IsLeaving()) co_return;
         co_await self->_popupHub->OpenLoadingErrorPopup();
-        if (auto popup = self->_popupHub->CurrentPopup.As<ui::LoadingErrorPopup>())
-            co_await popup->WaitForCompletion();
         if (self->IsLeaving() || self->_leaving) {
             while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
             if (self->IsLeaving()) co_return;
@@ -165,21 +164,8 @@ engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScre
     if (self->_leaving || self->IsLeaving()) co_return;
     self->_leaving = true;
     if (self->_screenModel->IsLoading()) {
-        self->_popupHub->OpenLoadingQuitDialogPopup().Forget();
-        auto dialog = self->_popupHub->CurrentPopup.As<ui::LoadingQuitDialogPopup>();
-        if (!dialog) {
-            self->_leaving = false;
-            co_return;
-        }
-        // The answer is read while the dialog is there: a closed popup is destroyed before an
-        // awaiter of its completion resumes.
-        bool quit = false;
-        while (dialog && !dialog->IsCompleted()) {
-            quit = dialog->PlayerWantsToQuit.held();
-            co_await engine::YieldFrame();
-        }
-        if (dialog) quit = dialog->PlayerWantsToQuit.held();
-        if (!quit) {
+        const ui::PopupAnswer answer = co_await self->_popupHub->OpenLoadingQuitDialogPopup();
+        if (!answer.accepted()) {
             // The copy goes on.
             self->_leaving = false;
             co_return;
@@ -190,13 +176,12 @@ engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScre
     if (auto errorPopup = self->_popupHub->CurrentPopup.As<ui::LoadingErrorPopup>())
         self->_popupHub->CloseCurrentPopup().Forget();
     if (destination == Destination::AddonList) {
-        self->RunNewScreen(frame::ScreenViewModelMap::AddonList);
+        self->RunNewScreen<frame::ScreenViewModelMap::AddonList>();
         co_return;
     }
     self->_back.Request([self] {
-        self->RunNewScreen(
-            frame::ScreenViewModelMap::AddonPage,
-            std::pair<int, frame::ScreenViewModelMap>(self->_addonID, frame::ScreenViewModelMap::AddonList));
+        self->RunNewScreen<frame::ScreenViewModelMap::AddonPage>(
+            AddonPageParam{self->_addonID, frame::ScreenViewModelMap::AddonList});
     });
 }
 

@@ -104,7 +104,8 @@ protected:
         model = std::make_shared<AddonScreenModel>(provider, favorites);
         if (ad) model->rewardAdType = *ad;
         vm = std::make_shared<AddonScreenViewModel>(machine, model, view, popups.hub, popups.fakeAds);
-        entering = vm->Enter(std::move(param));
+        // Through the navigation's contract, which takes a parameter of any type.
+        entering = static_cast<frame::IScreenViewModel&>(*vm).Enter(std::move(param));
         auto loaded = vm->Loaded();
         engine::RunUntilComplete(loop, loaded);
         Frames(3);
@@ -155,8 +156,8 @@ protected:
         std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::AddonPage);
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider =
         testsupport::OpenSampleCatalogue(loop, folder);
-    std::shared_ptr<widgets::FavoriteAddonsSystem> favorites =
-        std::make_shared<widgets::FavoriteAddonsSystem>();
+    std::shared_ptr<favorites::FavoriteAddonsSystem> favorites =
+        std::make_shared<favorites::FavoriteAddonsSystem>();
     Handle<engine::GameObject> viewTemplate;
     Handle<AddonScreenView> view;
     std::shared_ptr<AddonScreenModel> model;
@@ -164,19 +165,30 @@ protected:
     engine::Task<void> entering;
 };
 
-using Pair = std::pair<int, ScreenViewModelMap>;
+using Pair = screens::AddonPageParam;
 
 }  // namespace
 
 TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVersions) {
     favorites->AddToFavorites(1);
-    Enter(Pair(1, ScreenViewModelMap::AddonList));
+    // The strip's content stands off its first screenshot until the data is shown.
+    auto& stripContent = viewTemplate->GetChild(viewTemplate->childCount() - 1)->GetChild(0)->rectTransform();
+    ASSERT_EQ(stripContent.gameObject().name(), "Content");
+    stripContent.SetLocalPosition({700.f, 0.f, 0.f});
+    Enter(Pair{1, ScreenViewModelMap::AddonList});
     engine::RunUntil(loop, [&] { return !NameText().empty(); });
     EXPECT_EQ(NameText(), "Cozy Furniture");
     EXPECT_EQ(ScreenshotNames(),
               (std::vector<std::string>{"screenshot addons/1/scr/1.png", "screenshot addons/1/scr/2.png",
                                         "screenshot addons/1/scr/3.png", "screenshot addons/1/scr/4.png"}));
-    EXPECT_EQ(view->imagesScrollRect->ScrollRect->CurrentChild(), 0);
+    const ui::FixedScrollRect& strip = *view->imagesScrollRect->ScrollRect;
+    EXPECT_EQ(strip.CurrentChild(), 0);
+    // Snapped onto the first screenshot at once, not gliding there.
+    EXPECT_FALSE(strip.isGliding());
+    const engine::Vec2 first = strip.GetLerpToPosition(0);
+    const engine::Vec3 at = strip.ScrollRect()->content()->localPosition();
+    EXPECT_FLOAT_EQ(at.x, first.x);
+    EXPECT_FLOAT_EQ(at.y, first.y);
     EXPECT_TRUE(view->isFavoriteToggle->isOn());
     EXPECT_TRUE(view->versionsButton->gameObject().activeSelf());
 
@@ -194,25 +206,35 @@ TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVe
 
     view->isFavoriteToggle->SetIsOn(false);  // the user taps the star
     EXPECT_FALSE(favorites->CheckIfAddonFavorite(1));
+    view->isFavoriteToggle->SetIsOn(true);  // and again
+    EXPECT_TRUE(favorites->CheckIfAddonFavorite(1));
 }
 
 TEST_F(AddonScreenTest, AnAddonWithoutScreenshotsStillShowsTheRestWithAnEmptyStrip) {
     provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
         SqlStatement("DELETE FROM AddonImage WHERE AddonId = 2"));
-    Enter(Pair(2, ScreenViewModelMap::AddonList));
+    Enter(Pair{2, ScreenViewModelMap::AddonList});
     engine::RunUntil(loop, [&] { return !NameText().empty(); });
     EXPECT_TRUE(ScreenshotNames().empty());
     EXPECT_TRUE(view->versionsButton->gameObject().activeSelf());
     EXPECT_EQ(vm->addonDto().AddonId, 2);
 }
 
-TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterAWatchedRewardOnly) {
+TEST_F(AddonScreenTest, AnAddonWithoutVersionsHidesTheVersionsButton) {
+    provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
+        SqlStatement("UPDATE Addon SET Versions = NULL WHERE Id = 3"));
+    Enter(Pair{3, ScreenViewModelMap::AddonList});
+    engine::RunUntil(loop, [&] { return !NameText().empty(); });
+    EXPECT_FALSE(view->versionsButton->gameObject().activeSelf());
+}
+
+TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterTheRewardDialogsWatchButtonOnly) {
     for (auto result : {ads::AdsResult::Watched, ads::AdsResult::NotWatched, ads::AdsResult::NotReady,
                         ads::AdsResult::Error}) {
         SCOPED_TRACE(static_cast<int>(result));
         machine->requests.clear();
         popups.fakeAds->inter.clear();
-        Enter(Pair(5, ScreenViewModelMap::AddonList), RewardAdType::InterAd);
+        Enter(Pair{5, ScreenViewModelMap::AddonList}, RewardAdType::InterAd);
         Tap("installButton");
         Tap("installButton");  // while the first one's ad is up: nothing
         ASSERT_EQ(popups.fakeAds->inter.size(), 1u);
@@ -227,7 +249,7 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterAWatchedRewardO
     }
 
     machine->requests.clear();
-    Enter(Pair(6, ScreenViewModelMap::AddonList), RewardAdType::RewardAd);
+    Enter(Pair{6, ScreenViewModelMap::AddonList}, RewardAdType::RewardAd);
     Tap("installButton");
     Tap("installButton");
     Frames(2);
@@ -236,17 +258,38 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterAWatchedRewardO
     TapOnPopup("closeButton");  // closed: the page stays
     Frames(30);
     EXPECT_TRUE(machine->requests.empty());
-    Tap("installButton");  // a new dialog
+    Tap("installButton");  // a new dialog, which the back key closes, the page staying
     Frames(2);
     ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::AdsDialogBoxPopup>());
-    TapOnPopup("watchAdsButton");
-    Frames(2);
-    ASSERT_EQ(popups.fakeAds->reward.size(), 1u);
-    popups.fakeAds->reward[0](ads::AdsResult::Watched);
+    vm->NativeExit();
     Frames(30);
-    ASSERT_EQ(machine->requests.size(), 1u);
-    EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::OpenAddonPage);
-    EXPECT_EQ(std::any_cast<int>(machine->requests[0].param), 6);
+    EXPECT_FALSE(popups.hub->CurrentPopup);
+    EXPECT_TRUE(vm->CanExit());
+    EXPECT_TRUE(popups.fakeAds->inter.empty());
+    EXPECT_TRUE(machine->requests.empty());
+
+    // Once the watch button was used, whatever the rewarded ad answers, the page goes on.
+    for (auto result : {ads::AdsResult::Watched, ads::AdsResult::NotWatched, ads::AdsResult::NotReady,
+                        ads::AdsResult::Error}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        machine->requests.clear();
+        popups.fakeAds->reward.clear();
+        if (!vm) Enter(Pair{6, ScreenViewModelMap::AddonList}, RewardAdType::RewardAd);
+        Tap("installButton");
+        Frames(2);
+        ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::AdsDialogBoxPopup>());
+        TapOnPopup("watchAdsButton");
+        Frames(2);
+        ASSERT_EQ(popups.fakeAds->reward.size(), 1u);
+        popups.fakeAds->reward[0](result);
+        Frames(30);
+        ASSERT_EQ(machine->requests.size(), 1u);
+        EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::OpenAddonPage);
+        EXPECT_EQ(std::any_cast<int>(machine->requests[0].param), 6);
+        EndVisit();
+        vm->Dispose();
+        vm.reset();
+    }
 }
 
 TEST_F(AddonScreenTest, EachVisitDrawsItsAdWithEvenOdds) {
@@ -266,8 +309,8 @@ TEST_F(AddonScreenTest, BackReturnsAfterTheInterstitialToTheOpenerOrToTheMenuWit
         bool logged;
     };
     const Case cases[] = {
-        {Pair(4, ScreenViewModelMap::CategoryAddonList), ScreenViewModelMap::CategoryAddonList, false},
-        {Pair(4, ScreenViewModelMap::FavoriteAddonList), ScreenViewModelMap::FavoriteAddonList, false},
+        {Pair{4, ScreenViewModelMap::CategoryAddonList}, ScreenViewModelMap::CategoryAddonList, false},
+        {Pair{4, ScreenViewModelMap::FavoriteAddonList}, ScreenViewModelMap::FavoriteAddonList, false},
         {std::string("not a pair"), ScreenViewModelMap::MainMenu, true}};
     for (const auto& c : cases) {
         machine->requests.clear();

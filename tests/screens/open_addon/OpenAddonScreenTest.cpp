@@ -10,6 +10,7 @@
 #include "engine/core/UrlOpener.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/serialization/WidgetBinding.h"
+#include "screens/addon_page/AddonPageParam.h"
 #include "screens/open_addon/OpenAddonScreenViewModel.h"
 #include "support/SampleCatalogue.h"
 #include "support/ScreenStage.h"
@@ -94,7 +95,8 @@ protected:
             machine, model, view, popups.hub, popups.fakeAds,
             std::make_shared<device::NativeMessageBoxWrapper>(toaster), review, chooser,
             std::make_shared<device::StorePage>());
-        entering = vm->Enter(std::move(param));
+        // Through the navigation's contract, which takes a parameter of any type.
+        entering = static_cast<frame::IScreenViewModel&>(*vm).Enter(std::move(param));
         RunUntil([&] { return (loader && loader->running) || !model->IsLoading(); });
     }
     // Ends the visit as a user would, so that no screen is left waiting when the test ends: leave by
@@ -297,6 +299,14 @@ TEST_F(OpenAddonScreenTest, BackDuringTheCopyAsksAndEitherKeepsCopyingOrLeavesQu
     vm->NativeExit();  // the back key: the same question
     Frames(2);
     ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::LoadingQuitDialogPopup>());
+    TapOnPopup("closeButton");  // stay again: the back key stays spent for this visit
+    Frames(5);
+    EXPECT_TRUE(model->IsLoading());
+    EXPECT_FALSE(vm->CanExit());
+
+    Tap("backButton");
+    Frames(2);
+    ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::LoadingQuitDialogPopup>());
     TapOnPopup("closePageButton");  // leave
     RunUntil([&] { return !model->IsLoading(); });
     Frames(10);
@@ -308,9 +318,9 @@ TEST_F(OpenAddonScreenTest, BackDuringTheCopyAsksAndEitherKeepsCopyingOrLeavesQu
     Frames(2);
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonPage);
-    const auto* pair = std::any_cast<std::pair<int, ScreenViewModelMap>>(&machine->requests[0].param);
-    ASSERT_NE(pair, nullptr);
-    EXPECT_EQ(*pair, std::make_pair(4, ScreenViewModelMap::AddonList));
+    const auto* param = std::any_cast<screens::AddonPageParam>(&machine->requests[0].param);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(*param, (screens::AddonPageParam{4, ScreenViewModelMap::AddonList}));
     EXPECT_TRUE(entering.IsCompleted());  // the navigation completes at once
 }
 
@@ -327,6 +337,56 @@ TEST_F(OpenAddonScreenTest, AfterTheCopyBackGoesStraightToOneAdAndBackToAddonsTo
     popups.fakeAds->inter[0](ads::AdsResult::Watched);
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonPage);
+}
+
+TEST_F(OpenAddonScreenTest, BackToAddonsGoesToTheListWithoutAnAd) {
+    Enter(2);
+    FinishCopy(LoadStatus::Success);
+    Tap("backToAddons");
+    Frames(2);
+    EXPECT_TRUE(popups.fakeAds->inter.empty());
+    ASSERT_EQ(machine->requests.size(), 1u);
+    EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonList);
+    EXPECT_TRUE(entering.IsCompleted());
+}
+
+TEST_F(OpenAddonScreenTest, DisposingTheScreenCancelsARunningCopy) {
+    Enter(4);
+    ASSERT_TRUE(loader->running);
+    vm->Dispose();
+    vm.reset();
+    Frames(30);
+    EXPECT_FALSE(loader->running);  // the copy saw its cancellation and stopped
+    EXPECT_TRUE(toaster->shown.empty());
+    EXPECT_FALSE(popups.hub->CurrentPopup);
+}
+
+TEST_F(OpenAddonScreenTest, WithOnlyTheBarOrOnlyThePercentageTheDisplayTakesASecond) {
+    for (const char* missing : {"progressValueText", "progressBar"}) {
+        SCOPED_TRACE(missing);
+        engine::GameObject* widget = nullptr;
+        for (int i = 0; i < viewTemplate->childCount(); ++i)
+            if (viewTemplate->GetChild(i)->name() == missing) widget = viewTemplate->GetChild(i);
+        ASSERT_NE(widget, nullptr);
+        widget->SetName("unused");  // the copy's optional widget stays empty
+        Enter(1);
+        ASSERT_EQ(static_cast<bool>(view->progressBar), std::string(missing) != "progressBar");
+        ASSERT_EQ(static_cast<bool>(view->progressValueText), std::string(missing) != "progressValueText");
+        // Half the copy is 0.3775 on the display: about half of it after half a second, all after one.
+        auto shown = [&] {
+            return view->progressBar ? view->progressBar->fillAmount()
+                                     : std::stof(view->progressValueText->text()) / 100.f;
+        };
+        Frames(31);
+        EXPECT_GT(shown(), 0.12f);
+        EXPECT_LT(shown(), 0.26f);
+        Frames(35);
+        EXPECT_NEAR(shown(), 0.3775f, 0.011f);
+        EndVisit();
+        vm->Dispose();
+        vm.reset();
+        widget->SetName(missing);
+    }
 }
 
 TEST_F(OpenAddonScreenTest, RateAndShareUseTheStorePage) {
