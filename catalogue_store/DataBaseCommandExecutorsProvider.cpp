@@ -1,6 +1,6 @@
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 
-#include "catalogue_store/FillFilePathes.h"
+#include "catalogue/FillFileNames.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
 
@@ -8,7 +8,7 @@ namespace catalogue {
 
 DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider()
     : DataBaseCommandExecutorsProvider(
-          std::make_shared<delivery::FileLoader>(FillFilePathes::ObjectsListFileKey)) {}
+          std::make_shared<delivery::FileLoader>(FillFileNames::ObjectsListDataBaseFileName)) {}
 
 DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider(
     std::shared_ptr<delivery::IFileLoader> fileLoader)

@@ -12,6 +12,7 @@
 
 #include "engine/android/AndroidJavaObject.h"
 #include "engine/android/JniArgument.h"
+#include "engine/android/JniCall.h"
 
 namespace engine::android {
 
@@ -41,33 +42,14 @@ public:
     template <class R>
     R CallStatic(const std::string& method, const std::string& signature,
                  std::vector<JniArgument> arguments = {}) const {
-        if constexpr (std::is_void_v<R>)
-            CallStaticVoid(method, signature, arguments);
-        else if constexpr (std::is_same_v<R, bool>)
-            return CallStaticBool(method, signature, arguments);
-        else if constexpr (std::is_same_v<R, int>)
-            return CallStaticInt(method, signature, arguments);
-        else if constexpr (std::is_same_v<R, std::string>)
-            return CallStaticString(method, signature, arguments);
-        else {
-            static_assert(std::is_same_v<R, AndroidJavaObject>, "unsupported result type");
-            return CallStaticObject(method, signature, arguments);
-        }
+        return JniCall::Invoke<R>(JniCall::Target::Static, Raw(), method, signature, arguments);
     }
 
 private:
     jfieldID Field(JNIEnv& env, const std::string& field, const char* signature) const;
-    jmethodID Method(JNIEnv& env, const std::string& method, const std::string& signature) const;
     bool GetStaticBool(const std::string& field) const;
     int GetStaticInt(const std::string& field) const;
     std::string GetStaticString(const std::string& field) const;
-    void CallStaticVoid(const std::string& m, const std::string& s, const std::vector<JniArgument>& a) const;
-    bool CallStaticBool(const std::string& m, const std::string& s, const std::vector<JniArgument>& a) const;
-    int CallStaticInt(const std::string& m, const std::string& s, const std::vector<JniArgument>& a) const;
-    std::string CallStaticString(const std::string& m, const std::string& s,
-                                 const std::vector<JniArgument>& a) const;
-    AndroidJavaObject CallStaticObject(const std::string& m, const std::string& s,
-                                       const std::vector<JniArgument>& a) const;
 
     std::string _name;
     AndroidJavaObject _class;

@@ -44,59 +44,8 @@ std::string AndroidJavaObject::ClassName() const {
     return type.Call<std::string>("getName", "()Ljava/lang/String;");
 }
 
-jmethodID AndroidJavaObject::Method(JNIEnv& env, const std::string& method,
-                                    const std::string& signature) const {
-    if (IsNull()) throw InvalidOperation("The Java method " + method + " was called on a null object.");
-    jclass type = env.GetObjectClass(Raw());
-    jmethodID id = env.GetMethodID(type, method.c_str(), signature.c_str());
-    env.DeleteLocalRef(type);
-    JavaVm::ThrowIfPending(env);
-    return id;
-}
-
-void AndroidJavaObject::CallVoid(const std::string& method, const std::string& signature,
-                                 const std::vector<JniArgument>& arguments) const {
-    JNIEnv& env = JavaVm::Env();
-    jmethodID id = Method(env, method, signature);
-    JniArguments args(env, arguments);
-    env.CallVoidMethodA(Raw(), id, args.data());
-    JavaVm::ThrowIfPending(env);
-}
-
-bool AndroidJavaObject::CallBool(const std::string& method, const std::string& signature,
-                                 const std::vector<JniArgument>& arguments) const {
-    JNIEnv& env = JavaVm::Env();
-    jmethodID id = Method(env, method, signature);
-    JniArguments args(env, arguments);
-    const jboolean result = env.CallBooleanMethodA(Raw(), id, args.data());
-    JavaVm::ThrowIfPending(env);
-    return result == JNI_TRUE;
-}
-
-int AndroidJavaObject::CallInt(const std::string& method, const std::string& signature,
-                               const std::vector<JniArgument>& arguments) const {
-    JNIEnv& env = JavaVm::Env();
-    jmethodID id = Method(env, method, signature);
-    JniArguments args(env, arguments);
-    const jint result = env.CallIntMethodA(Raw(), id, args.data());
-    JavaVm::ThrowIfPending(env);
-    return static_cast<int>(result);
-}
-
-std::string AndroidJavaObject::CallString(const std::string& method, const std::string& signature,
-                                          const std::vector<JniArgument>& arguments) const {
-    AndroidJavaObject result = CallObject(method, signature, arguments);
-    return JavaVm::ToString(JavaVm::Env(), static_cast<jstring>(result.Raw()));
-}
-
-AndroidJavaObject AndroidJavaObject::CallObject(const std::string& method, const std::string& signature,
-                                                const std::vector<JniArgument>& arguments) const {
-    JNIEnv& env = JavaVm::Env();
-    jmethodID id = Method(env, method, signature);
-    JniArguments args(env, arguments);
-    jobject local = env.CallObjectMethodA(Raw(), id, args.data());
-    JavaVm::ThrowIfPending(env);
-    return Adopt(env, local);
+void AndroidJavaObject::ThrowNullCall(const std::string& method) {
+    throw InvalidOperation("The Java method " + method + " was called on a null object.");
 }
 
 }  // namespace engine::android

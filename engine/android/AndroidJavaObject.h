@@ -7,10 +7,10 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/android/JniArgument.h"
+#include "engine/android/JniCall.h"
 
 namespace engine::android {
 
@@ -34,18 +34,8 @@ public:
     template <class R>
     R Call(const std::string& method, const std::string& signature,
            std::vector<JniArgument> arguments = {}) const {
-        if constexpr (std::is_void_v<R>)
-            CallVoid(method, signature, arguments);
-        else if constexpr (std::is_same_v<R, bool>)
-            return CallBool(method, signature, arguments);
-        else if constexpr (std::is_same_v<R, int>)
-            return CallInt(method, signature, arguments);
-        else if constexpr (std::is_same_v<R, std::string>)
-            return CallString(method, signature, arguments);
-        else {
-            static_assert(std::is_same_v<R, AndroidJavaObject>, "unsupported result type");
-            return CallObject(method, signature, arguments);
-        }
+        if (IsNull()) ThrowNullCall(method);
+        return JniCall::Invoke<R>(JniCall::Target::Instance, Raw(), method, signature, arguments);
     }
 
 private:
@@ -53,17 +43,7 @@ private:
         jobject object = nullptr;
         ~GlobalRef();
     };
-    jmethodID Method(JNIEnv& env, const std::string& method, const std::string& signature) const;
-    void CallVoid(const std::string& method, const std::string& signature,
-                  const std::vector<JniArgument>& args) const;
-    bool CallBool(const std::string& method, const std::string& signature,
-                  const std::vector<JniArgument>& args) const;
-    int CallInt(const std::string& method, const std::string& signature,
-                const std::vector<JniArgument>& args) const;
-    std::string CallString(const std::string& method, const std::string& signature,
-                           const std::vector<JniArgument>& args) const;
-    AndroidJavaObject CallObject(const std::string& method, const std::string& signature,
-                                 const std::vector<JniArgument>& args) const;
+    [[noreturn]] static void ThrowNullCall(const std::string& method);
 
     std::shared_ptr<GlobalRef> _ref;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/android/AndroidError.h"
 #include "engine/android/AndroidJavaObject.h"
+#include "engine/android/JniText.h"
 
 namespace engine::android {
 namespace {
@@ -13,6 +14,16 @@ struct JavaVmData {
     JavaVM* vm = nullptr;
     std::shared_ptr<AndroidJavaObject> activity;
 };
+
+// A thread this bridge attached leaves the machine when it ends, so the machine neither keeps a
+// thread object for it nor waits for it at shutdown. Threads the platform attached stay as they are.
+struct AttachedThread {
+    JavaVM* vm = nullptr;
+    ~AttachedThread() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local AttachedThread attachedHere;
 
 JavaVmData& VmData() {
     static JavaVmData data;
@@ -29,7 +40,7 @@ AndroidError DescribeThrowable(JNIEnv& env, jthrowable error) {
         jmethodID getName = env.GetMethodID(classClass, "getName", "()Ljava/lang/String;");
         if (getName) {
             auto name = static_cast<jstring>(env.CallObjectMethod(errorClass, getName));
-            if (!env.ExceptionCheck()) className = JavaVm::ToString(env, name);
+            if (!env.ExceptionCheck()) className = JniText::Read(env, name);
             env.ExceptionClear();
             if (name) env.DeleteLocalRef(name);
         }
@@ -37,7 +48,7 @@ AndroidError DescribeThrowable(JNIEnv& env, jthrowable error) {
         jmethodID getMessage = env.GetMethodID(errorClass, "getMessage", "()Ljava/lang/String;");
         if (getMessage) {
             auto text = static_cast<jstring>(env.CallObjectMethod(error, getMessage));
-            if (!env.ExceptionCheck()) message = JavaVm::ToString(env, text);
+            if (!env.ExceptionCheck()) message = JniText::Read(env, text);
             env.ExceptionClear();
             if (text) env.DeleteLocalRef(text);
         }
@@ -71,6 +82,7 @@ JNIEnv& JavaVm::Env() {
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK && env) return *env;
     if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK || !env)
         throw Error("This thread could not be attached to the Java virtual machine.");
+    attachedHere.vm = vm;
     return *env;
 }
 
@@ -81,15 +93,6 @@ void JavaVm::ThrowIfPending(JNIEnv& env) {
     AndroidError described = DescribeThrowable(env, error);
     env.DeleteLocalRef(error);
     throw described;
-}
-
-std::string JavaVm::ToString(JNIEnv& env, jstring text) {
-    if (!text) return {};
-    const char* chars = env.GetStringUTFChars(text, nullptr);
-    if (!chars) return {};
-    std::string out(chars);
-    env.ReleaseStringUTFChars(text, chars);
-    return out;
 }
 
 const AndroidJavaObject& JavaVm::CurrentActivity() {

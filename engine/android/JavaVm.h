@@ -2,7 +2,7 @@
 // The process's Java virtual machine and the current activity, as the bridge calls reach them.
 // On Android the platform glue hands both over at start; on a desktop host a test starts a JVM
 // itself (JNI_CreateJavaVM) and hands it over the same way. Other threads are attached on their
-// first call.
+// first call and detached when they end.
 
 #include <jni.h>
 
@@ -24,9 +24,6 @@ public:
 
     // Throws AndroidError when the last call left a Java exception, and clears it.
     static void ThrowIfPending(JNIEnv& env);
-    // The text of a Java string (modified UTF-8 as JNI hands it, which equals UTF-8 for the
-    // characters of the basic plane); empty for null.
-    static std::string ToString(JNIEnv& env, jstring text);
 
     // The activity the bridge passes as the context; throws NotSupported while none is set.
     static const AndroidJavaObject& CurrentActivity();

@@ -1,7 +1,7 @@
 #include "engine/android/JniArgument.h"
 
 #include "engine/android/AndroidJavaObject.h"
-#include "engine/android/JavaVm.h"
+#include "engine/android/JniText.h"
 
 namespace engine::android {
 
@@ -12,8 +12,7 @@ jvalue JniArgument::ToJava(JNIEnv& env, std::vector<jobject>& locals) const {
     } else if (const bool* b = std::get_if<bool>(&_value)) {
         value.z = *b ? JNI_TRUE : JNI_FALSE;
     } else if (const std::string* s = std::get_if<std::string>(&_value)) {
-        jstring text = env.NewStringUTF(s->c_str());
-        JavaVm::ThrowIfPending(env);
+        jstring text = JniText::NewString(env, *s);
         locals.push_back(text);
         value.l = text;
     } else if (const auto* object = std::get_if<const AndroidJavaObject*>(&_value)) {

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "engine/assets/ImageHeader.h"
 #include "engine/assets/SdlLibraries.h"
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
 
 namespace engine {
 
@@ -122,16 +122,17 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> by
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path, float svgScale,
                                                const DecodeBudget& budget) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileNotFound("Image file not found: " + path.string());
-    // Read in chunks up to one byte past the limit: enough to refuse the file without reading it all.
+    RwopsPtr rw = PackagedFile::Open(path);
+    if (!rw) throw FileNotFound("Image file not found: " + path.string());
+    // Read up to one byte past the limit: enough to refuse the file without reading it all.
     std::vector<std::uint8_t> bytes;
-    constexpr std::size_t kChunk = std::size_t{1} << 20;
-    while (in && bytes.size() <= DecodeBudget::kMaxBytes) {
-        const std::size_t done = bytes.size();
-        bytes.resize(done + std::min(kChunk, DecodeBudget::kMaxBytes + 1 - done));
-        in.read(reinterpret_cast<char*>(bytes.data() + done), static_cast<std::streamsize>(bytes.size() - done));
-        bytes.resize(done + static_cast<std::size_t>(in.gcount()));
+    const Sint64 size = SDL_RWsize(rw.get());
+    if (size > 0) bytes.reserve(std::min(static_cast<std::size_t>(size), DecodeBudget::kMaxBytes + 1));
+    std::uint8_t chunk[64 * 1024];
+    while (bytes.size() <= DecodeBudget::kMaxBytes) {
+        const std::size_t n = SDL_RWread(rw.get(), chunk, 1, sizeof chunk);
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
     }
     try {
         return FromBytes(bytes, svgScale, budget);

@@ -1,7 +1,7 @@
 #pragma once
 // The platform's open-URL facility: hands a URL to the system (the browser or the app that handles
-// its scheme). On desktop it starts "xdg-open" without a shell; tests, automated runs and the
-// Android bridge replace the handler. Every request is announced first (the event log listens).
+// its scheme), through SDL_OpenURL on every platform; tests and automated runs replace the handler.
+// Every request is announced first (the event log listens).
 
 #include <functional>
 #include <string>

@@ -9,16 +9,16 @@ namespace screens {
 AddonListScreenViewModel::AddonListScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<AddonListScreenModel> screenModel, engine::Handle<AddonListScreenView> screenView,
-    std::shared_ptr<ui::IAdsFacade> ads,
+    std::shared_ptr<ads::IAdsFacade> ads,
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider,
-    std::shared_ptr<widgets::AddonListSearchState> search)
+    std::shared_ptr<search::AddonListSearchState> search)
     : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
                                 frame::ScreenViewModelMap::AddonList),
       _screenModel(std::move(screenModel)),
       _provider(std::move(provider)),
       _state(std::move(search)) {
     if (!_screenModel) throw engine::ArgumentError("The add-on list needs its model.");
-    if (!_state) _state = std::make_shared<widgets::AddonListSearchState>();
+    if (!_state) _state = std::make_shared<search::AddonListSearchState>();
 }
 
 std::string AddonListScreenViewModel::Locale() const {
@@ -26,7 +26,7 @@ std::string AddonListScreenViewModel::Locale() const {
     return localization ? localization->SelectedLocale().code : std::string("en");
 }
 
-widgets::AddonSearch* AddonListScreenViewModel::Search() {
+search::AddonSearch* AddonListScreenViewModel::Search() {
     if (!_provider || !_provider->ObjectsListCommandExecutor()) return nullptr;
     return _state->SearchFor(_provider->ObjectsListCommandExecutor()).get();
 }
@@ -34,10 +34,10 @@ widgets::AddonSearch* AddonListScreenViewModel::Search() {
 engine::Task<void> AddonListScreenViewModel::OnEnter(std::any) {
     ListenToView();
     AddonListScreenView& v = view();
-    if (widgets::AddonSearch* search = Search()) {
+    if (search::AddonSearch* search = Search()) {
         search->Prepare(Locale());
         std::weak_ptr<AddonListScreenViewModel> weak = SharedSelf<AddonListScreenViewModel>();
-        _typing = std::make_shared<widgets::SearchAsYouType>(
+        _typing = std::make_shared<search::SearchAsYouType>(
             _state->SearchFor(_provider->ObjectsListCommandExecutor()), [weak](const std::vector<int>& ids) {
                 if (auto self = weak.lock()) self->ShowResult(ids);
             });
@@ -96,7 +96,7 @@ void AddonListScreenViewModel::OnVersionFilterClicked() {
 }
 
 engine::Task<void> AddonListScreenViewModel::OpenVersions(std::shared_ptr<AddonListScreenViewModel> self) {
-    widgets::AddonSearch* search = self->Search();
+    search::AddonSearch* search = self->Search();
     if (!search) co_return;
     auto options = search->VersionOptions(self->Locale());
     self->_options = co_await std::move(options);

@@ -3,7 +3,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
-#include "ui/popups/AdsDialogBoxPopup.h"
 
 namespace screens {
 
@@ -11,7 +10,7 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
                                            std::shared_ptr<AddonScreenModel> screenModel,
                                            engine::Handle<AddonScreenView> screenView,
                                            engine::Handle<ui::PopupHub> popupHub,
-                                           std::shared_ptr<ui::IAdsFacade> ads)
+                                           std::shared_ptr<ads::IAdsFacade> ads)
     : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
       _popupHub(std::move(popupHub)),
@@ -87,21 +86,8 @@ void AddonScreenViewModel::ShowRewardAdWithRewardAction() {
 }
 
 engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonScreenViewModel> self) {
-    self->_popupHub->OpenAdsDialogBoxPopup().Forget();
-    auto dialog = self->_popupHub->CurrentPopup.As<ui::AdsDialogBoxPopup>();
-    if (!dialog) {
-        self->_installing = false;
-        co_return;
-    }
-    // The answer is read while the dialog is there: a closed popup is destroyed before an awaiter of
-    // its completion resumes.
-    bool watched = false;
-    while (dialog && !dialog->IsCompleted()) {
-        watched = dialog->WasAdFullyWatched.held();
-        co_await engine::YieldFrame();
-    }
-    if (dialog) watched = dialog->WasAdFullyWatched.held();
-    if (watched)
+    const ui::PopupAnswer answer = co_await self->_popupHub->OpenAdsDialogBoxPopup();
+    if (answer.accepted())
         self->OnInstallButtonClicked();
     else
         self->_installing = false;  // closed: the page stays and install may be tapped again

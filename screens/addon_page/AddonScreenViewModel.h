@@ -12,7 +12,7 @@
 #include "screens/addon_page/AddonScreenModel.h"
 #include "screens/addon_page/AddonScreenView.h"
 #include "screens/common/InterstitialBack.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 #include "ui/popups/PopupHub.h"
 
 namespace screens {
@@ -22,12 +22,12 @@ public:
     using AddonPageParam = std::pair<int, frame::ScreenViewModelMap>;
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<AddonScreenModel>, engine::Handle<AddonScreenView>,
-                                        engine::Handle<ui::PopupHub>, std::shared_ptr<ui::IAdsFacade>>;
+                                        engine::Handle<ui::PopupHub>, std::shared_ptr<ads::IAdsFacade>>;
 
     AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                          std::shared_ptr<AddonScreenModel> screenModel,
                          engine::Handle<AddonScreenView> screenView, engine::Handle<ui::PopupHub> popupHub,
-                         std::shared_ptr<ui::IAdsFacade> ads);
+                         std::shared_ptr<ads::IAdsFacade> ads);
 
     // A popup on top closes first; otherwise the page leaves as the back button does.
     void NativeExit() override;
@@ -54,7 +54,7 @@ private:
 
     std::shared_ptr<AddonScreenModel> _screenModel;
     engine::Handle<ui::PopupHub> _popupHub;
-    std::shared_ptr<ui::IAdsFacade> _ads;
+    std::shared_ptr<ads::IAdsFacade> _ads;
     InterstitialBack _back;
     AddonScreenDto _addonDto;
     frame::ScreenViewModelMap _previousScreen = frame::ScreenViewModelMap::MainMenu;

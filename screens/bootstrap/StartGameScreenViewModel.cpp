@@ -9,7 +9,7 @@ namespace screens {
 StartGameScreenViewModel::StartGameScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<StartGameScreenModel> screenModel, engine::Handle<StartGameScreenView> screenView,
-    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads)
+    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads)
     : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
       _popupHub(std::move(popupHub)),
@@ -31,12 +31,8 @@ engine::Task<void> StartGameScreenViewModel::EnterAsync(std::shared_ptr<StartGam
 
     self->_loadResult = co_await self->StartLoad();
     while (self->_loadResult != delivery::LoadStatus::Success) {
-        auto opening = self->_popupHub->OpenLoadingErrorPopup();
-        const engine::Handle<ui::BasePopup> popup = self->_popupHub->CurrentPopup;
-        co_await opening;
-        // The retry button closes the popup; one closed already (a tap during its show) has
-        // completed and is gone.
-        if (popup) co_await popup->WaitForCompletion();
+        // The retry button closes the popup.
+        co_await self->_popupHub->OpenLoadingErrorPopup();
         self->view().ResetProgressIndicators();
         self->_loadResult = co_await self->StartLoad();
     }

@@ -7,7 +7,7 @@ namespace screens {
 CategoryAddonListScreenViewModel::CategoryAddonListScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<CategoryAddonListScreenModel> screenModel, engine::Handle<CategoryAddonListScreenView> screenView,
-    std::shared_ptr<CategoryCardViewFactory> categoryCardFactory, std::shared_ptr<ui::IAdsFacade> ads)
+    std::shared_ptr<CategoryCardViewFactory> categoryCardFactory, std::shared_ptr<ads::IAdsFacade> ads)
     : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
                                 frame::ScreenViewModelMap::CategoryAddonList),
       _screenModel(std::move(screenModel)),

@@ -21,12 +21,12 @@ public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<CategoryAddonListScreenModel>,
                                         engine::Handle<CategoryAddonListScreenView>,
-                                        std::shared_ptr<CategoryCardViewFactory>, std::shared_ptr<ui::IAdsFacade>>;
+                                        std::shared_ptr<CategoryCardViewFactory>, std::shared_ptr<ads::IAdsFacade>>;
     CategoryAddonListScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                                      std::shared_ptr<CategoryAddonListScreenModel> screenModel,
                                      engine::Handle<CategoryAddonListScreenView> screenView,
                                      std::shared_ptr<CategoryCardViewFactory> categoryCardFactory,
-                                     std::shared_ptr<ui::IAdsFacade> ads);
+                                     std::shared_ptr<ads::IAdsFacade> ads);
 
     void Dispose() override;
 

@@ -9,7 +9,7 @@
 #include "engine/core/Errors.h"
 #include "frame/core/ScreenViewModel.h"
 #include "frame/core/ScreenViewModelMap.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 
 namespace screens {
 
@@ -45,7 +45,7 @@ protected:
     virtual void OnLeavingForMainMenu() {}
 
     AddonCardsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
-                              engine::Handle<TView> screenView, std::shared_ptr<ui::IAdsFacade> ads,
+                              engine::Handle<TView> screenView, std::shared_ptr<ads::IAdsFacade> ads,
                               frame::ScreenViewModelMap self)
         : frame::ScreenViewModel<TView>(std::move(screenStateMachine), std::move(screenView)),
           _ads(std::move(ads)),
@@ -60,7 +60,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<ui::IAdsFacade> _ads;
+    std::shared_ptr<ads::IAdsFacade> _ads;
     frame::ScreenViewModelMap _self;
     bool _backRequested = false;
 };

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "engine/core/Errors.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 
 namespace screens {
 
 class InterstitialBack {
 public:
-    explicit InterstitialBack(std::shared_ptr<ui::IAdsFacade> ads) : _ads(std::move(ads)) {
+    explicit InterstitialBack(std::shared_ptr<ads::IAdsFacade> ads) : _ads(std::move(ads)) {
         if (!_ads) throw engine::ArgumentError("The way back needs the ads facade.");
     }
 
@@ -26,7 +26,7 @@ public:
     bool IsRequested() const { return _requested; }
 
 private:
-    std::shared_ptr<ui::IAdsFacade> _ads;
+    std::shared_ptr<ads::IAdsFacade> _ads;
     bool _requested = false;
 };
 

@@ -4,7 +4,7 @@ namespace screens {
 
 FavoriteAddonsScreenViewModel::FavoriteAddonsScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine, std::shared_ptr<FavoriteAddonsScreenModel> screenModel,
-    engine::Handle<FavoriteAddonsScreenView> screenView, std::shared_ptr<ui::IAdsFacade> ads)
+    engine::Handle<FavoriteAddonsScreenView> screenView, std::shared_ptr<ads::IAdsFacade> ads)
     : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
                                 frame::ScreenViewModelMap::FavoriteAddonList),
       _screenModel(std::move(screenModel)) {

@@ -19,11 +19,11 @@ class FavoriteAddonsScreenViewModel final : public AddonCardsScreenViewModel<Fav
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<FavoriteAddonsScreenModel>,
-                                        engine::Handle<FavoriteAddonsScreenView>, std::shared_ptr<ui::IAdsFacade>>;
+                                        engine::Handle<FavoriteAddonsScreenView>, std::shared_ptr<ads::IAdsFacade>>;
     FavoriteAddonsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                                   std::shared_ptr<FavoriteAddonsScreenModel> screenModel,
                                   engine::Handle<FavoriteAddonsScreenView> screenView,
-                                  std::shared_ptr<ui::IAdsFacade> ads);
+                                  std::shared_ptr<ads::IAdsFacade> ads);
 
     void Dispose() override;
 

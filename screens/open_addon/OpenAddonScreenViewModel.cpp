@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
 #include "ui/popups/LoadingErrorPopup.h"
-#include "ui/popups/LoadingQuitDialogPopup.h"
 
 namespace screens {
 namespace {
@@ -23,7 +22,7 @@ bool CopyFailed(delivery::LoadStatus status) {
 OpenAddonScreenViewModel::OpenAddonScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<OpenAddonScreenModel> screenModel, engine::Handle<OpenAddonScreenView> screenView,
-    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads,
+    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads,
     std::shared_ptr<device::NativeMessageBoxWrapper> messageBox,
     std::shared_ptr<device::InAppReview> inAppReview,
     std::shared_ptr<engine::android::IShareChooser> shareChooser,
@@ -63,8 +62,6 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
         while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
         if (self->IsLeaving()) co_return;
         co_await self->_popupHub->OpenLoadingErrorPopup();
-        if (auto popup = self->_popupHub->CurrentPopup.As<ui::LoadingErrorPopup>())
-            co_await popup->WaitForCompletion();
         if (self->IsLeaving() || self->_leaving) {
             while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
             if (self->IsLeaving()) co_return;
@@ -165,21 +162,8 @@ engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScre
     if (self->_leaving || self->IsLeaving()) co_return;
     self->_leaving = true;
     if (self->_screenModel->IsLoading()) {
-        self->_popupHub->OpenLoadingQuitDialogPopup().Forget();
-        auto dialog = self->_popupHub->CurrentPopup.As<ui::LoadingQuitDialogPopup>();
-        if (!dialog) {
-            self->_leaving = false;
-            co_return;
-        }
-        // The answer is read while the dialog is there: a closed popup is destroyed before an
-        // awaiter of its completion resumes.
-        bool quit = false;
-        while (dialog && !dialog->IsCompleted()) {
-            quit = dialog->PlayerWantsToQuit.held();
-            co_await engine::YieldFrame();
-        }
-        if (dialog) quit = dialog->PlayerWantsToQuit.held();
-        if (!quit) {
+        const ui::PopupAnswer answer = co_await self->_popupHub->OpenLoadingQuitDialogPopup();
+        if (!answer.accepted()) {
             // The copy goes on.
             self->_leaving = false;
             co_return;

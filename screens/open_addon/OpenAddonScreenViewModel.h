@@ -17,7 +17,7 @@
 #include "screens/common/InterstitialBack.h"
 #include "screens/open_addon/OpenAddonScreenModel.h"
 #include "screens/open_addon/OpenAddonScreenView.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 #include "ui/popups/PopupHub.h"
 
 namespace screens {
@@ -26,14 +26,14 @@ class OpenAddonScreenViewModel final : public frame::ScreenViewModel<OpenAddonSc
 public:
     using Inject = engine::Dependencies<
         std::shared_ptr<frame::IScreenStateMachine>, std::shared_ptr<OpenAddonScreenModel>,
-        engine::Handle<OpenAddonScreenView>, engine::Handle<ui::PopupHub>, std::shared_ptr<ui::IAdsFacade>,
+        engine::Handle<OpenAddonScreenView>, engine::Handle<ui::PopupHub>, std::shared_ptr<ads::IAdsFacade>,
         std::shared_ptr<device::NativeMessageBoxWrapper>, std::shared_ptr<device::InAppReview>,
         std::shared_ptr<engine::android::IShareChooser>, std::shared_ptr<device::StorePage>>;
 
     OpenAddonScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                              std::shared_ptr<OpenAddonScreenModel> screenModel,
                              engine::Handle<OpenAddonScreenView> screenView,
-                             engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads,
+                             engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads,
                              std::shared_ptr<device::NativeMessageBoxWrapper> messageBox,
                              std::shared_ptr<device::InAppReview> inAppReview,
                              std::shared_ptr<engine::android::IShareChooser> shareChooser,

@@ -2,7 +2,7 @@
 
 #include "engine/scene/serialization/ComponentRegistry.h"
 #include "frame/navigation/InstallScreen.h"
-#include "localization/LanguagePickerComponents.h"
+#include "widgets/language_picker/LanguagePickerComponents.h"
 #include "screens/settings/SettingsScreenViewModel.h"
 
 namespace screens {
@@ -13,7 +13,7 @@ void SettingsScreenInstaller::InstallBindings(engine::Container& container) {
 }
 
 void RegisterSettingsScreenComponents(engine::ComponentRegistry& r) {
-    localization::RegisterLanguagePickerComponents(r);
+    widgets::RegisterLanguagePickerComponents(r);
     r.Register<SettingsScreenView>("SettingsScreenView").Inherits("BaseScreenView");
     r.Register<SettingsScreenInstaller>("SettingsScreenInstaller");
 }

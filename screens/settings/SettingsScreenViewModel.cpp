@@ -7,7 +7,7 @@ namespace screens {
 SettingsScreenViewModel::SettingsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                                                  engine::Handle<SettingsScreenView> settingsScreenView,
                                                  engine::Handle<ui::AudioSystem> audioSystem,
-                                                 std::shared_ptr<ui::IAdsFacade> ads)
+                                                 std::shared_ptr<ads::IAdsFacade> ads)
     : ScreenViewModel(std::move(screenStateMachine), std::move(settingsScreenView)),
       _audioSystem(std::move(audioSystem)),
       _back(std::move(ads)) {

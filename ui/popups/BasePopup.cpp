@@ -25,7 +25,7 @@ void BasePopup::OnDestroy() {
     // Gone without closing: nobody may be left waiting, and the background must not keep taking
     // the touches of the screen below.
     DestroyBackground();
-    if (!_tcs.IsCompleted() && engine::MainLoop::TryCurrent()) _tcs.TrySetResult(false);
+    if (!_tcs.IsCompleted() && engine::MainLoop::TryCurrent()) _tcs.TrySetResult(PopupAnswer{});
 }
 
 engine::Task<void> BasePopup::Open(std::any) {
@@ -46,7 +46,7 @@ engine::Task<void> BasePopup::Close() {
     return CloseAsync(engine::Handle<BasePopup>(this));
 }
 
-engine::Task<void> BasePopup::WaitClosed(engine::Task<bool> completion) {
+engine::Task<void> BasePopup::WaitClosed(engine::Task<PopupAnswer> completion) {
     co_await completion;
 }
 
@@ -56,10 +56,11 @@ engine::Task<void> BasePopup::CloseAsync(engine::Handle<BasePopup> self) {
         co_await UntilEnded(animation->Hide());
     if (!self) co_return;  // destroyed meanwhile: OnDestroy has ended the completion
     self->gameObject().SetActive(false);
+    const PopupAnswer answer{true, self->ResultFlag()};
     std::vector<engine::EventField> fields{{"popup", self->PopupName()}};
-    if (auto result = self->ResultFlag()) fields.emplace_back("result", *result);
+    if (answer.result) fields.emplace_back("result", *answer.result);
     engine::EventLog::Write("popup_close", fields);
-    self->_tcs.TrySetResult(true);
+    self->_tcs.TrySetResult(answer);
     self->RunPopupDestroy();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every popup: a dimming background that fades in beneath the popup and takes the
 // touches meant for the screen below, the panel's show/hide animation, and one completion that
-// ends when the popup has closed.
+// ends with the popup's answer when it has closed.
 
 #include <any>
 #include <functional>
@@ -18,6 +18,7 @@
 #include "engine/tasks/Task.h"
 #include "frame/ui/BaseAnimationElement.h"
 #include "frame/ui/RootCanvas.h"
+#include "ui/popups/PopupAnswer.h"
 
 namespace ui {
 
@@ -41,10 +42,12 @@ public:
     // second call while closing only waits for the first.
     virtual engine::Task<void> Close();
 
-    // Ends with true once the popup has closed: the same completion for every call, made with the
-    // popup, so a caller that asks after the close (a tap before the show animation ended) goes on
-    // at once. A popup destroyed without closing (the scene went) ends it with false.
-    engine::Task<bool> WaitForCompletion() const { return _tcs.GetTask(); }
+    // Ends with the answer once the popup has closed: the same completion for every call, made with
+    // the popup, so a caller that asks after the close (a tap before the show animation ended) goes
+    // on at once. The answer is taken as the popup closes, with or without a hide animation, so it
+    // is there after the popup was destroyed. A popup destroyed without closing (the scene went)
+    // answers "not closed".
+    engine::Task<PopupAnswer> WaitForCompletion() const { return _tcs.GetTask(); }
     bool IsCompleted() const { return _tcs.IsCompleted(); }
     bool IsClosing() const { return _closing; }
 
@@ -72,11 +75,11 @@ protected:
 private:
     static engine::Task<void> OpenAsync(engine::Handle<BasePopup> self);
     static engine::Task<void> CloseAsync(engine::Handle<BasePopup> self);
-    static engine::Task<void> WaitClosed(engine::Task<bool> completion);
+    static engine::Task<void> WaitClosed(engine::Task<PopupAnswer> completion);
     void DestroyBackground();
 
     engine::NotCopied<engine::Handle<engine::GameObject>> _popupBackground;
-    engine::NotCopied<engine::CompletionSource<bool>> _tcs;
+    engine::NotCopied<engine::CompletionSource<PopupAnswer>> _tcs;
     engine::NotCopied<bool> _closing;
     engine::NotCopied<engine::Connections> _connections;
 };

@@ -23,11 +23,18 @@ engine::GameObject& PopupHub::RootObject() const {
     return _rootCanvas->gameObject();
 }
 
-engine::Task<void> PopupHub::OpenCreated(engine::Handle<BasePopup> popup, std::any param) {
+engine::Task<PopupAnswer> PopupHub::OpenCreated(engine::Handle<BasePopup> popup, std::any param) {
     CurrentPopup = popup;
     _popups.push_back(popup);
     popup->gameObject().SetActive(true);
-    return popup->Open(std::move(param));
+    // Asked before opening: a popup that closes during its own open has answered already.
+    auto answer = popup->WaitForCompletion();
+    return Answer(popup->Open(std::move(param)), std::move(answer));
+}
+
+engine::Task<PopupAnswer> PopupHub::Answer(engine::Task<void> opening, engine::Task<PopupAnswer> answer) {
+    co_await opening;
+    co_return co_await answer;
 }
 
 namespace {
@@ -38,19 +45,19 @@ F& Require(const std::shared_ptr<F>& factory, const char* name) {
 }
 }  // namespace
 
-engine::Task<void> PopupHub::OpenAddonVersionsPopup(std::string versions) {
+engine::Task<PopupAnswer> PopupHub::OpenAddonVersionsPopup(std::string versions) {
     return OpenPopup(Require(_addonVersionsPopupFactory, "AddonVersionsPopupFactory"), std::move(versions));
 }
 
-engine::Task<void> PopupHub::OpenLoadingErrorPopup() {
+engine::Task<PopupAnswer> PopupHub::OpenLoadingErrorPopup() {
     return OpenPopup(Require(_loadingErrorPopupFactory, "LoadingErrorPopupFactory"));
 }
 
-engine::Task<void> PopupHub::OpenLoadingQuitDialogPopup() {
+engine::Task<PopupAnswer> PopupHub::OpenLoadingQuitDialogPopup() {
     return OpenPopup(Require(_loadingQuitDialogPopupFactory, "LoadingQuitDialogPopupFactory"));
 }
 
-engine::Task<void> PopupHub::OpenAdsDialogBoxPopup() {
+engine::Task<PopupAnswer> PopupHub::OpenAdsDialogBoxPopup() {
     return OpenPopup(Require(_adsDialogBoxPopupFactory, "AdsDialogBoxPopupFactory"));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Opens the app's popups on the screens' request and tracks the one opened last. Creating the
-// popup, pushing it and setting CurrentPopup happen inside the open call before it first waits, so
-// a caller that does not await the open can take CurrentPopup at once.
+// Opens the app's popups on the screens' request and tracks the one opened last. Opening a popup
+// gives a task that ends with its answer when it has closed. Creating the popup, pushing it and
+// setting CurrentPopup happen inside the open call before it first waits, so a caller that does not
+// await the open can take CurrentPopup at once.
 
 #include <any>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "frame/ui/RootCanvas.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/IBasePopupFactory.h"
+#include "ui/popups/PopupAnswer.h"
 
 namespace ui {
 
@@ -34,16 +36,17 @@ public:
     void Inject(engine::IInjector& injector) override;
 
     // Creates a popup with the factory under the root canvas, makes it current, pushes it and opens
-    // it; the task ends when its show animation has ended.
+    // it; the task ends with the popup's answer once it has closed (or went without closing).
     template <class TPopup>
-    engine::Task<void> OpenPopup(IBasePopupFactory<TPopup>& factory, std::any param = {}) {
+    engine::Task<PopupAnswer> OpenPopup(IBasePopupFactory<TPopup>& factory, std::any param = {}) {
         return OpenCreated(engine::Handle<BasePopup>(factory.Create(RootObject())), std::move(param));
     }
 
-    engine::Task<void> OpenAddonVersionsPopup(std::string versions);
-    engine::Task<void> OpenLoadingErrorPopup();
-    engine::Task<void> OpenLoadingQuitDialogPopup();
-    engine::Task<void> OpenAdsDialogBoxPopup();
+    engine::Task<PopupAnswer> OpenAddonVersionsPopup(std::string versions);
+    engine::Task<PopupAnswer> OpenLoadingErrorPopup();
+    engine::Task<PopupAnswer> OpenLoadingQuitDialogPopup();
+    // Answers accepted when the offered ad's callback came, whatever its result.
+    engine::Task<PopupAnswer> OpenAdsDialogBoxPopup();
 
     // Pops the top entry (it becomes CurrentPopup) and closes that popup if it is still there.
     engine::Task<void> CloseCurrentPopup();
@@ -55,7 +58,8 @@ public:
 
 private:
     engine::GameObject& RootObject() const;
-    engine::Task<void> OpenCreated(engine::Handle<BasePopup> popup, std::any param);
+    engine::Task<PopupAnswer> OpenCreated(engine::Handle<BasePopup> popup, std::any param);
+    static engine::Task<PopupAnswer> Answer(engine::Task<void> opening, engine::Task<PopupAnswer> answer);
 
     engine::NotCopied<std::shared_ptr<LoadingQuitDialogPopupFactory>> _loadingQuitDialogPopupFactory;
     engine::NotCopied<std::shared_ptr<AdsDialogBoxPopupFactory>> _adsDialogBoxPopupFactory;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "HostJvm.h"
 #include "engine/android/AndroidError.h"
@@ -11,6 +12,7 @@
 #include "engine/android/JniConnectivity.h"
 #include "engine/android/JniContentOpener.h"
 #include "engine/android/JniShareChooser.h"
+#include "engine/android/JniText.h"
 #include "engine/android/JniToaster.h"
 
 namespace {
@@ -92,6 +94,30 @@ TEST_F(JniBridgeTest, ToastsAreShortAndEachIsShown) {
     toaster.ShowToast("Файл удалён");
     toaster.ShowToast("second");
     EXPECT_EQ(toast.CallStatic<std::string>("shownList", "()Ljava/lang/String;"), "0:Файл удалён|0:second");
+}
+
+// Characters beyond the basic plane are where modified UTF-8 and UTF-8 differ.
+TEST_F(JniBridgeTest, TextsCrossTheBridgeIntactBothWays) {
+    for (const std::string text : {"", "plain", "Файл удалён", "🧱 blocks 🧱", "家🏠"}) {
+        SCOPED_TRACE(text);
+        const AndroidJavaObject java(std::string("java.lang.String"), "(Ljava/lang/String;)V", {text});
+        EXPECT_EQ(java.Call<std::string>("toString", "()Ljava/lang/String;"), text);
+    }
+    const AndroidJavaObject brick("java.lang.String", "(Ljava/lang/String;)V", {"🧱"});
+    EXPECT_EQ(brick.Call<int>("codePointAt", "(I)I", {0}), 0x1F9F1);
+    // Malformed input does not reach Java as garbage.
+    EXPECT_EQ(engine::android::JniText::ToUtf8(engine::android::JniText::ToUtf16("a\xF0\x9F" "b")), "a\uFFFDb");
+}
+
+TEST_F(JniBridgeTest, AThreadTheBridgeAttachedIsDetachedWhenItEnds) {
+    AndroidJavaObject javaThread;
+    std::thread worker([&] {
+        javaThread = AndroidJavaClass("java.lang.Thread")
+                         .CallStatic<AndroidJavaObject>("currentThread", "()Ljava/lang/Thread;");
+        EXPECT_TRUE(javaThread.Call<bool>("isAlive", "()Z"));
+    });
+    worker.join();
+    EXPECT_FALSE(javaThread.Call<bool>("isAlive", "()Z"));
 }
 
 TEST_F(JniBridgeTest, ContentOpenerHandsTheFileOverOrFailsAsTheDeviceDoes) {

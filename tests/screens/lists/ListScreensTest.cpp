@@ -12,7 +12,7 @@
 #include "support/ScreenStage.h"
 #include "ui/sound/SwitchStateButton.h"
 #include "widgets/CardScrollFixture.h"
-#include "widgets/search/AddonListSearchState.h"
+#include "search/AddonListSearchState.h"
 
 using engine::Handle;
 using frame::ScreenViewModelMap;
@@ -20,7 +20,7 @@ using frame::ScreenViewModelMap;
 namespace {
 
 // Calls back at once, as when no ad is ready.
-struct NoAds final : ui::IAdsFacade {
+struct NoAds final : ads::IAdsFacade {
     int interstitials = 0;
     void ShowInterAd(ads::AdsCallback callback) override {
         ++interstitials;
@@ -61,7 +61,7 @@ protected:
 
     void Install() {
         container.Bind<frame::IScreenStateMachine>().FromInstance(machine);
-        container.Bind<ui::IAdsFacade>().FromInstance(ads);
+        container.Bind<ads::IAdsFacade>().FromInstance(ads);
         container.Bind<frame::RootCanvas>().FromInstance(*MakeRootCanvas());
         auto systems = scene.CreateGameObject("Systems");
         auto addonList = systems->AddComponent<screens::AddonListScreenInstaller>();
@@ -183,6 +183,30 @@ TEST_F(ListScreensTest, TheAddonListShowsEveryAddonAndATapOpensItsPageWithThisSc
     EXPECT_EQ(pool->NumActive(), 0);  // every card went back to the pool
 }
 
+TEST_F(ListScreensTest, AFailingIdQueryOrFillLeavesTheListEmptyLogsAndBackStillWorks) {
+    struct Case {
+        const char* breakage;
+        const char* logged;
+    };
+    // The first breaks the id query itself, the second only the card data read after it.
+    for (const Case c : {Case{"ALTER TABLE Addon RENAME TO Gone", "no such table: Addon"},
+                         Case{"ALTER TABLE Gone RENAME TO Addon; ALTER TABLE Addon DROP COLUMN Versions",
+                              "no such column: Versions"}}) {
+        SCOPED_TRACE(c.breakage);
+        provider->ObjectsListCommandExecutor()->ExecuteNonQuery(testsupport::TestCatalogue::Sql(c.breakage));
+        engine::LogCapture log;
+        machine->requests.clear();
+        auto vm = Enter<screens::AddonListScreenViewModel>();
+        EXPECT_EQ(Cards(), "");
+        EXPECT_EQ(log.Count(engine::LogLevel::Exception, c.logged), 1);
+        View<screens::AddonListScreenView>().backButton->Press();
+        ASSERT_EQ(machine->requests.size(), 1u);
+        EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::MainMenu);
+        vm->Dispose();
+        Frame();
+    }
+}
+
 TEST_F(ListScreensTest, BackPlaysOneInterstitialThenReturnsToTheMainMenu) {
     auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
     vm->NativeExit();
@@ -220,7 +244,7 @@ TEST_F(ListScreensTest, FavouritesListInTheirOrderAndTheTextFadesInWhenTheLastIs
     EXPECT_TRUE(Scroll().AdCards().empty());
 }
 
-TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKept) {
+TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKeptAndTheTextShowsWhenNoneAreLeft) {
     engine::LogCapture log;
     for (int id : {3, 42, 1}) favorites->AddToFavorites(id);
     auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
@@ -233,6 +257,13 @@ TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKept) {
     // Only gone ones: the no-favourites text shows.
     favorites->SetFavoriteAddons({42, 43});
     auto again = Enter<screens::FavoriteAddonsScreenViewModel>();
+    EXPECT_EQ(Cards(), "");
+    EXPECT_TRUE(View<screens::FavoriteAddonsScreenView>().noFavoritesText->gameObject().activeSelf());
+    again->Dispose();
+
+    // None saved at all: the text shows as well.
+    favorites->SetFavoriteAddons({});
+    auto none = Enter<screens::FavoriteAddonsScreenViewModel>();
     EXPECT_EQ(Cards(), "");
     EXPECT_TRUE(View<screens::FavoriteAddonsScreenView>().noFavoritesText->gameObject().activeSelf());
 }
@@ -273,7 +304,7 @@ TEST_F(ListScreensTest, CategoriesSwitchTheirCardsAndRefillTheListAndOneWithoutA
 }
 
 TEST_F(ListScreensTest, AKeptSearchShowsItsMatchesAgainAfterThePageAndIsClearedWhenTheListIsLeftForTheMenu) {
-    auto state = container.Resolve<widgets::AddonListSearchState>();
+    auto state = container.Resolve<search::AddonListSearchState>();
     state->query = "3";  // "Addon 3" and "Аддон 3" alike
     // The search runs on a worker over an index built in the background: frames until the cards come.
     auto settleOn = [&](const std::string& cards) {

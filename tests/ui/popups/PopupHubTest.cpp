@@ -25,7 +25,7 @@ TEST_F(PopupFixture, OpeningMakesThePopupCurrentAtOnceWithItsBackgroundDirectlyB
     EXPECT_TRUE(popup->gameObject().activeInHierarchy());
     EXPECT_EQ(popup->gameObject().parent(), &rootCanvas->gameObject());
     EXPECT_EQ(hub->popups().size(), 1u);
-    EXPECT_TRUE(opening.IsCompleted());  // no show animation: shown at once
+    EXPECT_FALSE(opening.IsCompleted());  // the open answers when the popup has closed
 
     Handle<engine::GameObject> background = popup->popupBackground();
     ASSERT_TRUE(background);
@@ -55,10 +55,9 @@ TEST_F(PopupFixture, ClosingFadesTheBackgroundAndDestroysItWithThePopup) {
     auto opening = hub->OpenLoadingErrorPopup();
     auto popup = Current<ui::LoadingErrorPopup>();
     Frames(20, 0.02);
-    EXPECT_FALSE(opening.IsCompleted());  // waits for the show animation
     popup->animationElement.As<ManualAnimation>()->show->TrySetResult();
     Frames(1);
-    EXPECT_TRUE(opening.IsCompleted());
+    EXPECT_FALSE(opening.IsCompleted());  // shown, not answered
 
     Handle<engine::GameObject> background = popup->popupBackground();
     auto closing = popup->Close();
@@ -69,6 +68,8 @@ TEST_F(PopupFixture, ClosingFadesTheBackgroundAndDestroysItWithThePopup) {
     popup->animationElement.As<ManualAnimation>()->hide->TrySetResult();
     Frames(2);
     EXPECT_TRUE(closing.IsCompleted());
+    ASSERT_TRUE(opening.IsCompleted());
+    EXPECT_TRUE(opening.Result().closed);
     EXPECT_FALSE(popup);
     EXPECT_FALSE(background);
     (void)animation;
@@ -126,7 +127,7 @@ TEST_F(PopupFixture, EveryWaiterEndsWhenThePopupClosesAlsoOneThatAsksAfterTheClo
     Frames(1);
     for (auto* task : {&first, &second, &late}) {
         ASSERT_TRUE(task->IsCompleted());
-        EXPECT_TRUE(task->Result());
+        EXPECT_TRUE(task->Result().closed);
     }
 }
 
@@ -154,7 +155,7 @@ TEST_F(PopupFixture, APopupDestroyedWithoutClosingReleasesItsWaitersAndItsBackgr
     scene.Destroy(popup->gameObject());
     Frames(2);
     ASSERT_TRUE(waiting.IsCompleted());
-    EXPECT_FALSE(waiting.Result());
+    EXPECT_FALSE(waiting.Result().closed);
     EXPECT_FALSE(background);
 }
 

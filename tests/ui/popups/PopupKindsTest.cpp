@@ -109,3 +109,66 @@ TEST_F(PopupFixture, APopupCopyBindsItsWidgetsByNameAndReportsAMissingOne) {
     Frames(1);
     EXPECT_EQ(rootCanvas->gameObject().childCount(), 1);  // the failed copy is gone (only the safe zone)
 }
+
+// The opener's task ends with the answer after the popup is gone, whether its close ran at once or
+// waited for a hide animation.
+TEST_F(PopupFixture, OpeningAPopupAnswersWithItsResultWithOrWithoutAHideAnimation) {
+    struct Case {
+        const char* name;
+        bool animated;
+        std::function<engine::Task<ui::PopupAnswer>()> open;
+        std::function<void()> answer;
+        ui::PopupAnswer expected;
+    };
+    auto quitPress = [this](bool quit) {
+        auto popup = Current<ui::LoadingQuitDialogPopup>();
+        (quit ? popup->closePageButton : popup->closeButton)->Press();
+    };
+    const std::vector<Case> cases{
+        {"ad watched", false, [this] { return hub->OpenAdsDialogBoxPopup(); },
+         [this] {
+             Current<ui::AdsDialogBoxPopup>()->watchAdsButton->Press();
+             fakeAds->reward.back()(ads::AdsResult::Watched);
+         },
+         {true, true}},
+        {"ad declined", false, [this] { return hub->OpenAdsDialogBoxPopup(); },
+         [this] { Current<ui::AdsDialogBoxPopup>()->closeButton->Press(); }, {true, false}},
+        {"quit", false, [this] { return hub->OpenLoadingQuitDialogPopup(); }, [=] { quitPress(true); },
+         {true, true}},
+        {"stay", false, [this] { return hub->OpenLoadingQuitDialogPopup(); }, [=] { quitPress(false); },
+         {true, false}},
+        {"retry", false, [this] { return hub->OpenLoadingErrorPopup(); },
+         [this] { Current<ui::LoadingErrorPopup>()->retryButton->Press(); }, {true, std::nullopt}},
+        {"scene went", false, [this] { return hub->OpenLoadingQuitDialogPopup(); },
+         [this] { scene.Destroy(Current<ui::LoadingQuitDialogPopup>()->gameObject()); }, {false, std::nullopt}},
+    };
+    for (bool animated : {false, true}) {
+        if (animated) {
+            Animate(*popups.adsTemplate);
+            Animate(*popups.quitTemplate);
+            Animate(*errorTemplate);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (animated ? ", animated" : ""));
+            auto opening = c.open();
+            engine::Handle<ui::BasePopup> popup = hub->CurrentPopup;
+            ASSERT_TRUE(popup);
+            auto animation = popup->animationElement.As<ManualAnimation>();
+            if (animation) animation->show->TrySetResult();
+            Frames(1);
+            c.answer();
+            if (animation && animation->hide) {
+                Frames(3);
+                EXPECT_FALSE(opening.IsCompleted());  // still hiding
+                animation->hide->TrySetResult();
+            }
+            Frames(2);
+            EXPECT_FALSE(popup);
+            ASSERT_TRUE(opening.IsCompleted());
+            const ui::PopupAnswer answer = opening.Result();
+            EXPECT_EQ(answer.closed, c.expected.closed);
+            EXPECT_EQ(answer.result, c.expected.result);
+            EXPECT_EQ(answer.accepted(), c.expected.accepted());
+        }
+    }
+}
