@@ -13,6 +13,9 @@ struct DecodeBudget {
     static constexpr int kMaxSide = 16384;
     // The most bytes an image file may have: a vector picture's drawing time grows with its length.
     static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+    // The most numbers (coordinates, sizes) an SVG may hold: its drawing time grows much faster than
+    // their count (10,000 line segments took 7 s at 64 x 64 pixels here), and an icon has hundreds.
+    static constexpr std::size_t kMaxSvgNumbers = 20000;
 
     std::int64_t maxPixels = kDefaultMaxPixels;
     // The size the picture is shown at, in screen pixels (0: unknown). A larger picture is scaled down

@@ -46,6 +46,18 @@ std::string SizeText(double width, double height) {
     return std::to_string(std::llround(width)) + " x " + std::to_string(std::llround(height));
 }
 
+// How many numbers the text holds (runs of digits, a decimal point inside one counted with it).
+std::size_t CountNumbers(std::span<const std::uint8_t> bytes) {
+    std::size_t count = 0;
+    bool inNumber = false;
+    for (const std::uint8_t c : bytes) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inNumber) ++count;
+        inNumber = digit || (inNumber && c == '.');
+    }
+    return count;
+}
+
 // The factor (at most 1) that brings a picture of the size within the cover side.
 double CoverScale(double width, double height, const DecodeBudget& budget) {
     if (budget.coverSide <= 0) return 1.0;
@@ -88,6 +100,9 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> by
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) throw IOError(std::string("Cannot read image data: ") + SDL_GetError());
     SurfacePtr decoded;
+    if (svg && CountNumbers(bytes) > DecodeBudget::kMaxSvgNumbers)
+        throw IOError("Cannot decode image: the SVG holds more than the " +
+                      std::to_string(DecodeBudget::kMaxSvgNumbers) + " numbers a picture may have.");
     if (svg) {
         const auto [w, h] = SvgRasterSize(header.width(), header.height(), svgScale, budget);
         decoded.reset(IMG_LoadSizedSVG_RW(rw, w, h));

@@ -26,6 +26,7 @@ public:
     void Write(const std::uint8_t* data, std::size_t size) override;
     void Finish() override;
     void Fail() override;
+    bool MayBeAbandoned() const override { return true; }
 
 private:
     DecodeBudget _budget;

@@ -137,6 +137,19 @@ TEST(Texture2DBudgetTest, AnSvgDeclaringAHugeSizeIsDrawnWithinTheBudget) {
     EXPECT_LT(texture->GetPixel(75, 25).a, 0.1f);
 }
 
+TEST(Texture2DBudgetTest, AnSvgTooLongToDrawIsRefusedBeforeDrawing) {
+    // Line segments all over a small picture: drawing 600,000 of them kept a worker for minutes.
+    std::string path = "M0 0";
+    for (int i = 0; i < 15000; ++i) path += " L" + std::to_string(i % 64) + " " + std::to_string(i * 7 % 64);
+    const std::string svg = R"(<svg width="64" height="64"><path d=")" + path + R"(" fill="#f00"/></svg>)";
+    try {
+        Texture2D::FromBytes(Bytes(svg));
+        ADD_FAILURE() << "drawn";
+    } catch (const IOError& e) {
+        EXPECT_NE(std::string(e.what()).find("numbers"), std::string::npos) << e.what();
+    }
+}
+
 TEST(Texture2DBudgetTest, ARasterDeclaringMoreThanTheBudgetIsRefusedBeforeDecoding) {
     struct Case {
         const char* name;
