@@ -39,6 +39,7 @@ engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self,
     }
     if (auto failed = std::exchange(self->_failedViewModel.held(), nullptr)) failed->Dispose();
 
+    self->_previousMapScreen = self->_currentMapScreen.held();
     self->_currentMapScreen = screen;
     self->_currentViewModel.held() = self->_screenTypeMapper->Resolve(screen);
     auto viewModel = self->_currentViewModel.held();

@@ -13,7 +13,7 @@ void AddonListScreenInstaller::InstallBindings(engine::Container& container) {
     if (!container.HasBinding<search::AddonListSearchState>())
         container.Bind<search::AddonListSearchState>().AsSingle();
     frame::InstallScreen<AddonListScreenModel, AddonListScreenViewModel>(
-        container, frame::ScreenViewModelMap::AddonList, addonListScreenView);
+        container, addonListScreenView);
 }
 
 void RegisterAddonListScreenComponents(engine::ComponentRegistry& r) {

@@ -12,8 +12,7 @@ AddonListScreenViewModel::AddonListScreenViewModel(
     std::shared_ptr<ads::IAdsFacade> ads,
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider,
     std::shared_ptr<search::AddonListSearchState> search)
-    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
-                                frame::ScreenViewModelMap::AddonList),
+    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads)),
       _screenModel(std::move(screenModel)),
       _provider(std::move(provider)),
       _state(std::move(search)) {
@@ -31,7 +30,7 @@ search::AddonSearch* AddonListScreenViewModel::Search() {
     return _state->SearchFor(_provider->ObjectsListCommandExecutor()).get();
 }
 
-engine::Task<void> AddonListScreenViewModel::OnEnter(std::any) {
+engine::Task<void> AddonListScreenViewModel::OnEnter() {
     ListenToView();
     AddonListScreenView& v = view();
     if (search::AddonSearch* search = Search()) {

@@ -21,7 +21,8 @@
 
 namespace screens {
 
-class AddonListScreenViewModel final : public AddonCardsScreenViewModel<AddonListScreenView> {
+class AddonListScreenViewModel final
+    : public AddonCardsScreenViewModel<AddonListScreenView, frame::ScreenViewModelMap::AddonList> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<AddonListScreenModel>,
@@ -46,7 +47,7 @@ public:
     void Dispose() override;
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
     void OnLeavingForMainMenu() override;
 
 private:

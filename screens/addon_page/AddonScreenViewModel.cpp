@@ -1,6 +1,7 @@
 #include "screens/addon_page/AddonScreenViewModel.h"
 
 #include "engine/core/Errors.h"
+#include "screens/open_addon/OpenAddonPageParam.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
 
@@ -19,13 +20,12 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
     if (!_screenModel) throw engine::ArgumentError("The add-on page needs its model.");
 }
 
-engine::Task<void> AddonScreenViewModel::OnEnter(std::any param) {
-    if (const auto* pair = std::any_cast<AddonPageParam>(&param)) {
-        _previousScreen = pair->second;
-        LoadAddonData(SharedSelf<AddonScreenViewModel>(), pair->first).Forget();
+engine::Task<void> AddonScreenViewModel::OnEnter(std::optional<AddonPageParam> param) {
+    if (param) {
+        _previousScreen = param->previousScreen;
+        LoadAddonData(SharedSelf<AddonScreenViewModel>(), param->addonID).Forget();
     } else {
         // Back then goes to the main menu: the start-up screen would run the start again.
-        engine::Log::Error("Param is not AddonID & PreviousScreen");
         _loaded.TrySetResult();
     }
     view().SetupEventListeners(Handler(&AddonScreenViewModel::OnBackButtonClicked),
@@ -94,7 +94,7 @@ engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonSc
 }
 
 void AddonScreenViewModel::OnInstallButtonClicked() {
-    RunNewScreen(frame::ScreenViewModelMap::OpenAddonPage, _addonDto.AddonId);
+    RunNewScreen<frame::ScreenViewModelMap::OpenAddonPage>(_addonDto.AddonId);
 }
 
 void AddonScreenViewModel::OnBackButtonClicked() {

@@ -9,6 +9,7 @@
 
 #include "engine/di/Dependencies.h"
 #include "frame/core/ScreenViewModel.h"
+#include "screens/addon_page/AddonPageParam.h"
 #include "screens/addon_page/AddonScreenModel.h"
 #include "screens/addon_page/AddonScreenView.h"
 #include "screens/common/InterstitialBack.h"
@@ -17,9 +18,9 @@
 
 namespace screens {
 
-class AddonScreenViewModel final : public frame::ScreenViewModel<AddonScreenView> {
+class AddonScreenViewModel final
+    : public frame::ScreenViewModel<AddonScreenView, frame::ScreenViewModelMap::AddonPage> {
 public:
-    using AddonPageParam = std::pair<int, frame::ScreenViewModelMap>;
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<AddonScreenModel>, engine::Handle<AddonScreenView>,
                                         engine::Handle<ui::PopupHub>, std::shared_ptr<ads::IAdsFacade>>;
@@ -46,7 +47,7 @@ public:
     engine::Task<void> Loaded() const { return _loaded.GetTask(); }
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter(std::optional<AddonPageParam> param) override;
 
 private:
     static engine::Task<void> LoadAddonData(std::shared_ptr<AddonScreenViewModel> self, int addonID);

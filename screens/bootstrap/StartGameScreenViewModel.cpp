@@ -62,7 +62,7 @@ void StartGameScreenViewModel::OnContinueButtonPressed() {
     _continuePressed = true;
     if (viewHandle()) view().FadeOutBackground(0.25);
     _ads->ShowInterAd([self = SharedSelf<StartGameScreenViewModel>()](ads::AdsResult) {
-        self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+        self->RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
     });
 }
 

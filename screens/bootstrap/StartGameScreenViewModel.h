@@ -18,7 +18,8 @@
 
 namespace screens {
 
-class StartGameScreenViewModel final : public frame::ScreenViewModel<StartGameScreenView> {
+class StartGameScreenViewModel final
+    : public frame::ScreenViewModel<StartGameScreenView, frame::ScreenViewModelMap::Bootstrap> {
 public:
     using Inject =
         engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,

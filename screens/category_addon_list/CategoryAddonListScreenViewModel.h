@@ -16,7 +16,8 @@
 
 namespace screens {
 
-class CategoryAddonListScreenViewModel final : public AddonCardsScreenViewModel<CategoryAddonListScreenView> {
+class CategoryAddonListScreenViewModel final
+    : public AddonCardsScreenViewModel<CategoryAddonListScreenView, frame::ScreenViewModelMap::CategoryAddonList> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<CategoryAddonListScreenModel>,
@@ -38,7 +39,7 @@ public:
     const std::vector<engine::Handle<CategoryCardView>>& CategoryCards() const { return _categoryCardViews; }
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
 
 private:
     static engine::Task<void> SpawnCategories(std::shared_ptr<CategoryAddonListScreenViewModel> self);

@@ -6,37 +6,33 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/Errors.h"
 #include "frame/core/ScreenViewModel.h"
 #include "frame/core/ScreenViewModelMap.h"
+#include "screens/addon_page/AddonPageParam.h"
+#include "screens/common/InterstitialBack.h"
 #include "ads/IAdsFacade.h"
 
 namespace screens {
 
-template <class TView>
-class AddonCardsScreenViewModel : public frame::ScreenViewModel<TView> {
+template <class TView, frame::ScreenViewModelMap TScreen>
+class AddonCardsScreenViewModel : public frame::ScreenViewModel<TView, TScreen> {
 public:
-    // The add-on page's parameter: the add-on's id and the screen to return to.
-    using AddonPageParam = std::pair<int, frame::ScreenViewModelMap>;
-
     void NativeExit() override {
         this->_canExit = false;
         OnBackButtonClicked();
     }
 
     void OnBackButtonClicked() {
-        // One interstitial per leave: a second tap while the ad is up asks for nothing more.
-        if (_backRequested || this->IsLeaving()) return;
-        _backRequested = true;
+        if (this->IsLeaving()) return;
         this->_canExit = false;
-        _ads->ShowInterAd([self = this->template SharedSelf<AddonCardsScreenViewModel>()](ads::AdsResult) {
+        _back.Request([self = this->template SharedSelf<AddonCardsScreenViewModel>()] {
             self->OnLeavingForMainMenu();
-            self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+            self->template RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
         });
     }
 
     void OnOpenAddonButtonClicked(int addonID) {
-        this->RunNewScreen(frame::ScreenViewModelMap::AddonPage, AddonPageParam(addonID, _self));
+        this->template RunNewScreen<frame::ScreenViewModelMap::AddonPage>(AddonPageParam{addonID, TScreen});
     }
 
 protected:
@@ -45,13 +41,9 @@ protected:
     virtual void OnLeavingForMainMenu() {}
 
     AddonCardsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
-                              engine::Handle<TView> screenView, std::shared_ptr<ads::IAdsFacade> ads,
-                              frame::ScreenViewModelMap self)
-        : frame::ScreenViewModel<TView>(std::move(screenStateMachine), std::move(screenView)),
-          _ads(std::move(ads)),
-          _self(self) {
-        if (!_ads) throw engine::ArgumentError("A list screen needs the ads facade.");
-    }
+                              engine::Handle<TView> screenView, std::shared_ptr<ads::IAdsFacade> ads)
+        : frame::ScreenViewModel<TView, TScreen>(std::move(screenStateMachine), std::move(screenView)),
+          _back(std::move(ads)) {}
 
     // The view's back button and card taps reach this view-model while it lives.
     void ListenToView() {
@@ -60,9 +52,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<ads::IAdsFacade> _ads;
-    frame::ScreenViewModelMap _self;
-    bool _backRequested = false;
+    InterstitialBack _back;
 };
 
 }  // namespace screens

@@ -15,7 +15,8 @@
 
 namespace screens {
 
-class FavoriteAddonsScreenViewModel final : public AddonCardsScreenViewModel<FavoriteAddonsScreenView> {
+class FavoriteAddonsScreenViewModel final
+    : public AddonCardsScreenViewModel<FavoriteAddonsScreenView, frame::ScreenViewModelMap::FavoriteAddonList> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<FavoriteAddonsScreenModel>,
@@ -31,7 +32,7 @@ public:
     void OnFavoriteCardRemoved(int addonID);
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
 
 private:
     static engine::Task<void> Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self, std::vector<int> ids,

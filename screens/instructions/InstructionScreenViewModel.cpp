@@ -2,7 +2,7 @@
 
 namespace screens {
 
-engine::Task<void> InstructionScreenViewModel::OnEnter(std::any) {
+engine::Task<void> InstructionScreenViewModel::OnEnter() {
     view().SetupEventListeners(Handler(&InstructionScreenViewModel::OnBackButtonClicked));
     co_return;
 }
@@ -11,7 +11,7 @@ void InstructionScreenViewModel::OnBackButtonClicked() {
     if (IsLeaving()) return;
     _canExit = false;
     _back.Request([self = SharedSelf<InstructionScreenViewModel>()] {
-        self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+        self->RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
     });
 }
 

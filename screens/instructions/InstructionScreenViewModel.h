@@ -13,7 +13,8 @@
 
 namespace screens {
 
-class InstructionScreenViewModel final : public frame::ScreenViewModel<InstructionScreenView> {
+class InstructionScreenViewModel final
+    : public frame::ScreenViewModel<InstructionScreenView, frame::ScreenViewModelMap::Instructions> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         engine::Handle<InstructionScreenView>, std::shared_ptr<ads::IAdsFacade>>;
@@ -27,7 +28,7 @@ public:
     void OnBackButtonClicked();
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
 
 private:
     InterstitialBack _back;

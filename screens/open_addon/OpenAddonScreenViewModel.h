@@ -15,6 +15,7 @@
 #include "engine/di/Dependencies.h"
 #include "frame/core/ScreenViewModel.h"
 #include "screens/common/InterstitialBack.h"
+#include "screens/open_addon/OpenAddonPageParam.h"
 #include "screens/open_addon/OpenAddonScreenModel.h"
 #include "screens/open_addon/OpenAddonScreenView.h"
 #include "ads/IAdsFacade.h"
@@ -22,7 +23,8 @@
 
 namespace screens {
 
-class OpenAddonScreenViewModel final : public frame::ScreenViewModel<OpenAddonScreenView> {
+class OpenAddonScreenViewModel final
+    : public frame::ScreenViewModel<OpenAddonScreenView, frame::ScreenViewModelMap::OpenAddonPage> {
 public:
     using Inject = engine::Dependencies<
         std::shared_ptr<frame::IScreenStateMachine>, std::shared_ptr<OpenAddonScreenModel>,
@@ -61,7 +63,7 @@ public:
     delivery::LoadStatus loadResult() const { return _loadResult; }
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter(std::optional<int> addonID) override;
 
 private:
     enum class Destination { AddonPage, AddonList };

@@ -8,8 +8,7 @@
 namespace screens {
 
 void SettingsScreenInstaller::InstallBindings(engine::Container& container) {
-    frame::InstallScreen<void, SettingsScreenViewModel>(container, frame::ScreenViewModelMap::Settings,
-                                                        settingsScreenView);
+    frame::InstallScreen<void, SettingsScreenViewModel>(container, settingsScreenView);
 }
 
 void RegisterSettingsScreenComponents(engine::ComponentRegistry& r) {

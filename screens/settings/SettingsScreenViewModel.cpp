@@ -1,6 +1,7 @@
 #include "screens/settings/SettingsScreenViewModel.h"
 
 #include "engine/core/Errors.h"
+#include "screens/privacy_policy/PrivacyPolicyParam.h"
 
 namespace screens {
 
@@ -14,7 +15,7 @@ SettingsScreenViewModel::SettingsScreenViewModel(std::shared_ptr<frame::IScreenS
     if (!_audioSystem) throw engine::ArgumentError("The settings screen needs the audio system.");
 }
 
-engine::Task<void> SettingsScreenViewModel::OnEnter(std::any) {
+engine::Task<void> SettingsScreenViewModel::OnEnter() {
     view().SetupEventListeners(Handler(&SettingsScreenViewModel::OnPrivacyPolicyButtonClicked),
                                Handler(&SettingsScreenViewModel::OnBackButtonClicked),
                                Handler(&SettingsScreenViewModel::OnSoundToggled));
@@ -31,14 +32,14 @@ void SettingsScreenViewModel::OnSoundToggled(bool isOn) {
 
 void SettingsScreenViewModel::OnPrivacyPolicyButtonClicked() {
     // The policy returns to this screen.
-    RunNewScreen(frame::ScreenViewModelMap::PrivacyPolicy, frame::ScreenViewModelMap::Settings);
+    RunNewScreen<frame::ScreenViewModelMap::PrivacyPolicy>(frame::ScreenViewModelMap::Settings);
 }
 
 void SettingsScreenViewModel::OnBackButtonClicked() {
     if (IsLeaving()) return;
     _canExit = false;
     _back.Request([self = SharedSelf<SettingsScreenViewModel>()] {
-        self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+        self->RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
     });
 }
 

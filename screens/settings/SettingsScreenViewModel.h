@@ -15,7 +15,8 @@
 
 namespace screens {
 
-class SettingsScreenViewModel final : public frame::ScreenViewModel<SettingsScreenView> {
+class SettingsScreenViewModel final
+    : public frame::ScreenViewModel<SettingsScreenView, frame::ScreenViewModelMap::Settings> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         engine::Handle<SettingsScreenView>, engine::Handle<ui::AudioSystem>,
@@ -31,7 +32,7 @@ public:
     void OnBackButtonClicked();
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
 
 private:
     engine::Handle<ui::AudioSystem> _audioSystem;

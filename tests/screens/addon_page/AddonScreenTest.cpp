@@ -104,7 +104,8 @@ protected:
         model = std::make_shared<AddonScreenModel>(provider, favorites);
         if (ad) model->rewardAdType = *ad;
         vm = std::make_shared<AddonScreenViewModel>(machine, model, view, popups.hub, popups.fakeAds);
-        entering = vm->Enter(std::move(param));
+        // Through the navigation's contract, which takes a parameter of any type.
+        entering = static_cast<frame::IScreenViewModel&>(*vm).Enter(std::move(param));
         auto loaded = vm->Loaded();
         engine::RunUntilComplete(loop, loaded);
         Frames(3);
@@ -164,7 +165,7 @@ protected:
     engine::Task<void> entering;
 };
 
-using Pair = std::pair<int, ScreenViewModelMap>;
+using Pair = screens::AddonPageParam;
 
 }  // namespace
 
@@ -174,7 +175,7 @@ TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVe
     auto& stripContent = viewTemplate->GetChild(viewTemplate->childCount() - 1)->GetChild(0)->rectTransform();
     ASSERT_EQ(stripContent.gameObject().name(), "Content");
     stripContent.SetLocalPosition({700.f, 0.f, 0.f});
-    Enter(Pair(1, ScreenViewModelMap::AddonList));
+    Enter(Pair{1, ScreenViewModelMap::AddonList});
     engine::RunUntil(loop, [&] { return !NameText().empty(); });
     EXPECT_EQ(NameText(), "Cozy Furniture");
     EXPECT_EQ(ScreenshotNames(),
@@ -212,7 +213,7 @@ TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVe
 TEST_F(AddonScreenTest, AnAddonWithoutScreenshotsStillShowsTheRestWithAnEmptyStrip) {
     provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
         SqlStatement("DELETE FROM AddonImage WHERE AddonId = 2"));
-    Enter(Pair(2, ScreenViewModelMap::AddonList));
+    Enter(Pair{2, ScreenViewModelMap::AddonList});
     engine::RunUntil(loop, [&] { return !NameText().empty(); });
     EXPECT_TRUE(ScreenshotNames().empty());
     EXPECT_TRUE(view->versionsButton->gameObject().activeSelf());
@@ -222,7 +223,7 @@ TEST_F(AddonScreenTest, AnAddonWithoutScreenshotsStillShowsTheRestWithAnEmptyStr
 TEST_F(AddonScreenTest, AnAddonWithoutVersionsHidesTheVersionsButton) {
     provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
         SqlStatement("UPDATE Addon SET Versions = NULL WHERE Id = 3"));
-    Enter(Pair(3, ScreenViewModelMap::AddonList));
+    Enter(Pair{3, ScreenViewModelMap::AddonList});
     engine::RunUntil(loop, [&] { return !NameText().empty(); });
     EXPECT_FALSE(view->versionsButton->gameObject().activeSelf());
 }
@@ -244,7 +245,7 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterTheRewardDialog
         SCOPED_TRACE(static_cast<int>(result));
         machine->requests.clear();
         popups.fakeAds->inter.clear();
-        Enter(Pair(5, ScreenViewModelMap::AddonList), RewardAdType::InterAd);
+        Enter(Pair{5, ScreenViewModelMap::AddonList}, RewardAdType::InterAd);
         Tap("installButton");
         Tap("installButton");  // while the first one's ad is up: nothing
         ASSERT_EQ(popups.fakeAds->inter.size(), 1u);
@@ -259,7 +260,7 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterTheRewardDialog
     }
 
     machine->requests.clear();
-    Enter(Pair(6, ScreenViewModelMap::AddonList), RewardAdType::RewardAd);
+    Enter(Pair{6, ScreenViewModelMap::AddonList}, RewardAdType::RewardAd);
     Tap("installButton");
     Tap("installButton");
     Frames(2);
@@ -284,7 +285,7 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterTheRewardDialog
         SCOPED_TRACE(static_cast<int>(result));
         machine->requests.clear();
         popups.fakeAds->reward.clear();
-        if (!vm) Enter(Pair(6, ScreenViewModelMap::AddonList), RewardAdType::RewardAd);
+        if (!vm) Enter(Pair{6, ScreenViewModelMap::AddonList}, RewardAdType::RewardAd);
         Tap("installButton");
         Frames(2);
         ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::AdsDialogBoxPopup>());
@@ -319,8 +320,8 @@ TEST_F(AddonScreenTest, BackReturnsAfterTheInterstitialToTheOpenerOrToTheMenuWit
         bool logged;
     };
     const Case cases[] = {
-        {Pair(4, ScreenViewModelMap::CategoryAddonList), ScreenViewModelMap::CategoryAddonList, false},
-        {Pair(4, ScreenViewModelMap::FavoriteAddonList), ScreenViewModelMap::FavoriteAddonList, false},
+        {Pair{4, ScreenViewModelMap::CategoryAddonList}, ScreenViewModelMap::CategoryAddonList, false},
+        {Pair{4, ScreenViewModelMap::FavoriteAddonList}, ScreenViewModelMap::FavoriteAddonList, false},
         {std::string("not a pair"), ScreenViewModelMap::MainMenu, true}};
     for (const auto& c : cases) {
         machine->requests.clear();

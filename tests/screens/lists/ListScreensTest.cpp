@@ -134,7 +134,7 @@ protected:
     template <class TViewModel>
     std::shared_ptr<TViewModel> Enter() {
         auto vm = container.Resolve<TViewModel>();
-        entering = vm->Enter({});
+        entering = vm->Enter(frame::NoParam{});
         Settle();
         return vm;
     }
@@ -176,8 +176,8 @@ TEST_F(ListScreensTest, TheAddonListShowsEveryAddonAndATapOpensItsPageWithThisSc
     Scroll().Cards()[3]->openAddonButton->Press();
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonPage);
-    using Param = std::pair<int, ScreenViewModelMap>;
-    EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param), Param(4, ScreenViewModelMap::AddonList));
+    using Param = screens::AddonPageParam;
+    EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param), (Param{4, ScreenViewModelMap::AddonList}));
     vm->Dispose();
     Frame();
     EXPECT_EQ(pool->NumActive(), 0);  // every card went back to the pool
@@ -319,10 +319,10 @@ TEST_F(ListScreensTest, CategoriesSwitchTheirCardsAndRefillTheListAndOneWithoutA
     EXPECT_EQ(switched(), "010");
     EXPECT_EQ(Cards(), "3 4 5");
     Scroll().Cards()[0]->openAddonButton->Press();
-    using Param = std::pair<int, ScreenViewModelMap>;
+    using Param = screens::AddonPageParam;
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param),
-              Param(3, ScreenViewModelMap::CategoryAddonList));
+              (Param{3, ScreenViewModelMap::CategoryAddonList}));
 
     // A category without add-ons empties the list.
     vm->OnSelectCategoryButtonClicked(3);
