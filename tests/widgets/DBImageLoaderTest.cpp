@@ -25,7 +25,7 @@ protected:
         catalogue.PackageFile("addons/2/icon.png", png.substr(0, png.size() / 2));  // truncated
         catalogue.PackageFile("addons/3/icon.png", "not a picture");
         // 16000 x 16000 declared in a few bytes: refused on its header, never decoded.
-        catalogue.PackageFile("addons/5/icon.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x3e\x80\0\0\x3e\x80"
+        catalogue.PackageFile("addons/15/icon.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x3e\x80\0\0\x3e\x80"
                                                                "\x08\x06\0\0\0\0\0\0\0",
                                                                33));
     }
@@ -91,7 +91,7 @@ TEST_F(DBImageLoaderTest, ShowsThePlaceholderUntilTheImageArrivesThenFadesItIn) 
 }
 
 TEST_F(DBImageLoaderTest, ADamagedFileIsLoggedAndKeepsThePlaceholder) {
-    for (const char* key : {"addons/2/icon.png", "addons/3/icon.png", "addons/5/icon.png"}) {
+    for (const char* key : {"addons/2/icon.png", "addons/3/icon.png", "addons/15/icon.png"}) {
         SCOPED_TRACE(key);
         engine::LogCapture log;
         auto loader = MakeLoader();
