@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
 #include "engine/android/DeviceOverlayHost.h"
+#include "engine/android/DesktopContentOpener.h"
 #include "engine/android/DeviceSettings.h"
 #include "delivery/FolderToSave.h"
 #include "delivery/WebRequestRawLoader.h"
@@ -76,6 +77,7 @@ int Run(const app::AppOptions& given) {
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
     // Copies that a killed run left unfinished; no copy is under way yet.
     delivery::WebRequestRawLoader::RemoveLeftovers(delivery::FolderToSave::FolderPath());
+    engine::android::DesktopContentOpener::RemoveLeftovers();
 
     if (!options.adsSettings.empty()) {
         try {

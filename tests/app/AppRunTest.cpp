@@ -179,6 +179,10 @@ TEST(AppStart, ACatalogueCopyKilledPartWayLeavesNothingAfterTheNextStart) {
     ASSERT_FALSE(leftover.empty()) << "the copy never started";
     ASSERT_TRUE(fs::exists(leftover));
 
+    // A hand-off to the game killed part-way leaves its temporary in the game stand-in's inbox.
+    WriteFile(data / "GameInbox" / "Chairs.mcaddon.temp", std::string(4096, 'p'));
+    WriteFile(data / "GameInbox" / "Chairs.mcaddon", "imported");
+
     // The next start, with the real catalogue.
     const AppRun next = RunApp(folder, {"--fixed-step", "0.02", "--quit-after", "1", "--package",
                                         kPackage.string(), "--data-dir", data.string()});
@@ -187,6 +191,7 @@ TEST(AppStart, ACatalogueCopyKilledPartWayLeavesNothingAfterTheNextStart) {
               (std::vector<std::string>{"ABCDEFGH.abcd.temp", "notes.temp", "objectsList.db"}));
     EXPECT_EQ(fs::file_size(copies / "objectsList.db"), fs::file_size(kPackage / "v1" / "objectsList.db"));
     EXPECT_EQ(ReadFile(copies / "notes.temp"), "mine");
+    EXPECT_EQ(FilesBelow(data / "GameInbox"), (std::vector<std::string>{"Chairs.mcaddon"}));
 }
 
 TEST(AppEvidence, AScreenshotOrEventLogThatDoesNotFitFailsTheRunAndLeavesNoFile) {
