@@ -93,7 +93,8 @@ int Run(const app::AppOptions& given) {
     engine::MainLoop loop;
     engine::Window window("Add-on catalogue", width, height,
                           options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed);
-    engine::Renderer renderer(width, height);
+    // Scripted runs with a fixed step go as fast as the machine: no waiting for the display.
+    engine::Renderer renderer(window, !options.fixedStep);
     engine::Screen::SetSize(width, height);
     engine::Scene scene(&loop, {static_cast<float>(width), static_cast<float>(height)});
     engine::UiSystem ui(scene, renderer);
@@ -146,7 +147,9 @@ int Run(const app::AppOptions& given) {
         if (options.fixedStep) {
             step = *options.fixedStep;
         } else {
-            std::this_thread::sleep_until(last + framePeriod);
+            // A vsynced present waits for the display itself; the shorter sleep only keeps a present
+            // that does not wait from spinning.
+            std::this_thread::sleep_until(last + (renderer.vsync() ? framePeriod / 2 : framePeriod));
             const auto now = Clock::now();
             step = std::chrono::duration<double>(now - last).count();
             last = now;

@@ -57,16 +57,7 @@ Window::~Window() {
 }
 
 void Window::Present(Renderer& renderer) {
-    renderer.Flush();
-    if (!_window) return;
-    SDL_Surface* target = SDL_GetWindowSurface(_window);
-    if (!target) return;
-    if (target->w == renderer.width() && target->h == renderer.height()) {
-        SDL_BlitSurface(renderer.surface(), nullptr, target, nullptr);
-    } else {
-        SDL_BlitScaled(renderer.surface(), nullptr, target, nullptr);
-    }
-    SDL_UpdateWindowSurface(_window);
+    renderer.Present(_window);
 }
 
 void Window::PollEvents(std::vector<PlatformEvent>& out) {
