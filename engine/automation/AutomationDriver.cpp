@@ -172,8 +172,8 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
         }
         case AutomationCommandKind::Wait: {
             // Game time stands still while a full-screen ad is up; real time goes on.
-            const Clock& clock = context.loop.ClockOf(command.clock == AutomationClock::Real ? ClockKind::Real
-                                                                                           : ClockKind::Game);
+            const Clock& clock = context.loop.ClockOf(
+                command.clock == AutomationClock::Real ? ClockKind::Real : ClockKind::Game);
             if (_step == 0) {
                 _startGame = clock.Time();
                 _step = 1;

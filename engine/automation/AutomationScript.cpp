@@ -145,7 +145,8 @@ public:
                 break;
             case AutomationCommandKind::Wheel:
                 command.selector = Selector(true);
-                if (!object.contains("dx") && !object.contains("dy")) Fail("\"wheel\" needs \"dx\" or \"dy\"");
+                if (!object.contains("dx") && !object.contains("dy"))
+                    Fail("\"wheel\" needs \"dx\" or \"dy\"");
                 command.dx = static_cast<float>(Number("dx", false, 0.0));
                 command.dy = static_cast<float>(Number("dy", false, 0.0));
                 break;

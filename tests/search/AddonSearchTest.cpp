@@ -47,11 +47,11 @@ TEST(AddonMatcher, MatchesEveryQueryWordAsTheStartOfSomeWord) {
         {"меб", "Мебель для дома", true},
         {"МЕБ", "мебель", true},  // case
         {"Furn", "Modern FURNITURE pack", true},
-        {"ёлка", "Новогодняя елка", true},     // "ё" typed, "е" written
-        {"елоч", "Ёлочные игрушки", true},     // and the other way
-        {"cafe", "Café blocks", true},         // Latin accents
+        {"ёлка", "Новогодняя елка", true},  // "ё" typed, "е" written
+        {"елоч", "Ёлочные игрушки", true},  // and the other way
+        {"cafe", "Café blocks", true},      // Latin accents
         {"CAFÉ", "cafe", true},
-        {"бой", "Бои без правил", false},      // "й" is a letter of its own, not "и" with a mark
+        {"бой", "Бои без правил", false},  // "й" is a letter of its own, not "и" with a mark
         {"бои", "Бойцы", false},
         {"бой", "БОЙЦЫ", true},
         {"бель", "Мебель", false},             // inside a word is no word start

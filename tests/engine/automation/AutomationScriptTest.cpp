@@ -76,7 +76,8 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
         {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"state\":\"hidden\"}",
          "\"state\" must be \"visible\" or \"gone\""},
         {"{\"cmd\":\"wait_idle\",\"timeout\":0}", "\"timeout\" must be greater than 0"},
-        {"{\"cmd\":\"expect\",\"target\":\"x\"}", "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
+        {"{\"cmd\":\"expect\",\"target\":\"x\"}",
+         "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
         {"{\"cmd\":\"expect\",\"target\":\"x\",\"is_on\":1}", "\"is_on\" must be true or false"},
         {"{\"cmd\":\"key\",\"key\":\"F13\"}", "unknown key \"F13\""},
         {"{\"cmd\":\"type\",\"text\":\"x\"}", "\"type\" needs \"target\""},
@@ -123,7 +124,8 @@ TEST(AutomationScriptTest, WaitsOnEitherClockWaitForMayGoOnAndWheelAndDragFromAP
     EXPECT_TRUE(commands[4].selector.empty());
     EXPECT_FLOAT_EQ(commands[4].x, 270.f);
     EXPECT_FLOAT_EQ(commands[4].y, 500.f);
-    EXPECT_FALSE(AutomationScript::Parse("{\"cmd\":\"wait\",\"seconds\":1}")[0].clock == AutomationClock::Real);
+    EXPECT_FALSE(AutomationScript::Parse("{\"cmd\":\"wait\",\"seconds\":1}")[0].clock ==
+                 AutomationClock::Real);
 }
 
 TEST(AutomationScriptTest, LoadingAMissingScriptSaysSo) {

@@ -111,7 +111,7 @@ TEST_F(LabelFixture, ARichTextLabelShowsItsArgumentsLiterallyAndKeepsTheTablesOw
     EXPECT_EQ(parsed.plain, typed + " found");
     ASSERT_EQ(parsed.spans.size(), 2u);
     EXPECT_EQ(parsed.spans[0].text, typed);
-    EXPECT_TRUE(parsed.spans[0].style.bold);  // the table's tag
+    EXPECT_TRUE(parsed.spans[0].style.bold);   // the table's tag
     EXPECT_EQ(parsed.spans[0].pixelSize, 10);  // not the typed ones
     EXPECT_EQ(parsed.spans[0].color, Color::Black());
     EXPECT_FALSE(parsed.spans[1].style.bold);

@@ -318,10 +318,11 @@ TEST_F(InputFieldTest, LongTextScrollsToKeepTheCaretAndTheTextAroundItInView) {
         auto shot = renderer.Capture();
         const auto& pixels = shot->TopDownArgb();
         int dark = 0;
-        for (int x = static_cast<int>(std::max(fromX, area.xMin())); x < static_cast<int>(std::min(toX, area.xMax()));
-             ++x)
+        for (int x = static_cast<int>(std::max(fromX, area.xMin()));
+             x < static_cast<int>(std::min(toX, area.xMax())); ++x)
             for (int y = static_cast<int>(area.yMin()); y < static_cast<int>(area.yMax()); ++y) {
-                const std::uint32_t argb = pixels[static_cast<std::size_t>(959 - y) * 540 + static_cast<std::size_t>(x)];
+                const std::uint32_t argb =
+                    pixels[static_cast<std::size_t>(959 - y) * 540 + static_cast<std::size_t>(x)];
                 if (((argb >> 8) & 0xff) < 100) ++dark;
             }
         return dark;
@@ -340,7 +341,8 @@ TEST_F(InputFieldTest, LongTextScrollsToKeepTheCaretAndTheTextAroundItInView) {
         EXPECT_GT(darkPixels(caret - 1.f, caret + 3.f), 4) << "no caret";
     }
     const Affine2 toWorld = text->rectTransform().localToWorld();
-    EXPECT_GT(toWorld.Apply({field->LocalXOf(field->text().size()), 0}).x - toWorld.Apply({field->LocalXOf(0), 0}).x,
+    EXPECT_GT(toWorld.Apply({field->LocalXOf(field->text().size()), 0}).x -
+                  toWorld.Apply({field->LocalXOf(0), 0}).x,
               3.f * area.width);
     Key("Home");
     EXPECT_NEAR(caretX(), area.xMin(), 1.f);
