@@ -4,6 +4,10 @@ package android.content;
 public class ActivityNotFoundException extends RuntimeException {
     private static final long serialVersionUID = 1L;
 
+    public ActivityNotFoundException() {
+        super();
+    }
+
     public ActivityNotFoundException(String message) {
         super(message);
     }

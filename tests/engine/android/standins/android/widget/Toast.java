@@ -1,10 +1,14 @@
 package android.widget;
 
 import android.content.Context;
+import android.os.Looper;
 import java.util.ArrayList;
 import java.util.List;
 
-/** Stand-in of the toast class: records the texts shown, with their length. */
+/**
+ * Stand-in of the toast class. Showing needs the UI thread's looper, as on a device, where a thread
+ * without one throws. The shown list is the tests' hook.
+ */
 public class Toast {
     public static final int LENGTH_SHORT = 0;
     public static final int LENGTH_LONG = 1;
@@ -24,14 +28,22 @@ public class Toast {
     }
 
     public void show() {
-        shown.add(duration + ":" + text);
+        if (Looper.myLooper() == null)
+            throw new RuntimeException("Can't toast on a thread that has not called Looper.prepare()");
+        synchronized (shown) {
+            shown.add(duration + ":" + text);
+        }
     }
 
     public static String shownList() {
-        return String.join("|", shown);
+        synchronized (shown) {
+            return String.join("|", shown);
+        }
     }
 
     public static void reset() {
-        shown.clear();
+        synchronized (shown) {
+            shown.clear();
+        }
     }
 }
