@@ -34,10 +34,14 @@ engine::Task<void> DataBaseCommandExecutorsProvider::OpenObjectsListDB() {
     auto executor = _objectsListCommandExecutor;
     if (!executor) throw engine::InvalidOperation("There is no catalogue executor to open.");
     // A damaged copy fails the start (the loading-error popup) rather than showing empty lists.
-    auto check = [executor] { CatalogueCheck::OpenChecked(*executor); };
+    auto check = [executor] {
+        CatalogueCheck::OpenChecked(*executor);
+        return std::make_shared<const AddonKeyTable>(AddonKeyTable::Read(*executor));
+    };
     auto checking = engine::TaskPool::Run(std::move(check));
-    co_await std::move(checking);
+    _addonKeys = co_await std::move(checking);
     _isInitialized = true;
+    OnAddonKeysRead.Invoke(_addonKeys);
 }
 
 void DataBaseCommandExecutorsProvider::Close() {

@@ -33,8 +33,11 @@ TEST(FavoriteAddonsSystem, TakesTheSavedListWithoutRepeatsAndWritesItBack) {
     persistence::GameData record;
     record.isVolumeOn = false;
     favorites.SaveData(record);
-    EXPECT_EQ(record.favoriteAddonsID, (std::vector<int>{3, 1, 4, 8}));
-    EXPECT_FALSE(record.isVolumeOn);  // only its own field is touched
+    // Without the catalogue's keys the ids stay ids, now in the list that keys share.
+    EXPECT_EQ(record.favoriteAddons,
+              (std::vector<persistence::SavedAddon>{{"", 3}, {"", 1}, {"", 4}, {"", 8}}));
+    EXPECT_TRUE(record.favoriteAddonsID.empty());
+    EXPECT_FALSE(record.isVolumeOn);  // only its own fields are touched
 }
 
 TEST(FavoriteAddonsSystem, WorkerThreadsReadWhileTheMainThreadChangesTheList) {
