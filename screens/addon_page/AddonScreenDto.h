@@ -21,6 +21,8 @@ public:
     int AddonId = 0;
     // Whether it was a favourite when the data was read.
     bool IsFavorite = false;
+    // Whether it had been handed to the game when the data was read.
+    bool IsInstalled = false;
     int AddonNameLocalizationId = 0;
     int AddonDescriptionLocalizationId = 0;
     // The supported game versions as stored, separated by spaces; none when the column is NULL.

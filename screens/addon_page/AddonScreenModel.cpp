@@ -13,12 +13,14 @@ namespace {
 
 catalogue::ReadAction GeneralDataReader(std::shared_ptr<AddonScreenDto> dto,
                                         std::shared_ptr<favorites::FavoriteAddonsSystem> favorites,
-                                        int addonID) {
+                                        std::shared_ptr<favorites::InstalledAddonsSystem> installed, int addonID) {
     return
-        [dto = std::move(dto), favorites = std::move(favorites), addonID](catalogue::DataBaseReader& reader) {
+        [dto = std::move(dto), favorites = std::move(favorites), installed = std::move(installed),
+         addonID](catalogue::DataBaseReader& reader) {
             if (!reader.NextRow()) return;
             dto->AddonId = addonID;
             dto->IsFavorite = favorites && favorites->CheckIfAddonFavorite(addonID);
+            dto->IsInstalled = installed && installed->IsInstalled(addonID);
             // A text id that cannot be read leaves its label empty; the rest of the page still shows.
             const std::optional<int> name = reader.TryGetInt(0);
             const std::optional<int> description = reader.TryGetInt(2);
@@ -42,9 +44,11 @@ catalogue::ReadAction ImageKeysReader(std::shared_ptr<std::vector<std::string>> 
 
 AddonScreenModel::AddonScreenModel(
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-    std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem)
+    std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem,
+    std::shared_ptr<favorites::InstalledAddonsSystem> installedAddonsSystem)
     : _dbCommandExecutorsProvider(std::move(dbCommandExecutorsProvider)),
-      _favoriteAddonsSystem(std::move(favoriteAddonsSystem)) {
+      _favoriteAddonsSystem(std::move(favoriteAddonsSystem)),
+      _installedAddonsSystem(std::move(installedAddonsSystem)) {
     rewardAdType = engine::Random::Range(0, 100) < 50 ? RewardAdType::RewardAd : RewardAdType::InterAd;
 }
 
@@ -70,7 +74,7 @@ engine::Task<void> AddonScreenModel::SetGeneralAddonData(int addonID, engine::Ca
     // Runs on the worker thread; only the first row counts. Made outside the coroutine: g++ 12
     // mishandles lambdas made inside a co_await expression.
     catalogue::ReadAction read =
-        GeneralDataReader(self->_addonScreenDto, self->_favoriteAddonsSystem, addonID);
+        GeneralDataReader(self->_addonScreenDto, self->_favoriteAddonsSystem, self->_installedAddonsSystem, addonID);
     co_await self->Executor()->ExecuteReaderAsync(command, std::move(read));
     token.ThrowIfCancellationRequested();
 }

@@ -1,5 +1,6 @@
 #include "screens/addon_page/AddonScreenView.h"
 
+#include "engine/localization/LocalizedText.h"
 #include "engine/tasks/Waits.h"
 
 namespace screens {
@@ -10,9 +11,16 @@ engine::Task<void> AddonScreenView::Initialize(AddonScreenDto addonData) {
     self->descriptionText->SetLocalizationId(addonData.AddonDescriptionLocalizationId);
     self->isFavoriteToggle->SetIsOnWithoutNotify(addonData.IsFavorite);
     self->versionsButton->gameObject().SetActive(addonData.Versions.has_value());
+    if (addonData.IsInstalled) self->ShowInstallAgain();
     self->imagesScrollRect->LoadImages(addonData.DescriptionImageKeys);
     co_await engine::YieldFrame();
     if (self) self->imagesScrollRect->Initialize();
+}
+
+void AddonScreenView::ShowInstallAgain() {
+    engine::GameObject* label = installButton->gameObject().Find("Label");
+    if (!label) return;
+    if (auto text = label->GetComponent<engine::LocalizedText>()) text->SetEntry("addons.installAgain");
 }
 
 void AddonScreenView::SetupEventListeners(Click onBackButtonClicked,

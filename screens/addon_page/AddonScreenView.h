@@ -27,6 +27,8 @@ public:
 
     // Shows the data; one frame after the screenshots are placed the strip snaps to the first.
     engine::Task<void> Initialize(AddonScreenDto addonData);
+    // The install button's label reads "Install again" (for an add-on handed to the game before).
+    void ShowInstallAgain();
     void SetupEventListeners(Click onBackButtonClicked, std::function<void(bool)> onFavoriteToggled,
                              Click onInstallButtonClicked, Click onVersionsButtonClicked);
 };

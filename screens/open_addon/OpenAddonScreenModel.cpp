@@ -14,9 +14,10 @@ namespace screens {
 
 OpenAddonScreenModel::OpenAddonScreenModel(
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-    std::shared_ptr<device::AddonOpener> addonOpener)
+    std::shared_ptr<device::AddonOpener> addonOpener, std::shared_ptr<favorites::InstalledAddonsSystem> installed)
     : _dbCommandExecutorsProvider(std::move(dbCommandExecutorsProvider)),
       _addonOpener(std::move(addonOpener)),
+      _installed(std::move(installed)),
       _loaderFactory([](const std::string& key) { return std::make_shared<delivery::FileLoader>(key); }) {}
 
 OpenAddonScreenModel::~OpenAddonScreenModel() {
@@ -39,6 +40,7 @@ engine::Task<delivery::LoadStatus> OpenAddonScreenModel::Copy(std::shared_ptr<Op
     self->_loadCancellationToken = source->Token();
     const engine::CancellationToken token = self->_loadCancellationToken;
     self->_pathToAddon.reset();
+    self->_copiedAddonID = addonID;
 
     std::string key;
     std::exception_ptr keyError;
@@ -129,7 +131,10 @@ void OpenAddonScreenModel::CancelDownloading() {
 
 device::OpenAddonResult OpenAddonScreenModel::OpenAddon() {
     if (!_pathToAddon || _isLoading) return device::OpenAddonResult::Deleted;
-    return _addonOpener->OpenAddon(*_pathToAddon);
+    const device::OpenAddonResult result = _addonOpener->OpenAddon(*_pathToAddon);
+    // Only a hand-off the game took counts: a reinstall then needs no second copy to be known.
+    if (result == device::OpenAddonResult::Success && _installed) _installed->MarkInstalled(_copiedAddonID);
+    return result;
 }
 
 void OpenAddonScreenModel::Dispose() {

@@ -6,11 +6,13 @@
 namespace widgets {
 
 struct AddonCardDto {
-    AddonCardDto(int addonId, int addonNameLocalizationID, std::string previewImageKey, bool isFavoriteAddon)
+    AddonCardDto(int addonId, int addonNameLocalizationID, std::string previewImageKey, bool isFavoriteAddon,
+                 bool isInstalled = false)
         : AddonId(addonId),
           AddonNameLocalizationId(addonNameLocalizationID),
           PreviewImageKey(std::move(previewImageKey)),
-          IsFavoriteAddon(isFavoriteAddon) {}
+          IsFavoriteAddon(isFavoriteAddon),
+          IsInstalled(isInstalled) {}
 
     int AddonId;
     int AddonNameLocalizationId;
@@ -18,6 +20,8 @@ struct AddonCardDto {
     std::string PreviewImageKey;
     // Whether the add-on was a favourite when the data was read.
     bool IsFavoriteAddon;
+    // Whether the add-on had been handed to the game when the data was read.
+    bool IsInstalled;
 };
 
 }  // namespace widgets

@@ -38,6 +38,7 @@ void AddonScrollRectCardView::Initialize(const std::shared_ptr<const AddonCardDt
     _previewKey.held().clear();
     addonNameText->SetLocalizationId(-1);
     isFavoriteToggle->SetIsOnWithoutNotify(false);
+    if (installedMark) installedMark->gameObject().SetActive(false);
     Model().AddonId = addonCardData->AddonId;
     Model().LoadData().Forget();
 }
@@ -46,6 +47,7 @@ void AddonScrollRectCardView::OnAddonCardDataChanged(const std::shared_ptr<const
     if (!addonCardData || addonCardData->AddonId != Model().AddonId) return;
     addonNameText->SetLocalizationId(addonCardData->AddonNameLocalizationId);
     isFavoriteToggle->SetIsOnWithoutNotify(addonCardData->IsFavoriteAddon);
+    if (installedMark) installedMark->gameObject().SetActive(addonCardData->IsInstalled);
     _previewKey = addonCardData->PreviewImageKey;
     LoadPreview();
 }

@@ -31,6 +31,8 @@ public:
     engine::Widget<engine::Image> previewImage{this, "previewImage"};
     engine::Widget<engine::Toggle> isFavoriteToggle{this, "isFavoriteToggle"};
     engine::Widget<localization::LocalizedLabelFromDB> addonNameText{this, "addonNameText"};
+    // Shown on the cards of add-ons handed to the game; inactive in the template.
+    engine::Widget<engine::Image> installedMark{this, "installedMark", engine::Optional};
     // Each card gets its own from the container.
     engine::NotCopied<std::shared_ptr<AddonsScrollRectCardViewModel>> ViewModel;
 
