@@ -6,10 +6,10 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/Errors.h"
 #include "frame/core/ScreenViewModel.h"
 #include "frame/core/ScreenViewModelMap.h"
 #include "screens/addon_page/AddonPageParam.h"
+#include "screens/common/InterstitialBack.h"
 #include "ads/IAdsFacade.h"
 
 namespace screens {
@@ -23,11 +23,9 @@ public:
     }
 
     void OnBackButtonClicked() {
-        // One interstitial per leave: a second tap while the ad is up asks for nothing more.
-        if (_backRequested || this->IsLeaving()) return;
-        _backRequested = true;
+        if (this->IsLeaving()) return;
         this->_canExit = false;
-        _ads->ShowInterAd([self = this->template SharedSelf<AddonCardsScreenViewModel>()](ads::AdsResult) {
+        _back.Request([self = this->template SharedSelf<AddonCardsScreenViewModel>()] {
             self->OnLeavingForMainMenu();
             self->template RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
         });
@@ -45,9 +43,7 @@ protected:
     AddonCardsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                               engine::Handle<TView> screenView, std::shared_ptr<ads::IAdsFacade> ads)
         : frame::ScreenViewModel<TView, TScreen>(std::move(screenStateMachine), std::move(screenView)),
-          _ads(std::move(ads)) {
-        if (!_ads) throw engine::ArgumentError("A list screen needs the ads facade.");
-    }
+          _back(std::move(ads)) {}
 
     // The view's back button and card taps reach this view-model while it lives.
     void ListenToView() {
@@ -56,8 +52,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<ads::IAdsFacade> _ads;
-    bool _backRequested = false;
+    InterstitialBack _back;
 };
 
 }  // namespace screens
