@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetGallery.h"
+#include "support/PictureCompare.h"
 #include "support/XvfbDisplay.h"
 
 namespace engine {
@@ -71,6 +72,37 @@ TEST(AcceleratedRendererTest, ALostDeviceMakesTexturesAgainAndTheNextFrameIsWhol
     const auto afterTargetsReset = frame();
     EXPECT_EQ(DifferingPixels(*before, *afterTargetsReset), 0u);
     EXPECT_EQ(renderer.uploads(), uploadedAgain);
+}
+
+// A context that cannot be had again after the loss leaves the window drawing in software, with the
+// same picture up to edge antialiasing.
+TEST(AcceleratedRendererTest, ALostDeviceThatCannotComeBackLeavesTheSoftwareRendererDrawing) {
+    auto& display = testsupport::XvfbDisplay::Shared();
+    if (!display.running()) GTEST_SKIP() << "No virtual display: " << display.reason();
+    Window window("lost", 540, 960, WindowMode::Windowed);
+    Renderer renderer(window, false);
+    ASSERT_TRUE(renderer.accelerated()) << renderer.name();
+    MainLoop loop;
+    Scene scene(&loop, {540.f, 960.f});
+    UiSystem ui(scene, renderer);
+    auto catalogue = std::make_shared<AssetCatalogue>(
+        std::vector<std::filesystem::path>{std::filesystem::path(APP_BINARY_DIR) / "package",
+                                           std::filesystem::path(APP_SOURCE_DIR) / "content"});
+    WidgetGallery::BuildFromContent(scene, catalogue);
+    ui.RenderFrame();
+    const auto before = renderer.Capture();
+
+    // Only SDL's software driver is offered from now on: the renderer cannot be made accelerated again.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1) << SDL_GetError();
+    ui.RenderFrame();
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    EXPECT_FALSE(renderer.accelerated());
+    const auto after = renderer.Capture();
+    EXPECT_LE(testsupport::DifferingShare(*before, *after, 8), 0.005);
+    window.Present(renderer);
 }
 
 // A larger window gives the accelerated renderer a target of the new size: the picture read back is
