@@ -40,6 +40,7 @@ void AddonsScrollRect::SpawnAndInitializeCards(std::vector<int> addonsID, engine
 engine::Task<void> AddonsScrollRect::SpawnAndInitializeCardsAsync(std::vector<int> addonsID,
                                                                   engine::CancellationToken, MissingAddon missing) {
     ClearContent();
+    if (addonsID.empty()) _restoredOffset.held().reset();
     // Every fill supersedes the ones before it: their cards, when their data comes, are not placed.
     const std::uint64_t fill = ++_fill.held();
     _filling = !addonsID.empty();
@@ -92,7 +93,10 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
         auto gather = GetAddonCardsData(std::move(provider), std::move(addonsID), missing);
         gathered = co_await std::move(gather);
     } catch (...) {
-        if (AddonsScrollRect* list = isCurrent()) list->_filling = false;
+        if (AddonsScrollRect* list = isCurrent()) {
+            list->_filling = false;
+            list->_restoredOffset.held().reset();
+        }
         throw;
     }
     for (const int id : gathered.missing)
@@ -105,7 +109,10 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
 }
 
 void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> records) {
-    if (records.empty()) return;
+    if (records.empty()) {
+        _restoredOffset.held().reset();
+        return;
+    }
     MeasureCardHeight(records.front());
     auto& slots = _slots.held();
     slots.reserve(records.size() + records.size() / ADCardsInterval + 1);
@@ -394,7 +401,34 @@ void AddonsScrollRect::OnOpenAddonButtonClicked(int addonID) {
 }
 
 void AddonsScrollRect::LateUpdate() {
+    ApplyRestoredOffset();
     UpdateWindow(false);
+}
+
+float AddonsScrollRect::ScrollOffset() const {
+    const engine::GameObject* parent = cardTemplateParent.TryGet();
+    return parent ? parent->rectTransform().anchoredPosition().y : 0.f;
+}
+
+void AddonsScrollRect::RestoreScrollOffsetAfterFill(float offset) {
+    _restoredOffset = std::optional<float>(offset);
+}
+
+void AddonsScrollRect::ApplyRestoredOffset() {
+    std::optional<float>& offset = _restoredOffset.held();
+    engine::GameObject* parent = cardTemplateParent.TryGet();
+    if (!offset || !parent || _filling.held() || _slots.held().empty()) return;
+    engine::RectTransform& content = parent->rectTransform();
+    // The layout gives the content the column's height in a frame's layout pass after the placing.
+    if (content.rect().height + 0.5f < _columnHeight.held()) return;
+    engine::ScrollRect* scroll = _scrollRect.held().TryGet();
+    const engine::RectTransform* viewport =
+        scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
+    const float viewHeight = viewport ? viewport->rect().height : 0.f;
+    const float furthest = std::max(0.f, content.rect().height - viewHeight);
+    content.SetAnchoredPosition({content.anchoredPosition().x, std::clamp(*offset, 0.f, furthest)});
+    if (scroll) scroll->StopMovement();
+    offset.reset();
 }
 
 void AddonsScrollRect::Dispose() {

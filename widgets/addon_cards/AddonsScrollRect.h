@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ads/admob/native/NativeComponentsContainer.h"
@@ -60,6 +61,12 @@ public:
     engine::Task<void> SpawnAndInitializeCardsAsync(std::vector<int> addonsID, engine::CancellationToken token,
                                                     MissingAddon missing = MissingAddon::Fail);
     void ClearContent();
+    // How far the column is scrolled: its top this many units above the viewport's top.
+    float ScrollOffset() const;
+    // Scrolls to that offset (within the column) once the next fill has placed its cards and the
+    // column is laid out: a list that comes back shows the place it was left at. A fill that places
+    // nothing drops it.
+    void RestoreScrollOffsetAfterFill(float offset);
     void RemoveCardFromList(int addonID);
     bool IsEmpty() const { return _cardCount == 0; }
     // The add-ons in the list (cards shown or not).
@@ -111,6 +118,7 @@ private:
     engine::Handle<engine::GameObject> TakeAdCard();
     engine::Handle<engine::GameObject> MakeAdCard();
     void AdjustAdCards();
+    void ApplyRestoredOffset();
     void OnOpenAddonButtonClicked(int addonID);
 
     std::shared_ptr<AddonsScrollRectCardViewPool> _addonCardViewsPool;
@@ -130,6 +138,7 @@ private:
     engine::NotCopied<float> _cardHeight{-1.f}, _spacing{0.f}, _columnHeight{0.f};
     engine::NotCopied<engine::RectOffset> _basePadding;
     engine::NotCopied<bool> _basePaddingKnown{false};
+    engine::NotCopied<std::optional<float>> _restoredOffset;
     // The slots moved since the last window pass.
     engine::NotCopied<bool> _relaid{true};
 };
