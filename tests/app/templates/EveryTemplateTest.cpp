@@ -17,12 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The template keys under content/templates, as scene files name them ("templates/screens/X").
+// The template keys under content/templates, as scene files name them ("templates/screens/X"). The
+// widget gallery is left out: it previews the widget kinds for developers and is no part of the app.
 std::vector<std::string> TemplateKeys() {
     const fs::path content = fs::path(APP_SOURCE_DIR) / "content";
     std::vector<std::string> keys;
     for (const auto& entry : fs::recursive_directory_iterator(content / "templates"))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
+        if (entry.is_regular_file() && entry.path().extension() == ".json" &&
+            entry.path().parent_path().filename() != "gallery")
             keys.push_back(fs::relative(entry.path(), content).replace_extension().generic_string());
     std::sort(keys.begin(), keys.end());
     return keys;
