@@ -200,7 +200,7 @@ void AddonsScrollRect::UpdateWindow(bool force) {
     for (std::size_t i = first; i < last; ++i) {
         Slot& slot = slots[i];
         engine::GameObject* object = ObjectOf(slot);
-        if (!object) {
+        if (!object || !object->activeSelf()) {
             Bind(slot);
             object = ObjectOf(slot);
             if (!object) continue;
@@ -253,7 +253,13 @@ engine::GameObject* AddonsScrollRect::ObjectOf(const Slot& slot) {
 void AddonsScrollRect::Bind(Slot& slot) {
     engine::GameObject* parent = cardTemplateParent.TryGet();
     if (!slot.record) {
-        slot.ad = TakeAdCard();
+        // An ad slot keeps its card for the fill's life: back in the window it shows the same ad.
+        if (engine::GameObject* parked = slot.ad.TryGet()) {
+            if (parent) parked->SetParent(parent);
+            parked->SetActive(true);
+        } else {
+            slot.ad = MakeAdCard();
+        }
         return;
     }
     if (!_addonCardViewsPool) return;
@@ -277,13 +283,17 @@ void AddonsScrollRect::Release(Slot& slot) {
     slot.card = {};
     if (engine::GameObject* ad = slot.ad.TryGet()) {
         if (_disposed.held()) {
-            ad->scene().Destroy(*ad);
+            DropAdCard(slot);
         } else {
+            // Parked (inactive) under this object until its slot comes back into the window.
             ad->SetActive(false);
             ad->SetParent(&gameObject());
-            _freeAds.held().push_back(slot.ad);
         }
     }
+}
+
+void AddonsScrollRect::DropAdCard(Slot& slot) {
+    if (engine::GameObject* ad = slot.ad.TryGet()) ad->scene().Destroy(*ad);
     slot.ad = {};
 }
 
@@ -297,22 +307,6 @@ void AddonsScrollRect::CollectWindow() {
         if (slots[i].card) cards.push_back(slots[i].card);
         if (slots[i].ad) ads.push_back(slots[i].ad);
     }
-}
-
-engine::Handle<engine::GameObject> AddonsScrollRect::TakeAdCard() {
-    engine::GameObject* parent = cardTemplateParent.TryGet();
-    if (!parent) return {};
-    auto& free = _freeAds.held();
-    while (!free.empty()) {
-        engine::Handle<engine::GameObject> ad = free.back();
-        free.pop_back();
-        if (engine::GameObject* alive = ad.TryGet()) {
-            alive->SetParent(parent);
-            alive->SetActive(true);
-            return ad;
-        }
-    }
-    return MakeAdCard();
 }
 
 engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
@@ -331,6 +325,8 @@ engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
 void AddonsScrollRect::ClearContent() {
     auto& slots = _slots.held();
     for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i) Release(slots[i]);
+    // Ad cards are never reused by another fill: the next one asks for new ads.
+    for (Slot& slot : slots) DropAdCard(slot);
     slots.clear();
     _cardCount = 0;
     _windowFirst = 0;
@@ -366,11 +362,7 @@ void AddonsScrollRect::AdjustAdCards() {
     auto& slots = _slots.held();
     std::vector<Slot> old;
     old.swap(slots);
-    for (Slot& slot : old)
-        if (engine::GameObject* ad = slot.ad.TryGet()) {
-            ad->scene().Destroy(*ad);
-            slot.ad = {};
-        }
+    for (Slot& slot : old) DropAdCard(slot);
     const std::size_t n = _cardCount.held();
     const std::size_t interval = ADCardsInterval;
     const std::size_t adsWanted = adCardTemplate.TryGet() && n >= interval ? n / interval : 0;
