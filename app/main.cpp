@@ -16,6 +16,7 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
+#include "engine/core/InstanceLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/OutputFileCheck.h"
@@ -75,6 +76,16 @@ int Run(const app::AppOptions& given) {
 
     if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
+    // One run per data folder: a second would overwrite the first one's saves with its own.
+    const std::filesystem::path dataFolder = engine::AppPaths::DataFolder();
+    std::error_code folderError;
+    std::filesystem::create_directories(dataFolder, folderError);
+    const engine::InstanceLock instance(dataFolder);
+    if (!instance.Held()) {
+        engine::Log::Error("The data folder " + dataFolder.string() +
+                           " is in use by another run of the app (or cannot be opened); this one stops.");
+        return app::kContentExitCode;
+    }
     // Copies that a killed run left unfinished; no copy is under way yet.
     delivery::WebRequestRawLoader::RemoveLeftovers(delivery::FolderToSave::FolderPath());
     engine::android::DesktopContentOpener::RemoveLeftovers();

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -253,6 +254,28 @@ TEST(AppEvidence, ATargetThatIsNotARegularFileOrHasNoFolderIsRefusedAndLeftAsItW
         EXPECT_TRUE(fs::is_directory(directory)) << shown;
         EXPECT_FALSE(fs::exists(nowhere.parent_path())) << shown;
     }
+}
+
+TEST(AppStart, ASecondRunOnTheSameDataFolderIsRefusedWithOneLineNamingIt) {
+    TempFolder folder;
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    const std::vector<std::string> arguments = {"--fixed-step", "0.02", "--quit-after", "0.1", "--data-dir",
+                                                data.string()};
+    {
+        // What a run holds while it lives.
+        const int held = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        WriteFile(data / "gameData.json", "{}");
+        const AppRun second = RunApp(folder, arguments);
+        ::close(held);
+        EXPECT_EQ(second.status, 1);
+        ASSERT_EQ(second.problems.size(), 1u);
+        EXPECT_NE(second.problems[0].find(data.string()), std::string::npos) << second.problems[0];
+        EXPECT_EQ(ReadFile(data / "gameData.json"), "{}");  // nothing of the first run's was touched
+    }
+    EXPECT_EQ(RunApp(folder, arguments).status, 0);  // the lock went with its holder
 }
 
 TEST(AppEvidence, ASavedStateThatCannotBeReadIsAWarningInTheEventLog) {
