@@ -16,6 +16,7 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/InstanceLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
@@ -26,6 +27,7 @@
 #include "engine/sdk/AdSdkSettings.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/web/WebRequest.h"
 
 namespace {
 
@@ -164,6 +166,7 @@ int Run(const app::AppOptions& given) {
         window.PollEvents(events);
         Dispatch(events, loop, ui);
         automation->Tick(loop, scene, &renderer);
+        if (const int signal = engine::QuitSignals::Received()) loop.RequestQuit(128 + signal);
         if (loop.QuitRequested()) break;
 
         double step = 0.0;
@@ -181,6 +184,8 @@ int Run(const app::AppOptions& given) {
         if (options.quitAfter && loop.GameClock().Time() >= *options.quitAfter) loop.RequestQuit(0);
     }
     engine::AppLifecycle::ReportQuit();
+    // Copies still under way are cut short with their temporaries, not finished for nobody.
+    engine::WebRequest::AbortAll();
 
     int status = loop.ExitCode();
     if (!options.screenshot.empty()) {
@@ -206,6 +211,7 @@ int Run(const app::AppOptions& given) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::QuitSignals::Install();
     app::AppOptions options;
     if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
     try {
