@@ -29,7 +29,33 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/web/WebRequest.h"
 
+#if defined(__ANDROID__)
+#include <SDL.h>
+#include <SDL_main.h>  // SDL's activity runs SDL_main, which this makes of main()
+
+#include "app/AndroidStartup.h"
+#include "engine/core/Errors.h"
+#endif
+
 namespace {
+
+#if defined(__ANDROID__)
+// The virtual machine, the activity and the internal storage path, as SDL's Java side set them up.
+void StartOnAndroid() {
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    JavaVM* vm = nullptr;
+    if (!env || env->GetJavaVM(&vm) != JNI_OK) throw engine::Error("SDL gave no Java environment.");
+    auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+    const char* storage = SDL_AndroidGetInternalStoragePath();
+    try {
+        app::AndroidStartup::Run(vm, activity, storage ? storage : "");
+    } catch (...) {
+        if (activity) env->DeleteLocalRef(activity);
+        throw;
+    }
+    env->DeleteLocalRef(activity);
+}
+#endif
 
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
@@ -65,6 +91,9 @@ void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop
 // The run itself; whatever it throws ends the run in main() with one line and the content status.
 int Run(const app::AppOptions& given) {
     app::AppOptions options = given;
+#if defined(__ANDROID__)
+    StartOnAndroid();
+#endif
     int width = kDefaultWidth, height = kDefaultHeight;
     if (auto size = app::ParseSize(options.size)) std::tie(width, height) = *size;
 
