@@ -100,6 +100,8 @@ TEST(AppCommandLine, BadValuesEndWithOneLineNamingTheOptionOrTheFile) {
         {{"--fixed-step", "nan", "--quit-after", "1"}, 2, "--fixed-step"},
         {{"--fixed-step", "inf", "--quit-after", "1"}, 2, "--fixed-step"},
         {{"--fixed-step", "0", "--quit-after", "1"}, 2, "--fixed-step"},
+        {{"--fixed-step", "1e-300", "--quit-after", "1"}, 2, "--fixed-step"},
+        {{"--fixed-step", "0.02", "--quit-after", "1e308"}, 2, "--quit-after"},
         {{"--fixed-step", "0.02", "--quit-after", "nan"}, 2, "--quit-after"},
         {{"--fixed-step", "0.02", "--quit-after", "-inf"}, 2, "--quit-after"},
         {{"--size", "0x0"}, 2, "--size"},
