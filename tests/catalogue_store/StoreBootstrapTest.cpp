@@ -103,6 +103,24 @@ TEST_F(StoreTest, EveryStartReplacesTheStoredCatalogueWithThePackagedOne) {
     EXPECT_EQ(AddonName(*second), "new");
 }
 
+TEST_F(StoreTest, ACurrentCopyIsKeptSoAFolderThatCannotBeWrittenStillStarts) {
+    PackageCatalogue("current");
+    auto first = std::make_shared<DataBaseCommandExecutorsProvider>();
+    Init(*first);
+    first->Close();
+    testsupport::MakeReadOnly(Stored().parent_path());
+    auto second = std::make_shared<DataBaseCommandExecutorsProvider>();
+    {
+        testsupport::Unprivileged user;
+        Init(*second);
+    }
+    std::filesystem::permissions(Stored().parent_path(), std::filesystem::perms(0755));
+    EXPECT_EQ(second->ObjectsListLoadResult(), LoadStatus::Success);
+    EXPECT_TRUE(second->IsInitialized());
+    EXPECT_EQ(AddonName(*second), "current");
+    second->Close();
+}
+
 TEST_F(StoreTest, AFailedCopyLeavesNoExecutorAndALaterInitSucceeds) {
     PackageCatalogue("catalogue");
     std::filesystem::create_directories(Stored().parent_path());
