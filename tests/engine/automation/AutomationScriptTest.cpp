@@ -79,13 +79,21 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
          "\"state\" must be \"visible\" or \"gone\""},
         {"{\"cmd\":\"wait_idle\",\"timeout\":0}", "\"timeout\" must be greater than 0"},
         {"{\"cmd\":\"wait\",\"seconds\":1e308}", "\"seconds\" must be at most 86400 seconds"},
-        {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"timeout\":86401}", "\"timeout\" must be at most 86400 seconds"},
-        {"{\"cmd\":\"expect\",\"target\":\"x\"}", "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
+        {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"timeout\":86401}",
+         "\"timeout\" must be at most 86400 seconds"},
+        {"{\"cmd\":\"expect\",\"target\":\"x\"}",
+         "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
         {"{\"cmd\":\"expect\",\"target\":\"x\",\"is_on\":1}", "\"is_on\" must be true or false"},
         {"{\"cmd\":\"key\",\"key\":\"F13\"}", "unknown key \"F13\""},
         {"{\"cmd\":\"type\",\"text\":\"x\"}", "\"type\" needs \"target\""},
         {"{\"cmd\":\"type\",\"target\":\"x\"}", "missing \"text\""},
         {"{\"cmd\":\"screenshot\",\"file\":\"\"}", "\"file\" must not be empty"},
+        {"{\"cmd\":\"wait\",\"seconds\":1,\"clock\":\"wall\"}", "\"clock\" must be \"game\" or \"real\""},
+        {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"optional\":1}", "\"optional\" must be true or false"},
+        {"{\"cmd\":\"wheel\",\"target\":\"x\"}", "\"wheel\" needs \"dx\" or \"dy\""},
+        {"{\"cmd\":\"wheel\",\"dy\":-3}", "needs \"target\" or \"text\""},
+        {"{\"cmd\":\"drag\",\"x\":10,\"dy\":5}", "missing \"y\""},
+        {"{\"cmd\":\"drag\",\"target\":\"List\",\"x\":10,\"y\":5,\"dy\":5}", "not both"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -104,18 +112,42 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
 
 TEST(AutomationScriptTest, AnEchoedLineHasNoControlCharactersAndIsCutWhenLong) {
     for (const std::string& line : {std::string("{\"cmd\":\"fly\x1b[2J\"}"),
-                                     "{\"cmd\":\"tap\",\"target\":\"" + std::string(1 << 20, 'a') + "\"," }) {
+                                    "{\"cmd\":\"tap\",\"target\":\"" + std::string(1 << 20, 'a') + "\","}) {
         try {
             AutomationScript::Parse(line + "\n");
             ADD_FAILURE() << "no error";
         } catch (const AutomationScriptError& e) {
             const std::string what = e.what();
             EXPECT_LT(what.size(), 1000u);
-            EXPECT_EQ(std::count_if(what.begin(), what.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }),
+            EXPECT_EQ(std::count_if(what.begin(), what.end(),
+                                    [](unsigned char c) { return c < 0x20 || c == 0x7f; }),
                       0)
                 << what;
         }
     }
+}
+
+TEST(AutomationScriptTest, WaitsOnEitherClockWaitForMayGoOnAndWheelAndDragFromAPointParse) {
+    const auto commands = AutomationScript::Parse(
+        "{\"cmd\":\"wait\",\"seconds\":1,\"clock\":\"real\"}\n"
+        "{\"cmd\":\"wait\",\"seconds\":2,\"clock\":\"game\"}\n"
+        "{\"cmd\":\"wait_for\",\"target\":\"adCloseButton\",\"timeout\":3,\"optional\":true}\n"
+        "{\"cmd\":\"wheel\",\"target\":\"List\",\"dy\":-3}\n"
+        "{\"cmd\":\"drag\",\"x\":270,\"y\":500,\"dy\":-200}\n");
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[0].clock, AutomationClock::Real);
+    EXPECT_EQ(commands[1].clock, AutomationClock::Game);
+    EXPECT_TRUE(commands[2].optional);
+    EXPECT_EQ(commands[3].kind, AutomationCommandKind::Wheel);
+    EXPECT_EQ(commands[3].selector.target, "List");
+    EXPECT_FLOAT_EQ(commands[3].dy, -3.f);
+    EXPECT_FLOAT_EQ(commands[3].dx, 0.f);
+    EXPECT_TRUE(commands[4].fromPoint);
+    EXPECT_TRUE(commands[4].selector.empty());
+    EXPECT_FLOAT_EQ(commands[4].x, 270.f);
+    EXPECT_FLOAT_EQ(commands[4].y, 500.f);
+    EXPECT_FALSE(AutomationScript::Parse("{\"cmd\":\"wait\",\"seconds\":1}")[0].clock ==
+                 AutomationClock::Real);
 }
 
 TEST(AutomationScriptTest, LoadingAMissingScriptSaysSo) {
@@ -139,7 +171,8 @@ TEST(AutomationScriptTest, SelectorsTakeAnIndexExpectACountAndTapsMayBeOptional)
     EXPECT_EQ(commands[1].selector.index, 0);
     EXPECT_EQ(commands[2].selector.index, 1);
 
-    for (const char* bad : {"{\"cmd\":\"tap\",\"target\":\"x\",\"index\":-1}", "{\"cmd\":\"tap\",\"target\":\"x\",\"index\":1.5}",
+    for (const char* bad : {"{\"cmd\":\"tap\",\"target\":\"x\",\"index\":-1}",
+                            "{\"cmd\":\"tap\",\"target\":\"x\",\"index\":1.5}",
                             "{\"cmd\":\"expect\",\"target\":\"x\",\"count\":\"two\"}",
                             "{\"cmd\":\"wait\",\"seconds\":1,\"optional\":true}"}) {
         SCOPED_TRACE(bad);
