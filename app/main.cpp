@@ -6,24 +6,56 @@
 
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
+#include "engine/android/AndroidServices.h"
 #include "engine/android/DeviceOverlayHost.h"
+#include "engine/android/DesktopContentOpener.h"
 #include "engine/android/DeviceSettings.h"
 #include "delivery/FolderToSave.h"
 #include "delivery/WebRequestRawLoader.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/AppPaths.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/OutputFileCheck.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/AdSdkSettings.h"
+#include "engine/sdk/AdmobSdk.h"
+#include "engine/sdk/VideoAdsSdk.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 
+#if defined(__ANDROID__)
+#include <SDL.h>
+#include <SDL_main.h>  // SDL's activity runs SDL_main, which this makes of main()
+
+#include "app/AndroidStartup.h"
+#include "engine/core/Errors.h"
+#endif
+
 namespace {
+
+#if defined(__ANDROID__)
+// The virtual machine, the activity and the internal storage path, as SDL's Java side set them up.
+void StartOnAndroid() {
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    JavaVM* vm = nullptr;
+    if (!env || env->GetJavaVM(&vm) != JNI_OK) throw engine::Error("SDL gave no Java environment.");
+    auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+    const char* storage = SDL_AndroidGetInternalStoragePath();
+    try {
+        app::AndroidStartup::Run(vm, activity, storage ? storage : "");
+    } catch (...) {
+        if (activity) env->DeleteLocalRef(activity);
+        throw;
+    }
+    env->DeleteLocalRef(activity);
+}
+#endif
 
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
@@ -59,13 +91,25 @@ void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop
 // The run itself; whatever it throws ends the run in main() with one line and the content status.
 int Run(const app::AppOptions& given) {
     app::AppOptions options = given;
+#if defined(__ANDROID__)
+    StartOnAndroid();
+#endif
     int width = kDefaultWidth, height = kDefaultHeight;
     if (auto size = app::ParseSize(options.size)) std::tie(width, height) = *size;
+
+    // Evidence goes only where a regular file may stand, in a folder that exists: checked before the run.
+    if (!options.screenshot.empty()) {
+        if (auto problem = engine::OutputFileCheck::Problem(options.screenshot, "screenshot")) {
+            engine::Log::Error(*problem);
+            return app::kContentExitCode;
+        }
+    }
 
     if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
     // Copies that a killed run left unfinished; no copy is under way yet.
     delivery::WebRequestRawLoader::RemoveLeftovers(delivery::FolderToSave::FolderPath());
+    engine::android::DesktopContentOpener::RemoveLeftovers();
 
     if (!options.adsSettings.empty()) {
         try {
@@ -89,6 +133,11 @@ int Run(const app::AppOptions& given) {
         engine::Log::Error(std::string("The device settings could not be read: ") + e.what());
         return app::kUsageExitCode;
     }
+
+    // The ad stand-ins answer as the real networks do without a connection: the device stand-in decides.
+    const auto online = [] { return engine::android::AndroidServices::Connectivity()->IsConnected(); };
+    engine::sdk::AdmobSdk::Shared()->SetConnectivity(online);
+    engine::sdk::VideoAdsSdk::Shared()->SetConnectivity(online);
 
     engine::MainLoop loop;
     engine::Window window("Add-on catalogue", width, height,
@@ -162,6 +211,9 @@ int Run(const app::AppOptions& given) {
     int status = loop.ExitCode();
     if (!options.screenshot.empty()) {
         try {
+            // Again: the run may have been long, and the rename would replace whatever stands there now.
+            if (auto problem = engine::OutputFileCheck::Problem(options.screenshot, "screenshot"))
+                throw engine::IOError(*problem);
             ui.SaveScreenshot(options.screenshot);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Could not write the screenshot: ") + e.what());

@@ -67,7 +67,15 @@ void Window::PollEvents(std::vector<PlatformEvent>& out) {
         PlatformEvent ev;
         switch (e.type) {
             case SDL_QUIT:
+            case SDL_APP_TERMINATING:
                 ev.type = PlatformEventType::Quit;
+                break;
+            // Android's background and foreground: the pause saves the state before the app may be killed.
+            case SDL_APP_WILLENTERBACKGROUND:
+                ev.type = PlatformEventType::Paused;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                ev.type = PlatformEventType::Resumed;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
