@@ -28,8 +28,8 @@ public:
             close(pipeFds[0]);
             const std::string fd = std::to_string(pipeFds[1]);
             // Large enough for a phone-sized window; -displayfd picks a free display number.
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1200x2500x24", "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1200x2500x24", "-nolisten",
+                   "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(pipeFds[1]);
