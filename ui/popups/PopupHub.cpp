@@ -49,8 +49,10 @@ engine::Task<PopupAnswer> PopupHub::OpenAddonVersionsPopup(std::string versions)
     return OpenPopup(Require(_addonVersionsPopupFactory, "AddonVersionsPopupFactory"), std::move(versions));
 }
 
-engine::Task<PopupAnswer> PopupHub::OpenLoadingErrorPopup() {
-    return OpenPopup(Require(_loadingErrorPopupFactory, "LoadingErrorPopupFactory"));
+engine::Task<PopupAnswer> PopupHub::OpenLoadingErrorPopup(std::optional<engine::LocalizedStringReference> cause) {
+    std::any param;
+    if (cause) param = *cause;
+    return OpenPopup(Require(_loadingErrorPopupFactory, "LoadingErrorPopupFactory"), std::move(param));
 }
 
 engine::Task<PopupAnswer> PopupHub::OpenLoadingQuitDialogPopup() {
