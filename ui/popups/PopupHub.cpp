@@ -79,7 +79,10 @@ void PopupHub::OpenCurrentPopup(std::any param) {
 }
 
 bool PopupHub::TakeBackKey() {
-    if (!CurrentPopup) return false;
+    auto& stack = _popups.held();
+    // Entries of popups that closed themselves are dropped on the way to the topmost open one.
+    while (!stack.empty() && !stack.back()) stack.pop_back();
+    if (stack.empty()) return false;
     CloseCurrentPopup().Forget();
     return true;
 }

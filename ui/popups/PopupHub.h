@@ -57,7 +57,8 @@ public:
     // Pushes CurrentPopup again, activates it and opens it without waiting.
     void OpenCurrentPopup(std::any param = {});
 
-    // The back key closes the current popup, as its close button would.
+    // The back key closes the topmost open popup, as its close button would; with none open it is
+    // not taken.
     int BackKeyOrder() const override { return PopupOrder; }
     bool TakeBackKey() override;
 
