@@ -17,8 +17,9 @@ catalogue::ReadAction GeneralDataReader(std::shared_ptr<AddonScreenDto> dto,
     return
         [dto = std::move(dto), favorites = std::move(favorites), installed = std::move(installed),
          addonID](catalogue::DataBaseReader& reader) {
-            if (!reader.NextRow()) return;
+            // The page keeps the id it was opened with, also for an add-on the catalogue has no row of.
             dto->AddonId = addonID;
+            if (!reader.NextRow()) return;
             dto->IsFavorite = favorites && favorites->CheckIfAddonFavorite(addonID);
             dto->IsInstalled = installed && installed->IsInstalled(addonID);
             // A text id that cannot be read leaves its label empty; the rest of the page still shows.

@@ -2,6 +2,7 @@
 # after a restart on a device with the game, a successful one marks the card, turns the page's button
 # into "Install again" and lists the add-on.
 set(DEVICE ${CMAKE_CURRENT_LIST_DIR}/scripts/device_without_the_game.json)
+set(THEN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/scripts/installed_after_a_successful_hand_off.jsonl)
 include(${CMAKE_CURRENT_LIST_DIR}/RunScript.cmake)
 string(FIND "${events}" "ActivityNotFoundException" refused)
 if(refused EQUAL -1)
