@@ -6,6 +6,8 @@
 #include "engine/core/Errors.h"
 #include "engine/tasks/TaskPool.h"
 
+#include <utility>
+
 namespace catalogue {
 
 namespace {
@@ -44,10 +46,13 @@ engine::Task<void> DataBaseCommandExecutorsProvider::OpenObjectsListDB() {
     // A damaged copy fails the start (the loading-error popup) rather than showing empty lists.
     auto check = [executor] {
         CatalogueCheck::OpenChecked(*executor);
-        return std::make_shared<const AddonKeyTable>(AddonKeyTable::Read(*executor));
+        return std::make_pair(std::make_shared<const AddonKeyTable>(AddonKeyTable::Read(*executor)),
+                              std::make_shared<const AddonDetailsTable>(AddonDetailsTable::Read(*executor)));
     };
     auto checking = engine::TaskPool::Run(std::move(check));
-    _addonKeys = co_await std::move(checking);
+    auto tables = co_await std::move(checking);
+    _addonKeys = std::move(tables.first);
+    _addonDetails = std::move(tables.second);
     _isInitialized = true;
     OnAddonKeysRead.Invoke(_addonKeys);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "catalogue/DataBaseCommandExecutor.h"
+#include "catalogue/addon_details/AddonDetailsTable.h"
 #include "catalogue/addon_keys/AddonKeyTable.h"
 #include "delivery/IFileLoader.h"
 #include "delivery/LoadStatus.h"
@@ -37,6 +38,8 @@ public:
     delivery::LoadStatus ObjectsListLoadResult() const { return _objectsListLoadResult; }
     // The opened catalogue's add-on keys (read with the check); null until it opened.
     const std::shared_ptr<const AddonKeyTable>& AddonKeys() const { return _addonKeys; }
+    // The opened catalogue's add-on types and sizes; an empty table until it opened. Read-only after.
+    const AddonDetailsTable& AddonDetails() const { return *_addonDetails; }
     // Raised on the main thread once the catalogue opened, with its keys.
     engine::Event<std::shared_ptr<const AddonKeyTable>> OnAddonKeysRead;
     bool IsInitialized() const { return _isInitialized; }
@@ -46,6 +49,7 @@ private:
     bool _isInitialized = false;
     std::shared_ptr<DataBaseCommandExecutor> _objectsListCommandExecutor;
     std::shared_ptr<const AddonKeyTable> _addonKeys;
+    std::shared_ptr<const AddonDetailsTable> _addonDetails = std::make_shared<const AddonDetailsTable>();
     delivery::LoadStatus _objectsListLoadResult = delivery::LoadStatus::InProgress;
 };
 

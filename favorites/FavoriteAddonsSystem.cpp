@@ -31,6 +31,19 @@ void FavoriteAddonsSystem::AddToFavorites(int addonID) {
     _favoriteAddons.Add(addonID);
 }
 
+void FavoriteAddonsSystem::RestoreFavorite(int addonID, std::size_t position) {
+    std::lock_guard lock(_mutex);
+    // The place counts the entries the catalogue has as well as those it has not (kept saved).
+    std::size_t place = 0;
+    std::size_t shown = 0;
+    for (const auto& entry : _favoriteAddons.Entries()) {
+        if (shown == position) break;
+        ++place;
+        if (entry.id) ++shown;
+    }
+    _favoriteAddons.InsertAt(addonID, place);
+}
+
 void FavoriteAddonsSystem::RemoveFromFavorites(int addonID) {
     {
         std::lock_guard lock(_mutex);

@@ -35,6 +35,8 @@ public:
     void UseKeys(std::shared_ptr<const catalogue::AddonKeyTable> keys);
 
     void AddToFavorites(int addonID);
+    // Puts a removed favourite back at its place among the favourites (an undo).
+    void RestoreFavorite(int addonID, std::size_t position);
     void RemoveFromFavorites(int addonID);
     bool CheckIfAddonFavorite(int addonID) const;
 

@@ -77,6 +77,13 @@ bool KeyedAddonList::Add(int id, long long time, bool moveToEnd) {
     return true;
 }
 
+bool KeyedAddonList::InsertAt(int id, std::size_t position) {
+    if (Contains(id)) return false;
+    _entries.insert(_entries.begin() + static_cast<std::ptrdiff_t>(std::min(position, _entries.size())),
+                    Entry{SavedFor(id), id, 0});
+    return true;
+}
+
 bool KeyedAddonList::Remove(int id) {
     return std::erase_if(_entries, [id](const Entry& entry) { return entry.id == id; }) > 0;
 }

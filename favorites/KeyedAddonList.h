@@ -33,6 +33,8 @@ public:
     // False when it is there already (its time is then updated when `moveToEnd`, and it moves last).
     bool Add(int id, long long time = 0, bool moveToEnd = false);
     bool Remove(int id);
+    // Adds it at that place (the end when past it); false when it is there already.
+    bool InsertAt(int id, std::size_t position);
     const std::vector<Entry>& Entries() const { return _entries; }
     std::vector<persistence::SavedAddon> Saved() const;
 

@@ -54,6 +54,7 @@ void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& ver
     engine::Image* panel = versionFilterList.TryGet();
     engine::Button* pattern = versionOption.TryGet();
     if (!panel || !pattern) return;
+    HideSortOptions();
     ClearOptions();
     engine::GameObject* rows = pattern->gameObject().parent();
     for (std::size_t i = 0; i <= versions.size(); ++i) {
@@ -75,6 +76,7 @@ void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& ver
 }
 
 void AddonListScreenView::HideVersionOptions() {
+    if (!VersionOptionsShown()) return;
     ClearOptions();
     if (engine::Image* panel = versionFilterList.TryGet()) panel->gameObject().SetActive(false);
 }
@@ -93,6 +95,43 @@ void AddonListScreenView::ShowNoResults(bool show, const std::string& query) {
         else
             SetLabel(text->gameObject(), "search.nothingFound", {query}, "Nothing found for «" + query + "»");
     }
+}
+
+void AddonListScreenView::ListenToSort(std::function<void()> onSortClicked) {
+    Listen(sortButton, std::move(onSortClicked));
+}
+
+void AddonListScreenView::ShowSortOptions(const std::vector<std::string>& entries, int chosen,
+                                          std::function<void(int)> onChosen) {
+    engine::Image* panel = sortList.TryGet();
+    engine::Button* pattern = sortOption.TryGet();
+    if (!panel || !pattern) return;
+    HideVersionOptions();
+    ClearOptions();
+    engine::GameObject* rows = pattern->gameObject().parent();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto row = scene().Instantiate(pattern->gameObject(), rows);
+        row->SetName("sortOption" + std::to_string(i));
+        row->SetActive(true);
+        if (engine::GameObject* label = row->Find("Label")) SetLabel(*label, entries[i], {}, entries[i]);
+        if (engine::GameObject* mark = row->Find("Chosen")) mark->SetActive(static_cast<int>(i) == chosen);
+        const int index = static_cast<int>(i);
+        _optionConnections.held().Add(
+            row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
+        _options.held().push_back(row);
+    }
+    panel->gameObject().SetActive(true);
+}
+
+void AddonListScreenView::HideSortOptions() {
+    if (!SortOptionsShown()) return;
+    ClearOptions();
+    if (engine::Image* panel = sortList.TryGet()) panel->gameObject().SetActive(false);
+}
+
+bool AddonListScreenView::SortOptionsShown() const {
+    const engine::Image* panel = sortList.TryGet();
+    return panel && panel->gameObject().activeSelf();
 }
 
 void AddonListScreenView::Dispose() {

@@ -62,6 +62,11 @@ const std::shared_ptr<catalogue::DataBaseCommandExecutor>& AddonScreenModel::Exe
 engine::Task<AddonScreenDto> AddonScreenModel::GetAddonData(int addonID, engine::CancellationToken token) {
     auto self = shared_from_this();
     co_await self->SetGeneralAddonData(addonID, token);
+    // From the table read when the catalogue opened: no query of its own.
+    if (const auto details = self->_dbCommandExecutorsProvider->AddonDetails().Find(addonID)) {
+        self->_addonScreenDto->Type = details->Type;
+        self->_addonScreenDto->FileSize = details->FileSize;
+    }
     self->_addonScreenDto->DescriptionImageKeys = co_await self->GetDescriptionImagesKeys(addonID, token);
     if (self->_addonScreenDto->DescriptionImageKeys.empty())
         engine::Log::Warning("The add-on " + std::to_string(addonID) + " has no screenshots.");

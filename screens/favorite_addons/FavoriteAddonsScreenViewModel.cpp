@@ -1,5 +1,9 @@
 #include "screens/favorite_addons/FavoriteAddonsScreenViewModel.h"
 
+#include <algorithm>
+
+#include "engine/tasks/Waits.h"
+
 namespace screens {
 
 FavoriteAddonsScreenViewModel::FavoriteAddonsScreenViewModel(
@@ -13,6 +17,9 @@ FavoriteAddonsScreenViewModel::FavoriteAddonsScreenViewModel(
 engine::Task<void> FavoriteAddonsScreenViewModel::OnEnter() {
     ListenToView();
     _removed = _screenModel->OnFavoriteCardRemoved.Subscribe(Handler(&FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved));
+    view().ShowUndo(false);
+    if (view().undoButton)
+        _undo = view().undoButton->onClick().Subscribe(Handler(&FavoriteAddonsScreenViewModel::OnUndoClicked));
     UpdateAddonCards(Token());
     co_return;
 }
@@ -20,6 +27,7 @@ engine::Task<void> FavoriteAddonsScreenViewModel::OnEnter() {
 void FavoriteAddonsScreenViewModel::UpdateAddonCards(engine::CancellationToken token) {
     // A copy of the list: the gather walks it on a worker while the user may change the favourites.
     std::vector<int> ids = _screenModel->GetAddonsId();
+    _shownIds = ids;
     if (ids.empty()) view().ShowNoFavoritesLable();
     Fill(SharedSelf<FavoriteAddonsScreenViewModel>(), std::move(ids), token).Forget();
 }
@@ -41,10 +49,38 @@ void FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved(int addonID) {
     widgets::AddonsScrollRect& list = *view().AddonsScrollRect;
     list.RemoveCardFromList(addonID);
     if (list.IsEmpty()) view().ShowNoFavoritesLable();
+    const auto at = std::find(_shownIds.begin(), _shownIds.end(), addonID);
+    if (at == _shownIds.end()) return;
+    _lastRemoved = std::pair{addonID, static_cast<std::size_t>(at - _shownIds.begin())};
+    _shownIds.erase(at);
+    view().ShowUndo(true);
+    HideUndoLater(SharedSelf<FavoriteAddonsScreenViewModel>(), ++_removals).Forget();
+}
+
+engine::Task<void> FavoriteAddonsScreenViewModel::HideUndoLater(std::shared_ptr<FavoriteAddonsScreenViewModel> self,
+                                                               std::uint64_t removal) {
+    auto wait = engine::Delay(kUndoSeconds);
+    co_await std::move(wait);
+    // A later removal has its own four seconds.
+    if (removal != self->_removals || !self->viewHandle()) co_return;
+    self->view().ShowUndo(false);
+    self->_lastRemoved.reset();
+}
+
+void FavoriteAddonsScreenViewModel::OnUndoClicked() {
+    if (!_lastRemoved || !viewHandle()) return;
+    const auto [addonID, position] = *_lastRemoved;
+    _lastRemoved.reset();
+    ++_removals;
+    view().ShowUndo(false);
+    _screenModel->RestoreFavorite(addonID, position);
+    view().HideNoFavoritesLable();
+    UpdateAddonCards(Token());
 }
 
 void FavoriteAddonsScreenViewModel::Dispose() {
     _removed.Disconnect();
+    _undo.Disconnect();
     AddonCardsScreenViewModel::Dispose();
     _screenModel->Dispose();
 }

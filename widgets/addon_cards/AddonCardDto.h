@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "catalogue/addon_details/AddonType.h"
+
 namespace widgets {
 
 struct AddonCardDto {
@@ -22,6 +24,8 @@ struct AddonCardDto {
     bool IsFavoriteAddon;
     // Whether the add-on had been handed to the game when the data was read.
     bool IsInstalled;
+    // The add-on's type, for the chip (set by the card's own read).
+    catalogue::AddonType Type = catalogue::AddonType::Addon;
 };
 
 }  // namespace widgets

@@ -48,6 +48,7 @@ void AddonScrollRectCardView::OnAddonCardDataChanged(const std::shared_ptr<const
     addonNameText->SetLocalizationId(addonCardData->AddonNameLocalizationId);
     isFavoriteToggle->SetIsOnWithoutNotify(addonCardData->IsFavoriteAddon);
     if (installedMark) installedMark->gameObject().SetActive(addonCardData->IsInstalled);
+    if (addonTypeLabel) addonTypeLabel->SetEntry("types." + std::string(catalogue::AddonTypes::Name(addonCardData->Type)));
     _previewKey = addonCardData->PreviewImageKey;
     LoadPreview();
 }

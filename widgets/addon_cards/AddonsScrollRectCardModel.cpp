@@ -42,8 +42,15 @@ engine::Task<std::shared_ptr<const AddonCardDto>> AddonsScrollRectCardModel::Get
         *result = ReadCard(addonID, reader, favorites->CheckIfAddonFavorite(addonID),
                            installed && installed->IsInstalled(addonID));
     });
+    // The type comes from the table read when the catalogue opened (read here, on the main thread).
+    const catalogue::AddonType type = provider->AddonDetails().TypeOf(addonID);
     co_await std::move(query);
     token.ThrowIfCancellationRequested();
+    if (*result && (*result)->Type != type) {
+        auto typed = std::make_shared<AddonCardDto>(**result);
+        typed->Type = type;
+        *result = std::move(typed);
+    }
     co_return *result;
 }
 

@@ -148,3 +148,25 @@ TEST(SampleFill, TheBuildShipsItAsThePackagedContent) {
         db->ExecuteScalar(catalogue::StringCommand("SELECT FileKey FROM AddonFile")).AsText();
     EXPECT_TRUE(fs::exists(database.parent_path() / key)) << key;
 }
+
+TEST(SampleFill, EachAddonGetsItsTypeFromItsPackagesAndItsPackedSize) {
+    TestFill fill;
+    fs::remove_all(fill.Fill());
+    fs::copy(kSamples / "fill", fill.Fill(), fs::copy_options::recursive);
+    fs::copy_file(kSamples / "AvailableLocales.txt", fill.Locales(), fs::copy_options::overwrite_existing);
+    engine::LogCapture log;
+    ASSERT_EQ(fill.Convert(), Lines{});
+    // Behaviour packs are add-ons, resource packs texture packs, .mcworld files worlds (their manifest is
+    // a world template's); 3 holds a behaviour and a resource pack: an add-on.
+    Rows expected;
+    for (int id = 1; id <= 18; ++id) {
+        const char* type = "addon";
+        if (id == 6 || id == 11 || id == 17) type = "world";
+        if (id == 7 || id == 12 || id == 18) type = "texture_pack";
+        expected.push_back({std::to_string(id), type});
+    }
+    EXPECT_EQ(fill.Query("SELECT AddonId, Type FROM AddonDetails ORDER BY AddonId"), expected);
+    for (const auto& row : fill.Query("SELECT d.FileSize, f.FileKey FROM AddonDetails d JOIN AddonFile f ON "
+                                      "f.AddonId = d.AddonId"))
+        EXPECT_EQ(row[0], std::to_string(fs::file_size(fill.Output() / row[1]))) << row[1];
+}

@@ -14,6 +14,7 @@
 #include "tools/fill_converter/addons/AddonToDatabaseSerializer.h"
 #include "tools/fill_converter/files/FileOperations.h"
 #include "tools/fill_converter/files/TemporaryFolder.h"
+#include "tools/fill_converter/packages/AddonTypeDetector.h"
 #include "tools/fill_converter/packages/FillPackageChecks.h"
 
 namespace fill_converter::addons {
@@ -93,7 +94,12 @@ engine::Task<void> AddonsConverter::Convert() {
                 ++started;
             }
             try {
-                auto write = _serializer->WriteToDatabase(*converter, StableKey(name, checked[i], keysTaken));
+                catalogue::AddonDetails details;
+                details.Type = packages::AddonTypeDetector::TypeOf(checked[i]);
+                std::error_code sizeError;
+                const auto size = fs::file_size(converter->AddonFilePath(), sizeError);
+                details.FileSize = sizeError ? 0 : static_cast<std::int64_t>(size);
+                auto write = _serializer->WriteToDatabase(*converter, StableKey(name, checked[i], keysTaken), details);
                 co_await std::move(write);
             } catch (...) {
                 failure = std::current_exception();
