@@ -4,6 +4,8 @@
 
 #include "catalogue/addon_files/AddonFile.h"
 #include "catalogue/addon_files/SelectAddonFileKeysCommand.h"
+#include "catalogue/SqlText.h"
+#include "catalogue/general_commands/StringCommand.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -123,6 +125,22 @@ engine::Task<std::string> OpenAddonScreenModel::GetAddonFileKey(int addonID) {
     co_await executor->ExecuteReaderAsync(command, std::move(read));
     if (!*key) throw engine::KeyNotFound("Данных не оказалось");
     co_return **key;
+}
+
+engine::Task<std::string> OpenAddonScreenModel::GetAddonName(int addonID, std::string locale) {
+    auto self = shared_from_this();
+    const auto& executor = self->_dbCommandExecutorsProvider->ObjectsListCommandExecutor();
+    if (!executor) co_return std::string();
+    const std::string column = catalogue::SqlText::LocaleColumn(locale, catalogue::SqlText::LetterCase::Any);
+    auto command = std::make_shared<catalogue::StringCommand>(
+        "SELECT NameText." + column + " FROM Addon LEFT JOIN Localization AS NameText ON NameText.Id = "
+        "Addon.AddonNameLocalizationId " + catalogue::SqlText::WhereEquals("Addon.Id", addonID));
+    auto name = std::make_shared<std::string>();
+    catalogue::ReadAction read = [name](catalogue::DataBaseReader& reader) {
+        if (reader.NextRow() && !reader.IsNull(0)) *name = reader.GetText(0);
+    };
+    co_await executor->ExecuteReaderAsync(command, std::move(read));
+    co_return *name;
 }
 
 void OpenAddonScreenModel::CancelDownloading() {

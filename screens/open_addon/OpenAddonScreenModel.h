@@ -44,6 +44,8 @@ public:
     engine::Task<delivery::LoadStatus> LoadAddon(int addonID);
     // KeyNotFound "Данных не оказалось" when the add-on has no file row.
     engine::Task<std::string> GetAddonFileKey(int addonID);
+    // The add-on's name in the language (locale code); empty when the catalogue has none.
+    engine::Task<std::string> GetAddonName(int addonID, std::string locale);
     void CancelDownloading();
     // Hands over the file of the last successful copy; Deleted when there is none. Success marks the
     // add-on installed.

@@ -1,5 +1,8 @@
 #include "screens/open_addon/OpenAddonScreenViewModel.h"
 
+#include "engine/localization/LocalizationSettings.h"
+#include "engine/localization/LocalizedText.h"
+
 #include <cmath>
 #include <utility>
 
@@ -139,9 +142,31 @@ void OpenAddonScreenViewModel::OnRateUsButtonClicked() {
 
 void OpenAddonScreenViewModel::OpenShareButton() {
     if (!_shareChooser || !_storePage) return;
+    Share(SharedSelf<OpenAddonScreenViewModel>()).Forget();
+}
+
+engine::Task<void> OpenAddonScreenViewModel::Share(std::shared_ptr<OpenAddonScreenViewModel> self) {
+    // The add-on's name in the language shown, before the store link.
+    auto settings = engine::LocalizationSettings::TryCurrent();
+    const std::string locale = settings ? settings->SelectedLocale().code : std::string("en");
+    std::string name;
     try {
-        device::AndroidShare share(_shareChooser);
-        share.SetText(_storePage->Url());
+        auto read = self->_screenModel->GetAddonName(self->_addonID, locale);
+        name = co_await std::move(read);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    }
+    const std::string url = self->_storePage->Url();
+    std::string text = url;
+    if (!name.empty()) {
+        engine::LocalizedStringReference line{"UI", "install.shareText"};
+        auto resolve = line.GetLocalizedStringAsync();
+        const std::string pattern = co_await std::move(resolve);
+        text = pattern.empty() ? name + "\n" + url : engine::LocalizedText::Format(pattern, {name, url});
+    }
+    try {
+        device::AndroidShare share(self->_shareChooser);
+        share.SetText(text);
         share.Share();
     } catch (const std::exception& e) {
         engine::Log::Exception(e);

@@ -404,6 +404,9 @@ TEST_F(OpenAddonScreenTest, RateAndShareUseTheStorePage) {
     // The review's page is the one the fixture gave it.
     EXPECT_EQ(urls, (std::vector<std::string>{"https://h/store/apps/details?id=app.id"}));
     Tap("shareButton");
+    RunUntil([&] { return !chooser->shared.empty(); });
     ASSERT_EQ(chooser->shared.size(), 1u);
-    EXPECT_EQ(chooser->shared[0].Extra(engine::android::ShareIntent::ExtraText), device::StorePage().Url());
+    // The add-on by name, in the language shown, and the store link.
+    EXPECT_EQ(chooser->shared[0].Extra(engine::android::ShareIntent::ExtraText),
+              "Check out “Cozy Furniture” in the add-on catalogue: " + device::StorePage().Url());
 }
