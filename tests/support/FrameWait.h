@@ -10,7 +10,9 @@
 
 namespace testsupport {
 
-inline constexpr std::chrono::seconds kFrameWaitLimit{60};
+// Far beyond any wait here, even sanitized on a loaded machine, and short enough that a test whose
+// waits all run out still ends with its failures inside the test runner's time limit.
+inline constexpr std::chrono::seconds kFrameWaitLimit{20};
 
 // True when `done` held before the limit; the last frame run is the one after which it held.
 template <class Done>
