@@ -1,4 +1,5 @@
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "catalogue_store/FillFilePathes.h"
 #include "delivery/FileLoader.h"
@@ -18,7 +19,7 @@ DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider(
 }
 
 engine::Task<void> DataBaseCommandExecutorsProvider::Init() {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     if (_isInitialized) co_return;
     _objectsListLoadResult = co_await _fileLoader->Load({});
     if (_objectsListLoadResult != delivery::LoadStatus::Success) co_return;
@@ -28,7 +29,7 @@ engine::Task<void> DataBaseCommandExecutorsProvider::Init() {
 }
 
 engine::Task<void> DataBaseCommandExecutorsProvider::OpenObjectsListDB() {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto executor = _objectsListCommandExecutor;
     if (!executor) throw engine::InvalidOperation("There is no catalogue executor to open.");
     co_await executor->OpenConnectionAsync();

@@ -1,4 +1,5 @@
 #include "delivery/FileLoader.h"
+#include "engine/scene/KeepAlive.h"
 
 #include <stdexcept>
 
@@ -31,14 +32,14 @@ bool FileLoader::IsLoaded() const {
 }
 
 engine::Task<LoadStatus> FileLoader::Load(engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     if (IsLoading()) co_return LoadStatus::InProgress;
     if (IsLoaded() && !IsOverwriteFile()) co_return LoadStatus::Success;
     co_return co_await LoadWithTryCatch(std::move(token));
 }
 
 engine::Task<LoadStatus> FileLoader::LoadWithTryCatch(engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     if (IsLoading()) co_return LoadStatus::InProgress;
     const auto root = catalogue::FolderToSave::FolderPath();
     if (auto problem = FileKey::Problem(_fileKey, root)) {

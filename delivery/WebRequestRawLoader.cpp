@@ -1,4 +1,5 @@
 #include "delivery/WebRequestRawLoader.h"
+#include "engine/scene/KeepAlive.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -110,7 +111,7 @@ void WebRequestRawLoader::InvokeOnProgressUpdateIfProgressChanged(float progress
 engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom,
                                                    std::filesystem::path filePathToWrite, bool overwriteFile,
                                                    engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     std::error_code ec;
     if (!overwriteFile && std::filesystem::exists(filePathToWrite, ec))
         co_return LoadResult(200, std::nullopt, urlToDownloadFrom);
@@ -135,7 +136,7 @@ engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom
 
 engine::Task<std::shared_ptr<engine::WebRequest>> WebRequestRawLoader::LoadInternal(
     std::string urlToDownloadFrom, std::filesystem::path filePathToWrite, engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     struct Reset {
         WebRequestRawLoader* loader;
         ~Reset() {

@@ -1,4 +1,5 @@
 #include "localization/LanguageScroll.h"
+#include "engine/scene/KeepAlive.h"
 
 #include <vector>
 
@@ -23,11 +24,11 @@ std::shared_ptr<engine::LocalizationSettings> LanguageScroll::Settings() const {
 }
 
 engine::Task<void> LanguageScroll::Initialize() {
-    return InitializeAsync(engine::Handle<LanguageScroll>(this), Settings());
+    return InitializeAsync(engine::KeepAlive(*this), Settings());
 }
 
 engine::Task<void> LanguageScroll::CreateFlags() {
-    return CreateFlagsAsync(engine::Handle<LanguageScroll>(this), Settings());
+    return CreateFlagsAsync(engine::KeepAlive(*this), Settings());
 }
 
 engine::Task<void> LanguageScroll::InitializeAsync(engine::Handle<LanguageScroll> self,

@@ -1,4 +1,5 @@
 #include "localization/LocalizedFromDBComponent.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
@@ -20,7 +21,7 @@ void LocalizedFromDBComponent::OnEnable() {
         return;
     }
     _localeChanged = settings->OnSelectedLocaleChanged().Subscribe(
-        [self = engine::Handle<LocalizedFromDBComponent>(this)](const engine::Locale& locale) {
+        [self = engine::KeepAlive(*this)](const engine::Locale& locale) {
             if (LocalizedFromDBComponent* component = self.TryGet(); component && component->isActiveAndEnabled())
                 component->UpdateLocale(locale);
         });

@@ -1,4 +1,5 @@
 #include "localization/LocalizedLabelFromDB.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "catalogue/localizations/SelectLocalizedStringCommand.h"
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
@@ -65,7 +66,7 @@ void LocalizedLabelFromDB::UpdateLocale(const engine::Locale& locale) {
         return;
     }
     _cts = std::make_shared<engine::CancellationTokenSource>();
-    RunUpdate(engine::Handle<LocalizedLabelFromDB>(this), _dbCommandExecutorsProvider.held(), _localizationId, locale,
+    RunUpdate(engine::KeepAlive(*this), _dbCommandExecutorsProvider.held(), _localizationId, locale,
               _cts.held())
         .Forget();
 }

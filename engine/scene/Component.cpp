@@ -9,6 +9,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 
@@ -26,6 +27,12 @@ std::string DemangledName(const std::type_info& type) {
 void ThrowMissingReference(const std::type_info& type) {
     throw MissingReference("The object of type '" + DemangledName(type) +
                            "' has been destroyed but you are still trying to access it.");
+}
+
+void ThrowNotShared(const std::type_info& type) {
+    throw InvalidOperation("The " + DemangledName(type) +
+                           " is not shared yet (asked in its constructor?): work that outlives the call "
+                           "cannot hold it.");
 }
 }  // namespace detail
 

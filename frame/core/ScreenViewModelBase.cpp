@@ -1,4 +1,5 @@
 #include "frame/core/ScreenViewModelBase.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 
@@ -12,7 +13,7 @@ ScreenViewModelBase::ScreenViewModelBase(std::shared_ptr<IScreenStateMachine> sc
 
 engine::Task<void> ScreenViewModelBase::Enter(std::any param) {
     if (!_baseView.IsSet()) throw engine::InvalidOperation("This screen has no view to enter with.");
-    return EnterAsync(shared_from_this(), std::move(param));
+    return EnterAsync(engine::KeepAlive(*this), std::move(param));
 }
 
 engine::Task<void> ScreenViewModelBase::EnterAsync(std::shared_ptr<ScreenViewModelBase> self, std::any param) {
@@ -41,7 +42,7 @@ void ScreenViewModelBase::Dispose() {
 }
 
 void ScreenViewModelBase::RunNewScreen(ScreenViewModelMap screen, std::any param) {
-    _canExit = false;
+    (void)_leave.TryBegin();
     if (!_completionSource.TrySetResult(true)) return;
     _screenStateMachine->RunScreen(screen, std::move(param));
 }

@@ -1,4 +1,5 @@
 #include "frame/navigation/ScreenStateMachine.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Injector.h"
@@ -20,18 +21,17 @@ void ScreenStateMachine::OnDestroy() {
 }
 
 void ScreenStateMachine::RunScreen(ScreenViewModelMap screen, std::any param) {
-    RunScreenAsync(this, engine::Handle<ScreenStateMachine>(this), screen, std::move(param)).Forget();
+    RunScreenAsync(engine::KeepAlive(*this), screen, std::move(param)).Forget();
 }
 
-engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self,
-                                                      engine::Handle<ScreenStateMachine> alive,
+engine::Task<void> ScreenStateMachine::RunScreenAsync(engine::Handle<ScreenStateMachine> self,
                                                       ScreenViewModelMap screen, std::any param) {
     // The semaphore outlives the component if the scene goes away while a request waits; the permit
     // is declared after it, so it is given back on every way out, before the semaphore goes.
     std::shared_ptr<engine::AsyncSemaphore> semaphore = self->Semaphore();
     engine::Task<engine::AsyncSemaphore::Permit> acquiring = semaphore->Acquire();
     engine::AsyncSemaphore::Permit permit = co_await acquiring;
-    if (!alive) co_return;
+    if (!self) co_return;
 
     if (self->_currentMapScreen && *self->_currentMapScreen == screen) {
         engine::Log::Warning("This screen has already been entered.");
@@ -55,15 +55,15 @@ engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self,
         failure = std::current_exception();
     }
     if (failure) {
-        if (alive) self->_failedViewModel.held() = viewModel;
+        if (self) self->_failedViewModel.held() = viewModel;
         std::rethrow_exception(failure);
     }
     engine::Task<void> exiting = viewModel->Exit();
     co_await exiting;
     viewModel->Dispose();
     // The back key must never reach a disposed view-model.
-    if (alive && self->_currentViewModel.held() == viewModel) self->_currentViewModel.held() = nullptr;
-    if (alive) self->_onExit.Invoke(screen);
+    if (self && self->_currentViewModel.held() == viewModel) self->_currentViewModel.held() = nullptr;
+    if (self) self->_onExit.Invoke(screen);
 }
 
 const std::shared_ptr<engine::AsyncSemaphore>& ScreenStateMachine::Semaphore() {

@@ -35,9 +35,8 @@ public:
     engine::Event<ScreenViewModelMap>& OnScreenExit() { return _onExit; }
 
 private:
-    static engine::Task<void> RunScreenAsync(ScreenStateMachine* self,
-                                             engine::Handle<ScreenStateMachine> alive,
-                                             ScreenViewModelMap screen, std::any param);
+    static engine::Task<void> RunScreenAsync(engine::Handle<ScreenStateMachine> self, ScreenViewModelMap screen,
+                                             std::any param);
 
     // Made on first use: a copy of the component gets a semaphore of its own.
     const std::shared_ptr<engine::AsyncSemaphore>& Semaphore();

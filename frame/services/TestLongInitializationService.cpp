@@ -1,4 +1,5 @@
 #include "frame/services/TestLongInitializationService.h"
+#include "engine/scene/KeepAlive.h"
 
 #include <iostream>
 
@@ -11,7 +12,7 @@ engine::Task<void> TestLongInitializationService::Init() {
         std::cout << "LongInitializationService is already initialized." << std::endl;
         return engine::CompletedTask();
     }
-    return InitializeAsync(shared_from_this());
+    return InitializeAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> TestLongInitializationService::InitializeAsync(

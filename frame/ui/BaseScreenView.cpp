@@ -1,4 +1,5 @@
 #include "frame/ui/BaseScreenView.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -46,10 +47,10 @@ void BaseScreenView::HideInstantly() {
 }
 
 engine::Task<void> BaseScreenView::Show() {
-    return ShowAsync(engine::Handle<BaseScreenView>(this));
+    return ShowAsync(engine::KeepAlive(*this));
 }
 engine::Task<void> BaseScreenView::Hide() {
-    return HideAsync(engine::Handle<BaseScreenView>(this));
+    return HideAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> BaseScreenView::ShowAsync(engine::Handle<BaseScreenView> self) {

@@ -1,4 +1,5 @@
 #include "screens/addon_list/AddonListScreenViewModel.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -36,11 +37,9 @@ engine::Task<void> AddonListScreenViewModel::OnEnter(std::any) {
     AddonListScreenView& v = view();
     if (widgets::AddonSearch* search = Search()) {
         search->Prepare(Locale());
-        std::weak_ptr<AddonListScreenViewModel> weak = SharedSelf<AddonListScreenViewModel>();
-        _typing = std::make_shared<widgets::SearchAsYouType>(
-            _state->SearchFor(_provider->ObjectsListCommandExecutor()), [weak](const std::vector<int>& ids) {
-                if (auto self = weak.lock()) self->ShowResult(ids);
-            });
+        // The view-model owns the search: its results reach it only while it lives.
+        _typing = std::make_shared<widgets::SearchAsYouType>(_state->SearchFor(_provider->ObjectsListCommandExecutor()),
+                                                             Handler(&AddonListScreenViewModel::ShowResult));
     }
     if (v.searchField) v.searchField->SetTextWithoutNotify(_state->query);
     v.ListenToSearch(Handler(&AddonListScreenViewModel::OnSearchTextChanged),
@@ -59,7 +58,7 @@ void AddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken token)
         _typing->RequestNow(Locale(), _state->query, _state->filter);
         return;
     }
-    Update(SharedSelf<AddonListScreenViewModel>(), token).Forget();
+    Update(engine::KeepAlive(*this), token).Forget();
 }
 
 engine::Task<void> AddonListScreenViewModel::Update(std::shared_ptr<AddonListScreenViewModel> self,
@@ -92,7 +91,7 @@ void AddonListScreenViewModel::OnVersionFilterClicked() {
         view().HideVersionOptions();
         return;
     }
-    OpenVersions(SharedSelf<AddonListScreenViewModel>()).Forget();
+    OpenVersions(engine::KeepAlive(*this)).Forget();
 }
 
 engine::Task<void> AddonListScreenViewModel::OpenVersions(std::shared_ptr<AddonListScreenViewModel> self) {
@@ -123,7 +122,7 @@ void AddonListScreenViewModel::OnClearSearchClicked() {
     v.ShowNoResults(false, "");
     ShowFilterOnButton();
     if (_typing) _typing->Cancel();
-    Update(SharedSelf<AddonListScreenViewModel>(), Token()).Forget();
+    Update(engine::KeepAlive(*this), Token()).Forget();
 }
 
 void AddonListScreenViewModel::NativeExit() {

@@ -1,4 +1,5 @@
 #include "screens/addon_page/AddonScreenModel.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "catalogue/addon_images/AddonImage.h"
 #include "catalogue/addon_images/SelectAddonImageFileKeysCommand.h"
@@ -48,7 +49,7 @@ const std::shared_ptr<catalogue::DataBaseCommandExecutor>& AddonScreenModel::Exe
 }
 
 engine::Task<AddonScreenDto> AddonScreenModel::GetAddonData(int addonID, engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     co_await self->SetGeneralAddonData(addonID, token);
     self->_addonScreenDto->DescriptionImageKeys = co_await self->GetDescriptionImagesKeys(addonID, token);
     if (self->_addonScreenDto->DescriptionImageKeys.empty())
@@ -57,7 +58,7 @@ engine::Task<AddonScreenDto> AddonScreenModel::GetAddonData(int addonID, engine:
 }
 
 engine::Task<void> AddonScreenModel::SetGeneralAddonData(int addonID, engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto command = catalogue::Addon::SelectAddonCommand();
     command->AddonId = addonID;
     // Runs on the worker thread; only the first row counts. Made outside the coroutine: g++ 12
@@ -70,7 +71,7 @@ engine::Task<void> AddonScreenModel::SetGeneralAddonData(int addonID, engine::Ca
 
 engine::Task<std::vector<std::string>> AddonScreenModel::GetDescriptionImagesKeys(
     int addonID, engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto command = catalogue::AddonImage::SelectAddonImageFileKeysCommand();
     command->AddonId = addonID;
     auto keys = std::make_shared<std::vector<std::string>>();

@@ -1,4 +1,5 @@
 #include "screens/addon_page/AddonScreenViewModel.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -22,7 +23,7 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
 engine::Task<void> AddonScreenViewModel::OnEnter(std::any param) {
     if (const auto* pair = std::any_cast<AddonPageParam>(&param)) {
         _previousScreen = pair->second;
-        LoadAddonData(SharedSelf<AddonScreenViewModel>(), pair->first).Forget();
+        LoadAddonData(engine::KeepAlive(*this), pair->first).Forget();
     } else {
         // Back then goes to the main menu: the start-up screen would run the start again.
         engine::Log::Error("Param is not AddonID & PreviousScreen");
@@ -60,7 +61,7 @@ void AddonScreenViewModel::OnVersionButtonClicked() {
 }
 
 void AddonScreenViewModel::InteractWithInstallButton() {
-    if (_installing || IsLeaving()) return;
+    if (IsLeaving() || !_install.TryBegin()) return;
     switch (_screenModel->rewardAdType) {
         case RewardAdType::RewardAd:
             ShowRewardAdWithRewardAction();
@@ -73,16 +74,11 @@ void AddonScreenViewModel::InteractWithInstallButton() {
 }
 
 void AddonScreenViewModel::ShowInterAdWithRewardAction() {
-    _installing = true;
-    const std::weak_ptr<AddonScreenViewModel> weak = SharedSelf<AddonScreenViewModel>();
-    _ads->ShowInterAd([weak](ads::AdsResult) {
-        if (auto self = weak.lock()) self->OnInstallButtonClicked();
-    });
+    _ads->ShowInterAd([self = engine::KeepAlive(*this)](ads::AdsResult) { self->OnInstallButtonClicked(); });
 }
 
 void AddonScreenViewModel::ShowRewardAdWithRewardAction() {
-    _installing = true;
-    RunRewardDialog(SharedSelf<AddonScreenViewModel>()).Forget();
+    RunRewardDialog(engine::KeepAlive(*this)).Forget();
 }
 
 engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonScreenViewModel> self) {
@@ -90,7 +86,7 @@ engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonSc
     if (answer.accepted())
         self->OnInstallButtonClicked();
     else
-        self->_installing = false;  // closed: the page stays and install may be tapped again
+        self->_install.CallOff();  // closed: the page stays and install may be tapped again
 }
 
 void AddonScreenViewModel::OnInstallButtonClicked() {
@@ -98,9 +94,8 @@ void AddonScreenViewModel::OnInstallButtonClicked() {
 }
 
 void AddonScreenViewModel::OnBackButtonClicked() {
-    if (IsLeaving()) return;
-    auto self = SharedSelf<AddonScreenViewModel>();
-    _back.Request([self] { self->RunNewScreen(self->_previousScreen); });
+    if (!BeginLeave()) return;
+    _back.Request([self = engine::KeepAlive(*this)] { self->RunNewScreen(self->_previousScreen); });
 }
 
 void AddonScreenViewModel::NativeExit() {
@@ -108,7 +103,6 @@ void AddonScreenViewModel::NativeExit() {
         _popupHub->CloseCurrentPopup().Forget();
         return;
     }
-    _canExit = false;
     OnBackButtonClicked();
 }
 

@@ -1,4 +1,5 @@
 #include "screens/bootstrap/StartGameScreenModel.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -35,7 +36,7 @@ void StartGameScreenModel::TweenInit() {
 }
 
 engine::Task<delivery::LoadStatus> StartGameScreenModel::InitializeAppServices() {
-    return Run(shared_from_this());
+    return Run(engine::KeepAlive(*this));
 }
 
 engine::Task<delivery::LoadStatus> StartGameScreenModel::Run(std::shared_ptr<StartGameScreenModel> self) {

@@ -1,4 +1,5 @@
 #include "screens/category_addon_list/CategoryAddonListScreenViewModel.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 
@@ -17,7 +18,7 @@ CategoryAddonListScreenViewModel::CategoryAddonListScreenViewModel(
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::OnEnter(std::any) {
-    auto self = SharedSelf<CategoryAddonListScreenViewModel>();
+    auto self = engine::KeepAlive(*this);
     ListenToView();
     // The category cards are in place before the view shows; the add-on cards follow.
     auto categories = SpawnAndInitializeCategoriesCards(Token());
@@ -27,7 +28,7 @@ engine::Task<void> CategoryAddonListScreenViewModel::OnEnter(std::any) {
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::SpawnAndInitializeCategoriesCards(engine::CancellationToken) {
-    return SpawnCategories(SharedSelf<CategoryAddonListScreenViewModel>());
+    return SpawnCategories(engine::KeepAlive(*this));
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::SpawnCategories(
@@ -53,7 +54,7 @@ void CategoryAddonListScreenViewModel::OnSelectCategoryButtonClicked(int selecte
 }
 
 void CategoryAddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken) {
-    Update(SharedSelf<CategoryAddonListScreenViewModel>(), _currentCategoryID, Token()).Forget();
+    Update(engine::KeepAlive(*this), _currentCategoryID, Token()).Forget();
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::Update(std::shared_ptr<CategoryAddonListScreenViewModel> self,

@@ -1,4 +1,5 @@
 #include "screens/category_addon_list/CategoryCardView.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Field.h"
@@ -25,7 +26,7 @@ engine::Task<void> CategoryCardView::Initialize(CategoryCardDto cardDto) {
 void CategoryCardView::SetupEventListeners(std::function<void(int)> onSelectCategoryButtonClicked) {
     BindWidgets();
     _open = openCategoryButton->onClick().Subscribe(
-        [self = engine::Handle<CategoryCardView>(this), select = std::move(onSelectCategoryButtonClicked)] {
+        [self = engine::KeepAlive(*this), select = std::move(onSelectCategoryButtonClicked)] {
             if (CategoryCardView* card = self.TryGet(); card && card->_cardDto.held())
                 select(card->_cardDto.held()->CategoryID);
         });

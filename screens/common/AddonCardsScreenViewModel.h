@@ -10,6 +10,7 @@
 #include "frame/core/ScreenViewModel.h"
 #include "frame/core/ScreenViewModelMap.h"
 #include "ui/popups/IAdsFacade.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 
@@ -19,17 +20,12 @@ public:
     // The add-on page's parameter: the add-on's id and the screen to return to.
     using AddonPageParam = std::pair<int, frame::ScreenViewModelMap>;
 
-    void NativeExit() override {
-        this->_canExit = false;
-        OnBackButtonClicked();
-    }
+    void NativeExit() override { OnBackButtonClicked(); }
 
     void OnBackButtonClicked() {
         // One interstitial per leave: a second tap while the ad is up asks for nothing more.
-        if (_backRequested || this->IsLeaving()) return;
-        _backRequested = true;
-        this->_canExit = false;
-        _ads->ShowInterAd([self = this->template SharedSelf<AddonCardsScreenViewModel>()](ads::AdsResult) {
+        if (!this->BeginLeave()) return;
+        _ads->ShowInterAd([self = engine::KeepAlive(*this)](ads::AdsResult) {
             self->OnLeavingForMainMenu();
             self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
         });
@@ -62,7 +58,6 @@ protected:
 private:
     std::shared_ptr<ui::IAdsFacade> _ads;
     frame::ScreenViewModelMap _self;
-    bool _backRequested = false;
 };
 
 }  // namespace screens

@@ -1,4 +1,5 @@
 #include "screens/instructions/InstructionScreenViewModel.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 
@@ -8,15 +9,13 @@ engine::Task<void> InstructionScreenViewModel::OnEnter(std::any) {
 }
 
 void InstructionScreenViewModel::OnBackButtonClicked() {
-    if (IsLeaving()) return;
-    _canExit = false;
-    _back.Request([self = SharedSelf<InstructionScreenViewModel>()] {
+    if (!BeginLeave()) return;
+    _back.Request([self = engine::KeepAlive(*this)] {
         self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
     });
 }
 
 void InstructionScreenViewModel::NativeExit() {
-    _canExit = false;
     OnBackButtonClicked();
 }
 

@@ -1,4 +1,5 @@
 #include "screens/open_addon/OpenAddonScreenModel.h"
+#include "engine/scene/KeepAlive.h"
 
 #include <filesystem>
 
@@ -24,7 +25,7 @@ OpenAddonScreenModel::~OpenAddonScreenModel() {
 }
 
 engine::Task<delivery::LoadStatus> OpenAddonScreenModel::LoadAddon(int addonID) {
-    return Copy(shared_from_this(), addonID);
+    return Copy(engine::KeepAlive(*this), addonID);
 }
 
 engine::Task<delivery::LoadStatus> OpenAddonScreenModel::Copy(std::shared_ptr<OpenAddonScreenModel> self,
@@ -108,7 +109,7 @@ void OpenAddonScreenModel::EndCopy(delivery::LoadStatus status,
 }
 
 engine::Task<std::string> OpenAddonScreenModel::GetAddonFileKey(int addonID) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto command = catalogue::AddonFile::SelectAddonFileKeyCommand();
     command->AddonId = addonID;
     const auto& executor = self->_dbCommandExecutorsProvider->ObjectsListCommandExecutor();

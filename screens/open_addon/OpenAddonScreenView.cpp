@@ -1,4 +1,5 @@
 #include "screens/open_addon/OpenAddonScreenView.h"
+#include "engine/scene/KeepAlive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,13 +46,13 @@ void OpenAddonScreenView::SetDisplay(float value) {
 engine::Task<void> OpenAddonScreenView::ReportProgress(float expProgress) {
     const int generation = ++_animationGeneration.held();
     if (progressBar && progressValueText)
-        return Animate(engine::Handle<OpenAddonScreenView>(this), progressBar->fillAmount(), expProgress,
+        return Animate(engine::KeepAlive(*this), progressBar->fillAmount(), expProgress,
                        kBarAndTextSeconds, generation);
     if (progressBar)
-        return Animate(engine::Handle<OpenAddonScreenView>(this), progressBar->fillAmount(), expProgress,
+        return Animate(engine::KeepAlive(*this), progressBar->fillAmount(), expProgress,
                        kSingleWidgetSeconds, generation);
     if (progressValueText)
-        return Animate(engine::Handle<OpenAddonScreenView>(this), 0.f, expProgress, kSingleWidgetSeconds,
+        return Animate(engine::KeepAlive(*this), 0.f, expProgress, kSingleWidgetSeconds,
                        generation);
     return Animate({}, 0.f, 0.f, 0.0, generation);
 }

@@ -1,4 +1,5 @@
 #include "screens/open_addon/OpenAddonScreenViewModel.h"
+#include "engine/scene/KeepAlive.h"
 
 #include <cmath>
 #include <utility>
@@ -51,7 +52,7 @@ engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::any param) {
                                Handler(&OpenAddonScreenViewModel::OpenShareButton),
                                Handler(&OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked));
     // The copy runs beside the wait for the leave signal, so leaving never waits for it.
-    CopyUntilDone(SharedSelf<OpenAddonScreenViewModel>()).Forget();
+    CopyUntilDone(engine::KeepAlive(*this)).Forget();
     co_return;
 }
 
@@ -59,11 +60,11 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
     self->_loadResult = co_await self->StartLoad();
     while (CopyFailed(self->_loadResult) && !self->IsLeaving()) {
         // A leave the user is deciding on comes first: the error popup is only for one who stays.
-        while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
+        while (self->LeaveBegun() && !self->IsLeaving()) co_await engine::YieldFrame();
         if (self->IsLeaving()) co_return;
         co_await self->_popupHub->OpenLoadingErrorPopup();
-        if (self->IsLeaving() || self->_leaving) {
-            while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
+        if (self->LeaveBegun()) {
+            while (self->LeaveBegun() && !self->IsLeaving()) co_await engine::YieldFrame();
             if (self->IsLeaving()) co_return;
         }
         self->view().ResetProgressIndicators();
@@ -99,7 +100,7 @@ void OpenAddonScreenViewModel::ShowNativeMessageBoxIfError(delivery::LoadStatus 
 }
 
 void OpenAddonScreenViewModel::Toast(const engine::LocalizedStringReference& message) {
-    ShowMessage(SharedSelf<OpenAddonScreenViewModel>(), message).Forget();
+    ShowMessage(engine::KeepAlive(*this), message).Forget();
 }
 
 engine::Task<void> OpenAddonScreenViewModel::ShowMessage(std::shared_ptr<OpenAddonScreenViewModel> self,
@@ -145,27 +146,25 @@ void OpenAddonScreenViewModel::OpenShareButton() {
 }
 
 void OpenAddonScreenViewModel::NativeExit() {
-    _canExit = false;
     OnBackButtonClicked();
 }
 
 void OpenAddonScreenViewModel::OnBackButtonClicked() {
-    Leave(SharedSelf<OpenAddonScreenViewModel>(), Destination::AddonPage).Forget();
+    Leave(engine::KeepAlive(*this), Destination::AddonPage).Forget();
 }
 
 void OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked() {
-    Leave(SharedSelf<OpenAddonScreenViewModel>(), Destination::AddonList).Forget();
+    Leave(engine::KeepAlive(*this), Destination::AddonList).Forget();
 }
 
 engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScreenViewModel> self,
                                                    Destination destination) {
-    if (self->_leaving || self->IsLeaving()) co_return;
-    self->_leaving = true;
+    if (!self->BeginLeave()) co_return;
     if (self->_screenModel->IsLoading()) {
         const ui::PopupAnswer answer = co_await self->_popupHub->OpenLoadingQuitDialogPopup();
         if (!answer.accepted()) {
             // The copy goes on.
-            self->_leaving = false;
+            self->CallOffLeave();
             co_return;
         }
     }

@@ -1,4 +1,5 @@
 #include "screens/settings/SettingsScreenViewModel.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 
@@ -35,15 +36,13 @@ void SettingsScreenViewModel::OnPrivacyPolicyButtonClicked() {
 }
 
 void SettingsScreenViewModel::OnBackButtonClicked() {
-    if (IsLeaving()) return;
-    _canExit = false;
-    _back.Request([self = SharedSelf<SettingsScreenViewModel>()] {
+    if (!BeginLeave()) return;
+    _back.Request([self = engine::KeepAlive(*this)] {
         self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
     });
 }
 
 void SettingsScreenViewModel::NativeExit() {
-    _canExit = false;
     OnBackButtonClicked();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/popups/BasePopup.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/automation/EventLog.h"
 #include "engine/core/Errors.h"
@@ -29,7 +30,7 @@ void BasePopup::OnDestroy() {
 }
 
 engine::Task<void> BasePopup::Open(std::any) {
-    return OpenAsync(engine::Handle<BasePopup>(this));
+    return OpenAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> BasePopup::OpenAsync(engine::Handle<BasePopup> self) {
@@ -43,7 +44,7 @@ engine::Task<void> BasePopup::OpenAsync(engine::Handle<BasePopup> self) {
 engine::Task<void> BasePopup::Close() {
     if (_closing) return WaitClosed(WaitForCompletion());
     _closing = true;
-    return CloseAsync(engine::Handle<BasePopup>(this));
+    return CloseAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> BasePopup::WaitClosed(engine::Task<PopupAnswer> completion) {

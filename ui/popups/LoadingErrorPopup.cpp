@@ -1,10 +1,11 @@
 #include "ui/popups/LoadingErrorPopup.h"
+#include "engine/scene/KeepAlive.h"
 
 
 namespace ui {
 
 void LoadingErrorPopup::Awake() {
-    Listen(retryButton, [self = engine::Handle<LoadingErrorPopup>(this)] {
+    Listen(retryButton, [self = engine::KeepAlive(*this)] {
         if (self) self->OnRetryClicked();
     });
 }

@@ -1,4 +1,5 @@
 #include "ui/scrolls/FixedScrollRect.h"
+#include "engine/scene/KeepAlive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,11 +204,11 @@ engine::Task<void> FixedScrollRect::AfterTwoFrames(Handle<FixedScrollRect> self,
 }
 
 void FixedScrollRect::ContentSizeChanged() {
-    AfterTwoFrames(Handle<FixedScrollRect>(this), &FixedScrollRect::RecentreAfterSizeChange).Forget();
+    AfterTwoFrames(engine::KeepAlive(*this), &FixedScrollRect::RecentreAfterSizeChange).Forget();
 }
 
 void FixedScrollRect::ContentChildsListChanged() {
-    AfterTwoFrames(Handle<FixedScrollRect>(this), &FixedScrollRect::ClampAfterChildsChange).Forget();
+    AfterTwoFrames(engine::KeepAlive(*this), &FixedScrollRect::ClampAfterChildsChange).Forget();
 }
 
 void FixedScrollRect::RecentreAfterSizeChange() {

@@ -1,4 +1,5 @@
 #include "widgets/addon_cards/AddonScrollRectCardView.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
@@ -25,7 +26,7 @@ void AddonScrollRectCardView::Awake() {
                                                    "\" was made without its view-model.");
     // Kept for the card's life: every data read of every binding shows here.
     _dataChanged = Model().AddonCardData.OnChanged.Subscribe(
-        [self = engine::Handle<AddonScrollRectCardView>(this)](const std::shared_ptr<const AddonCardDto>& data) {
+        [self = engine::KeepAlive(*this)](const std::shared_ptr<const AddonCardDto>& data) {
             if (AddonScrollRectCardView* card = self.TryGet()) card->OnAddonCardDataChanged(data);
         });
 }
@@ -60,11 +61,11 @@ void AddonScrollRectCardView::LoadPreview() {
 void AddonScrollRectCardView::SetupEventListeners(std::function<void(int)> onOpenAddonButtonClicked) {
     RemoveEventListeners();
     _listeners.held().Add(openAddonButton->onClick().Subscribe(
-        [self = engine::Handle<AddonScrollRectCardView>(this), open = std::move(onOpenAddonButtonClicked)] {
+        [self = engine::KeepAlive(*this), open = std::move(onOpenAddonButtonClicked)] {
             if (AddonScrollRectCardView* card = self.TryGet()) open(card->Model().AddonId);
         }));
     _listeners.held().Add(isFavoriteToggle->onValueChanged().Subscribe(
-        [self = engine::Handle<AddonScrollRectCardView>(this)](bool isOn) {
+        [self = engine::KeepAlive(*this)](bool isOn) {
             if (AddonScrollRectCardView* card = self.TryGet()) card->Model().SetAddonIsFavorite(isOn);
         }));
 }

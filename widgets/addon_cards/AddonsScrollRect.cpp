@@ -1,4 +1,5 @@
 #include "widgets/addon_cards/AddonsScrollRect.h"
+#include "engine/scene/KeepAlive.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ engine::Task<void> AddonsScrollRect::SpawnAndInitializeCardsAsync(std::vector<in
     // Every fill supersedes the ones before it: their cards, when their data comes, are not placed.
     const std::uint64_t fill = ++_fill.held();
     _filling = !addonsID.empty();
-    return Fill(engine::Handle<AddonsScrollRect>(this), _dataBaseCommandExecutorsProvider, _addonCardViewsPool,
+    return Fill(engine::KeepAlive(*this), _dataBaseCommandExecutorsProvider, _addonCardViewsPool,
                 std::move(addonsID), fill, missing);
 }
 
@@ -243,7 +244,7 @@ void AddonsScrollRect::Bind(Slot& slot) {
     if (!_addonCardViewsPool) return;
     engine::Handle<AddonScrollRectCardView> card = _addonCardViewsPool->Spawn(slot.record);
     if (parent) card->gameObject().SetParent(parent);
-    card->SetupEventListeners([self = engine::Handle<AddonsScrollRect>(this)](int addonID) {
+    card->SetupEventListeners([self = engine::KeepAlive(*this)](int addonID) {
         if (AddonsScrollRect* list = self.TryGet()) list->OnOpenAddonButtonClicked(addonID);
     });
     slot.card = card;

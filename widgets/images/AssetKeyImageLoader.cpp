@@ -1,4 +1,5 @@
 #include "widgets/images/AssetKeyImageLoader.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -7,7 +8,7 @@
 namespace widgets {
 
 engine::Task<void> AssetKeyImageLoader::Load(std::string reference) {
-    return RunLoad(engine::Handle<AssetKeyImageLoader>(this), std::move(reference));
+    return RunLoad(engine::KeepAlive(*this), std::move(reference));
 }
 
 engine::Task<void> AssetKeyImageLoader::RunLoad(engine::Handle<AssetKeyImageLoader> self, std::string reference) {
@@ -26,7 +27,7 @@ engine::Task<void> AssetKeyImageLoader::RunLoad(engine::Handle<AssetKeyImageLoad
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::LoadSpriteAsync(std::string iconReference) {
-    return RunLoadSprite(engine::Handle<AssetKeyImageLoader>(this), std::move(iconReference));
+    return RunLoadSprite(engine::KeepAlive(*this), std::move(iconReference));
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::RunLoadSprite(

@@ -1,4 +1,5 @@
 #include "widgets/images/DBImageLoader.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "delivery/FileLoader.h"
 #include "delivery/FileLoaderRestartOnError.h"
@@ -55,7 +56,7 @@ engine::Task<void> DBImageLoader::Load(std::string fileKey) {
     _shown = false;
     _cancellationToken = std::make_shared<engine::CancellationTokenSource>();
     SetImageAlpha(0.f);
-    return Run(engine::Handle<DBImageLoader>(this), std::move(fileKey), _cancellationToken.held());
+    return Run(engine::KeepAlive(*this), std::move(fileKey), _cancellationToken.held());
 }
 
 engine::Task<void> DBImageLoader::Run(engine::Handle<DBImageLoader> self, std::string fileKey,

@@ -1,4 +1,5 @@
 #include "widgets/images/ImageARFRatioChanger.h"
+#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +17,7 @@ void ImageARFRatioChanger::Awake() {
     }
     OnSpriteChanged(controller->Sprite());
     _spriteChanged = controller->SpriteChanged.Subscribe(
-        [self = engine::Handle<ImageARFRatioChanger>(this)](const std::shared_ptr<engine::Sprite>& sprite) {
+        [self = engine::KeepAlive(*this)](const std::shared_ptr<engine::Sprite>& sprite) {
             if (ImageARFRatioChanger* changer = self.TryGet()) changer->OnSpriteChanged(sprite);
         });
 }
