@@ -1,9 +1,9 @@
 #include "ads/SettingsJson.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
 
 namespace ads {
 
@@ -13,16 +13,14 @@ SettingsJson::SettingsJson(const nlohmann::json& object, std::string source)
 }
 
 nlohmann::json SettingsJson::ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::PackagedFile::Read(file);
+    if (!text) {
         if (!std::filesystem::exists(file))
             throw engine::FileNotFound("Settings file not found: " + file.string());
         throw engine::IOError("Cannot read the settings file " + file.string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        auto json = nlohmann::json::parse(text.str());
+        auto json = nlohmann::json::parse(*text);
         if (!json.is_object())
             throw engine::ArgumentError(file.string() + ": the settings must be a JSON object");
         return json;

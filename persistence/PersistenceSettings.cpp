@@ -4,6 +4,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/PackagedFile.h"
 
 namespace persistence {
 
@@ -17,7 +18,9 @@ bool PersistenceSettings::IsValidCodeWord(const std::string& word) {
 PersistenceSettings PersistenceSettings::Load(const std::filesystem::path& asset) {
     PersistenceSettings settings;
     try {
-        const auto json = nlohmann::json::parse(engine::AtomicFile::Read(asset));
+        const std::optional<std::string> text = engine::PackagedFile::Read(asset);
+        // Without the file, the file system's own error names what is wrong.
+        const auto json = nlohmann::json::parse(text ? *text : engine::AtomicFile::Read(asset));
         settings.fileName = json.value("fileName", settings.fileName);
         settings.useEncryption = json.value("useEncryption", settings.useEncryption);
         settings.encryptionCodeWord = json.value("encryptionCodeWord", settings.encryptionCodeWord);

@@ -1,11 +1,11 @@
 #include "engine/android/DeviceSettings.h"
 
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
 
 namespace engine::android {
 namespace {
@@ -50,11 +50,9 @@ DeviceSettings DeviceSettings::Parse(std::string_view jsonText, const std::strin
 }
 
 DeviceSettings DeviceSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw FileNotFound("The device settings file was not found: " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    const std::optional<std::string> text = PackagedFile::Read(file);
+    if (!text) throw FileNotFound("The device settings file was not found: " + file.string());
+    return Parse(*text, file.string());
 }
 
 DeviceSettings DeviceSettings::Active() {

@@ -1,9 +1,9 @@
 #include "engine/assets/AssetCatalogue.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
 #include "engine/tasks/TaskPool.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ std::filesystem::path AssetCatalogue::Resolve(const std::string& key) const {
         throw ArgumentError("Invalid asset key: \"" + key + "\"");
     for (const auto& root : _roots) {
         const auto candidate = root / relative;
-        if (std::filesystem::is_regular_file(candidate)) return candidate;
+        if (PackagedFile::Exists(candidate)) return candidate;
     }
     std::string searched;
     for (const auto& root : _roots) searched += (searched.empty() ? "" : ", ") + root.string();
@@ -92,9 +92,9 @@ std::shared_ptr<AudioClip> AssetCatalogue::LoadClip(const std::string& key) {
 
 std::vector<std::uint8_t> AssetCatalogue::LoadBytes(const std::string& key) const {
     const auto path = Resolve(key);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw UnauthorizedAccess("Cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<std::string> bytes = PackagedFile::Read(path);
+    if (!bytes) throw UnauthorizedAccess("Cannot read " + path.string());
+    return {bytes->begin(), bytes->end()};
 }
 
 void AssetCatalogue::Release(const std::string& key) {

@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "engine/assets/AudioMixer.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/PackagedFile.h"
 
 namespace engine {
 
@@ -20,9 +20,9 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileNotFound("Sound file not found: " + path.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> file = PackagedFile::Read(path);
+    if (!file) throw FileNotFound("Sound file not found: " + path.string());
+    std::vector<std::uint8_t> bytes(file->begin(), file->end());
     return std::make_shared<AudioClip>(path.filename().string(), std::move(bytes));
 }
 

@@ -4,19 +4,20 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "engine/assets/SdlLibraries.h"
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
 
 namespace engine {
 
 namespace {
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileNotFound("Font file not found: " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// None when there is no such file.
+std::optional<std::vector<std::uint8_t>> ReadFontFile(const std::filesystem::path& path) {
+    const std::optional<std::string> file = PackagedFile::Read(path);
+    if (!file) return std::nullopt;
+    return std::vector<std::uint8_t>(file->begin(), file->end());
 }
 
 // Faces open lazily, in the middle of a frame; a damaged file is refused when it is loaded instead, with
@@ -41,14 +42,13 @@ Font::~Font() {
 
 std::shared_ptr<Font> Font::FromFiles(const std::filesystem::path& regular,
                                       const std::filesystem::path& bold) {
-    std::vector<std::uint8_t> regularBytes = ReadAll(regular);
-    CheckFontData(regularBytes, regular);
-    std::vector<std::uint8_t> boldBytes;
-    if (!bold.empty() && std::filesystem::exists(bold)) {
-        boldBytes = ReadAll(bold);
-        CheckFontData(boldBytes, bold);
-    }
-    return std::make_shared<Font>(std::move(regularBytes), std::move(boldBytes));
+    auto regularBytes = ReadFontFile(regular);
+    if (!regularBytes) throw FileNotFound("Font file not found: " + regular.string());
+    CheckFontData(*regularBytes, regular);
+    std::optional<std::vector<std::uint8_t>> boldBytes;
+    if (!bold.empty() && (boldBytes = ReadFontFile(bold))) CheckFontData(*boldBytes, bold);
+    return std::make_shared<Font>(std::move(*regularBytes),
+                                  boldBytes ? std::move(*boldBytes) : std::vector<std::uint8_t>());
 }
 
 TTF_Font* Font::Face(int pixelSize, FontStyle style) const {

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "engine/assets/SdlLibraries.h"
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
 
 namespace engine {
 
@@ -86,9 +86,9 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> by
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path, float svgScale) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileNotFound("Image file not found: " + path.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> file = PackagedFile::Read(path);
+    if (!file) throw FileNotFound("Image file not found: " + path.string());
+    const std::vector<std::uint8_t> bytes(file->begin(), file->end());
     try {
         return FromBytes(bytes, svgScale);
     } catch (const IOError& e) {

@@ -35,6 +35,10 @@ std::filesystem::path ExecutableFolder() {
 }  // namespace
 
 std::filesystem::path AppPaths::DefaultPackageFolder() {
+#if defined(__ANDROID__)
+    // The root of the APK's assets: packaged paths stay relative, which SDL's RWops read from there.
+    return {};
+#endif
     return (ExecutableFolder() / ".." / "package").lexically_normal();
 }
 

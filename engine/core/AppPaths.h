@@ -3,8 +3,10 @@
 // and the writable data folder (saved state, preferences, copied content, analytics).
 //
 // Defaults: the package is the build's "package" folder beside "bin" (the executable's folder, then
-// "../package"); the data folder is $XDG_DATA_HOME/addon-catalogue, else ~/.local/share/addon-catalogue.
-// `--package DIR` and `--data-dir DIR` replace them; tests set them directly.
+// "../package"; on Android the root of the APK's assets, an empty path, read through PackagedFile);
+// the data folder is $XDG_DATA_HOME/addon-catalogue, else ~/.local/share/addon-catalogue.
+// `--package DIR` and `--data-dir DIR` replace them; tests set them directly, and Android's start-up
+// sets the data folder to the app's internal storage.
 
 #include <filesystem>
 #include <string>

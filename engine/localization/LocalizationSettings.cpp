@@ -1,13 +1,13 @@
 #include "engine/localization/LocalizationSettings.h"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/PackagedFile.h"
 #include "engine/localization/SystemLanguage.h"
 
 namespace engine {
@@ -29,22 +29,17 @@ SettingsFile DefaultSettings() {
 
 SettingsFile ReadSettings(const std::vector<std::filesystem::path>& roots, const std::string& key) {
     std::filesystem::path found;
-    for (const auto& root : roots) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(root / key, ec)) {
-            found = root / key;
-            break;
-        }
-    }
-    if (found.empty()) {
-        Log::Error("Localization: no settings file " + key + "; English and Russian are offered.");
-        return DefaultSettings();
-    }
     try {
-        std::ifstream in(found, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const auto document = nlohmann::json::parse(text.str());
+        std::optional<std::string> text;
+        for (const auto& root : roots) {
+            found = root / key;
+            if ((text = PackagedFile::Read(found))) break;
+        }
+        if (!text) {
+            Log::Error("Localization: no settings file " + key + "; English and Russian are offered.");
+            return DefaultSettings();
+        }
+        const auto document = nlohmann::json::parse(*text);
         SettingsFile settings;
         for (const auto& entry : document.at("locales")) {
             Locale locale{entry.at("code").get<std::string>(), entry.value("name", std::string())};

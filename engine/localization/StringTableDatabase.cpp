@@ -1,10 +1,10 @@
 #include "engine/localization/StringTableDatabase.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/PackagedFile.h"
 #include "engine/tasks/TaskPool.h"
 
 namespace engine {
@@ -34,14 +34,15 @@ ReadResult ReadTableFile(const std::vector<std::filesystem::path>& roots, const 
     ReadResult result;
     for (const auto& root : roots) {
         const auto path = root / folder / table / (locale + ".json");
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) continue;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw IOError("Cannot read the string table " + path.string() + ".");
-        std::ostringstream text;
-        text << in.rdbuf();
-        result.table = std::make_shared<const StringTable>(
-            StringTable::Parse(text.str(), table, locale, &result.problems));
+        const std::optional<std::string> text = PackagedFile::Read(path);
+        if (!text) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(path, ec))
+                throw IOError("Cannot read the string table " + path.string() + ".");
+            continue;
+        }
+        result.table =
+            std::make_shared<const StringTable>(StringTable::Parse(*text, table, locale, &result.problems));
         return result;
     }
     result.missing = true;

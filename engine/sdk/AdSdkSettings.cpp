@@ -1,11 +1,12 @@
 #include "engine/sdk/AdSdkSettings.h"
 
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
 
 namespace engine::sdk {
 namespace {
@@ -141,15 +142,13 @@ AdSdkSettings AdSdkSettings::Parse(std::string_view jsonText, const std::string&
 }
 
 AdSdkSettings AdSdkSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = PackagedFile::Read(file);
+    if (!text) {
         if (!std::filesystem::exists(file))
             throw FileNotFound("Ads settings file not found: " + file.string());
         throw IOError("Cannot read the ads settings file " + file.string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 AdSdkSettings AdSdkSettings::Active() {

@@ -1,7 +1,7 @@
 #pragma once
 // Addresses of local files as the request facility takes them: "file://" plus the percent-encoded
 // absolute path (desktop), or "jar:file://<archive>!/assets/<path>" for files inside the app's archive
-// (read through SDL, which serves the APK's assets on Android).
+// (read through PackagedFile: the APK's assets on Android, the package folder elsewhere).
 
 #include <filesystem>
 #include <optional>

@@ -12,7 +12,9 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/AppPaths.h"
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
 #include "engine/tasks/TaskPool.h"
 #include "engine/web/DownloadHandler.h"
 #include "engine/web/FileUrl.h"
@@ -63,21 +65,21 @@ private:
     bool _regular;
 };
 
-// Files inside the app's archive, read through SDL (the APK's assets on Android).
+// Packaged files addressed inside the app's archive (the APK's assets on Android, the package
+// folder elsewhere).
 class ArchiveSource : public Source {
 public:
-    explicit ArchiveSource(SDL_RWops* rw) : _rw(rw), _size(SDL_RWsize(rw)) {}
-    ~ArchiveSource() override { SDL_RWclose(_rw); }
+    explicit ArchiveSource(RwopsPtr rw) : _rw(std::move(rw)), _size(SDL_RWsize(_rw.get())) {}
     std::int64_t Size() const override { return _size >= 0 ? _size : -1; }
     long Read(std::uint8_t* buffer, std::size_t size, const std::atomic<bool>&) override {
-        const std::size_t n = SDL_RWread(_rw, buffer, 1, size);
+        const std::size_t n = SDL_RWread(_rw.get(), buffer, 1, size);
         if (n == 0 && _size >= 0 && _done < _size) return -1;
         _done += static_cast<std::int64_t>(n);
         return static_cast<long>(n);
     }
 
 private:
-    SDL_RWops* _rw;
+    RwopsPtr _rw;
     std::int64_t _size;
     std::int64_t _done = 0;
 };
@@ -112,13 +114,13 @@ namespace {
 std::unique_ptr<Source> OpenSource(const FileUrl::Target& target, std::int64_t& failureCode,
                                    std::string& failure) {
     if (target.kind == FileUrl::Target::Kind::ArchiveAsset) {
-        SDL_RWops* rw = SDL_RWFromFile(target.path.c_str(), "rb");
+        RwopsPtr rw = PackagedFile::Open(AppPaths::PackageFolder() / target.path);
         if (!rw) {
             failureCode = 404;
             failure = kNotFound;
             return nullptr;
         }
-        return std::make_unique<ArchiveSource>(rw);
+        return std::make_unique<ArchiveSource>(std::move(rw));
     }
     // Non-blocking open so that a pipe without a writer does not hold the worker; reads block again.
     const int fd = ::open(target.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

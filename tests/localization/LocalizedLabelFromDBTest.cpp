@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "engine/core/LogCapture.h"
 #include "engine/localization/LocalizationFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizedLabelFromDB.h"
+#include "support/SampleCatalogue.h"
 #include "support/TestCatalogue.h"
 
 using engine::Handle;
@@ -143,4 +147,35 @@ TEST_F(CatalogueLabelTest, ALabelWrittenBeforeItIsShownLoadsWhenEnabled) {
     label->gameObject().SetActive(true);
     Settle();
     EXPECT_EQ(label->text(), "Второй");
+}
+
+TEST_F(CatalogueLabelTest, AnOlderAnswerArrivingAfterTheNewerOneIsDropped) {
+    auto label = MakeLabel();
+    // Hold the first connection so the query for id 1 waits behind it.
+    const auto first = provider->ObjectsListCommandExecutor();
+    std::promise<void> holding, release;
+    auto released = release.get_future().share();
+    std::thread blocker([&] {
+        first->ExecuteReader(testsupport::TestCatalogue::Sql("SELECT 1"), [&](catalogue::DataBaseReader&) {
+            holding.set_value();
+            released.wait();
+        });
+    });
+    holding.get_future().wait();
+    label->SetLocalizationId(1);
+
+    // The newer query goes through a second connection to the same catalogue and answers first.
+    auto second = std::make_shared<catalogue::DataBaseCommandExecutorsProvider>(
+        std::make_shared<testsupport::CopiedCatalogueLoader>(first->PathToDatabase()));
+    auto init = second->Init();
+    engine::RunUntilComplete(loop, init);
+    label->Construct(second);
+    label->SetLocalizationId(2);
+    engine::RunUntil(loop, [&] { return label->text() == "Второй"; });
+
+    release.set_value();
+    blocker.join();
+    Settle();
+    EXPECT_EQ(label->text(), "Второй");
+    second->Close();
 }

@@ -86,8 +86,23 @@ TEST_F(AddonsScrollRectTest, AMissingAddonFailsTheFillOrIsSkippedWhenAsked) {
     auto failing = list->SpawnAndInitializeCardsAsync({1, 99, 2}, {});
     Settle();
     ASSERT_TRUE(failing.IsCompleted());
-    EXPECT_THROW(failing.Result(), engine::KeyNotFound);
+    try {
+        failing.Result();
+        ADD_FAILURE() << "the fill did not fail";
+    } catch (const engine::KeyNotFound& error) {
+        EXPECT_STREQ(error.what(), "Данных не оказалось");
+    }
     EXPECT_EQ(Order(), "");
+
+    // A card's own read of an id without a row names the id.
+    auto card = container.Resolve<widgets::AddonsScrollRectCardModel>()->GetAddonCardData(99, {});
+    engine::RunUntil(loop, [&] { return card.IsCompleted(); });
+    try {
+        card.Result();
+        ADD_FAILURE() << "the card read did not fail";
+    } catch (const engine::ArgumentError& error) {
+        EXPECT_STREQ(error.what(), "Нет аддона с таким Id. ID - 99");
+    }
 
     auto skipping =
         list->SpawnAndInitializeCardsAsync({1, 99, 2}, {}, widgets::AddonsScrollRect::MissingAddon::Skip);

@@ -1,6 +1,11 @@
 #include "tools/fill_converter/FillConverter.h"
 
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <exception>
+#include <system_error>
 
 #include "catalogue/DataBaseCommandExecutor.h"
 #include "catalogue/addon_categories/AddonCategory.h"
@@ -23,12 +28,20 @@
 #include "tools/fill_converter/addons/AddonsConverter.h"
 #include "tools/fill_converter/categories/CategoriesConverter.h"
 #include "tools/fill_converter/files/FileOperations.h"
+#include "tools/fill_converter/files/FillLinks.h"
+#include "tools/fill_converter/files/InterruptCleanup.h"
+#include "tools/fill_converter/files/TemporaryFolder.h"
 
 namespace fill_converter {
 namespace fs = std::filesystem;
 using catalogue::FillFileNames;
 
 namespace {
+
+// The catalogue is built under this name beside its final one and renamed when whole.
+fs::path PartialDatabase(const fs::path& output) {
+    return output / ("." + std::string(FillFileNames::ObjectsListDataBaseFileName) + ".part");
+}
 
 int CountSubFolders(const fs::path& folder) {
     std::error_code error;
@@ -47,17 +60,29 @@ FillConverter::FillConverter(fs::path fillFolderPath, fs::path convertedFillFold
     : _fillFolderPath(fs::absolute(fillFolderPath)),
       _convertedFillFolderPath(fs::absolute(convertedFillFolderPath)),
       _commandExecutor(std::make_shared<catalogue::DataBaseCommandExecutor>(
-          (_convertedFillFolderPath / FillFileNames::ObjectsListDataBaseFileName).string())),
+          PartialDatabase(_convertedFillFolderPath).string())),
       _availableLocalesFilePath(std::move(availableLocalesFilePath)),
       _progress(progress ? std::move(progress) : std::make_shared<ConversionProgress>()) {}
 
 engine::Task<void> FillConverter::Convert() {
     auto self = shared_from_this();
+    TemporaryFolder::RemoveAbandonedRunFolders();
     _progress->SetTotalFolders(
         CountSubFolders(_fillFolderPath / FillFileNames::SourceCategoriesDirectoryName) +
         CountSubFolders(_fillFolderPath / FillFileNames::SourceAddonsDirectoryName));
+    const fs::path partial = _commandExecutor->PathToDatabase();
+    const fs::path database = _convertedFillFolderPath / FillFileNames::ObjectsListDataBaseFileName;
+    bool registered = false;
     std::exception_ptr failure;
     try {
+        FillLinks::RefuseLinksOutOf(_fillFolderPath);
+        {
+            // What a killed run left, or nothing; an interrupted run removes it.
+            auto guard = InterruptCleanup::Guard();
+            ::unlink(partial.c_str());
+            InterruptCleanup::Register(partial);
+            registered = true;
+        }
         auto create = CreateDatabase();
         co_await std::move(create);
         auto convert = ConvertFill();
@@ -67,13 +92,24 @@ engine::Task<void> FillConverter::Convert() {
     }
     const bool opened = _commandExecutor->IsOpen();
     _commandExecutor->Dispose();
-    if (opened) {
-        // Statements ran without syncs (see CreateDatabase); one sync now makes the file durable.
+    if (opened && !failure) {
+        // Statements ran without syncs (see CreateDatabase): one sync makes the file durable before it
+        // takes the final name, so that the name only ever stands for a whole catalogue.
         try {
-            FileOperations::SyncFile(_commandExecutor->PathToDatabase());
+            FileOperations::SyncFile(partial);
+            if (::rename(partial.c_str(), database.c_str()) != 0)
+                FileOperations::ThrowError(
+                    std::error_code(errno, std::generic_category()),
+                    "Не удалось переименовать " + partial.string() + " в " + database.string());
+            FileOperations::SyncFile(database);
         } catch (...) {
-            if (!failure) failure = std::current_exception();
+            failure = std::current_exception();
         }
+    }
+    if (registered) {
+        auto guard = InterruptCleanup::Guard();
+        if (failure) ::unlink(partial.c_str());
+        InterruptCleanup::Unregister(partial);
     }
     if (failure) std::rethrow_exception(failure);
 }
@@ -83,8 +119,8 @@ engine::Task<void> FillConverter::CreateDatabase() {
     auto open = _commandExecutor->OpenConnectionAsync();
     co_await std::move(open);
 
-    // The catalogue is rebuilt from the fill whenever needed, so a crash mid-way costs nothing: each
-    // statement still commits on its own, but without a sync or a journal file per statement.
+    // The catalogue is built under a name of its own and renamed when whole, so a crash mid-way costs
+    // nothing: each statement still commits on its own, but without a sync or a journal file per statement.
     for (const char* pragma :
          {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY", "PRAGMA locking_mode=EXCLUSIVE"}) {
         auto run = _commandExecutor->ExecuteNonQueryAsync(std::make_shared<catalogue::StringCommand>(pragma));

@@ -26,8 +26,9 @@ public:
                   std::string availableLocalesFilePath = catalogue::FillFileNames::AvailableLocalesFileName,
                   std::shared_ptr<ConversionProgress> progress = nullptr);
 
-    // The whole conversion. The executor is disposed and the database synced on every path; what was
-    // written before a failure stays.
+    // The whole conversion. The catalogue is written under a temporary name beside objectsList.db and
+    // takes that name, replacing an older one, only when the run succeeded; a failed run removes it (the
+    // files copied before the failure stay). The executor is disposed on every path.
     engine::Task<void> Convert();
     engine::Task<void> CreateDatabase();
     std::shared_ptr<catalogue::CreateLocalizationCommand> GetCreateLocalizationTableCommand() const;

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 #include <deque>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/serialization/LoadContext.h"
 #include "engine/scene/serialization/TemplateSource.h"
@@ -108,9 +108,8 @@ struct SceneLoader::State {
         const std::string normal = NormalKey(key);
         for (const auto& root : roots) {
             for (const std::string& candidate : {normal + kExtension, normal}) {
-                std::error_code ec;
                 const auto path = root / candidate;
-                if (std::filesystem::is_regular_file(path, ec)) return path;
+                if (PackagedFile::Exists(path)) return path;
             }
         }
         std::string folders;
@@ -131,11 +130,9 @@ struct SceneLoader::State {
         const std::string normal = NormalKey(key);
         if (auto it = documents.find(normal); it != documents.end()) return it->second;
         const auto path = Resolve(key);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw IOError("Cannot read the scene file " + path.string() + ".");
-        std::ostringstream text;
-        text << in.rdbuf();
-        auto document = Parse(text.str(), DisplayName(key));
+        const std::optional<std::string> text = PackagedFile::Read(path);
+        if (!text) throw IOError("Cannot read the scene file " + path.string() + ".");
+        auto document = Parse(*text, DisplayName(key));
         documents.emplace(normal, document);
         return document;
     }

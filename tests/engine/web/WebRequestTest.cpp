@@ -6,6 +6,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Errors.h"
+#include "engine/core/AppPaths.h"
 #include "engine/web/DownloadHandlerFile.h"
 #include "engine/web/DownloadHandlerTexture.h"
 #include "engine/web/FileUrl.h"
@@ -198,8 +199,7 @@ TEST(WebRequest, TextureHandlerDecodesTheBody) {
 TEST(WebRequest, ArchiveAssetsAreReadThroughSdl) {
     TempFolder folder;
     WriteFile(folder / "v1" / "objectsList.db", "catalogue");
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());  // desktop SDL resolves asset paths from here
+    engine::AppPaths::SetPackageFolder(folder.path());  // the assets' root away from Android
     auto asset = WebRequest::Get("jar:file:///base.apk!/assets/v1/objectsList.db");
     asset->SetDownloadHandler(std::make_shared<DownloadHandlerFile>(folder / "out"));
     asset->SendWebRequest();
@@ -207,7 +207,7 @@ TEST(WebRequest, ArchiveAssetsAreReadThroughSdl) {
     missing->SendWebRequest();
     ASSERT_TRUE(asset->WaitUntilDone(kWait));
     ASSERT_TRUE(missing->WaitUntilDone(kWait));
-    std::filesystem::current_path(previous);
+    engine::AppPaths::SetPackageFolder({});
     EXPECT_EQ(asset->ResponseCode(), 200);
     EXPECT_EQ(ReadFile(folder / "out"), "catalogue");
     EXPECT_EQ(missing->ResponseCode(), 404);

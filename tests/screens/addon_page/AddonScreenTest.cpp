@@ -170,13 +170,24 @@ using Pair = std::pair<int, ScreenViewModelMap>;
 
 TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVersions) {
     favorites->AddToFavorites(1);
+    // The strip's content stands off its first screenshot until the data is shown.
+    auto& stripContent = viewTemplate->GetChild(viewTemplate->childCount() - 1)->GetChild(0)->rectTransform();
+    ASSERT_EQ(stripContent.gameObject().name(), "Content");
+    stripContent.SetLocalPosition({700.f, 0.f, 0.f});
     Enter(Pair(1, ScreenViewModelMap::AddonList));
     engine::RunUntil(loop, [&] { return !NameText().empty(); });
     EXPECT_EQ(NameText(), "Cozy Furniture");
     EXPECT_EQ(ScreenshotNames(),
               (std::vector<std::string>{"screenshot addons/1/scr/1.png", "screenshot addons/1/scr/2.png",
                                         "screenshot addons/1/scr/3.png", "screenshot addons/1/scr/4.png"}));
-    EXPECT_EQ(view->imagesScrollRect->ScrollRect->CurrentChild(), 0);
+    const ui::FixedScrollRect& strip = *view->imagesScrollRect->ScrollRect;
+    EXPECT_EQ(strip.CurrentChild(), 0);
+    // Snapped onto the first screenshot at once, not gliding there.
+    EXPECT_FALSE(strip.isGliding());
+    const engine::Vec2 first = strip.GetLerpToPosition(0);
+    const engine::Vec3 at = strip.ScrollRect()->content()->localPosition();
+    EXPECT_FLOAT_EQ(at.x, first.x);
+    EXPECT_FLOAT_EQ(at.y, first.y);
     EXPECT_TRUE(view->isFavoriteToggle->isOn());
     EXPECT_TRUE(view->versionsButton->gameObject().activeSelf());
 
@@ -194,6 +205,8 @@ TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVe
 
     view->isFavoriteToggle->SetIsOn(false);  // the user taps the star
     EXPECT_FALSE(favorites->CheckIfAddonFavorite(1));
+    view->isFavoriteToggle->SetIsOn(true);  // and again
+    EXPECT_TRUE(favorites->CheckIfAddonFavorite(1));
 }
 
 TEST_F(AddonScreenTest, AnAddonWithoutScreenshotsStillShowsTheRestWithAnEmptyStrip) {
@@ -206,7 +219,15 @@ TEST_F(AddonScreenTest, AnAddonWithoutScreenshotsStillShowsTheRestWithAnEmptyStr
     EXPECT_EQ(vm->addonDto().AddonId, 2);
 }
 
-TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterAWatchedRewardOnly) {
+TEST_F(AddonScreenTest, AnAddonWithoutVersionsHidesTheVersionsButton) {
+    provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
+        SqlStatement("UPDATE Addon SET Versions = NULL WHERE Id = 3"));
+    Enter(Pair(3, ScreenViewModelMap::AddonList));
+    engine::RunUntil(loop, [&] { return !NameText().empty(); });
+    EXPECT_FALSE(view->versionsButton->gameObject().activeSelf());
+}
+
+TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterTheRewardDialogsWatchButtonOnly) {
     for (auto result : {ads::AdsResult::Watched, ads::AdsResult::NotWatched, ads::AdsResult::NotReady,
                         ads::AdsResult::Error}) {
         SCOPED_TRACE(static_cast<int>(result));
@@ -236,17 +257,38 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterAWatchedRewardO
     TapOnPopup("closeButton");  // closed: the page stays
     Frames(30);
     EXPECT_TRUE(machine->requests.empty());
-    Tap("installButton");  // a new dialog
+    Tap("installButton");  // a new dialog, which the back key closes, the page staying
     Frames(2);
     ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::AdsDialogBoxPopup>());
-    TapOnPopup("watchAdsButton");
-    Frames(2);
-    ASSERT_EQ(popups.fakeAds->reward.size(), 1u);
-    popups.fakeAds->reward[0](ads::AdsResult::Watched);
+    vm->NativeExit();
     Frames(30);
-    ASSERT_EQ(machine->requests.size(), 1u);
-    EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::OpenAddonPage);
-    EXPECT_EQ(std::any_cast<int>(machine->requests[0].param), 6);
+    EXPECT_FALSE(popups.hub->CurrentPopup);
+    EXPECT_TRUE(vm->CanExit());
+    EXPECT_TRUE(popups.fakeAds->inter.empty());
+    EXPECT_TRUE(machine->requests.empty());
+
+    // Once the watch button was used, whatever the rewarded ad answers, the page goes on.
+    for (auto result : {ads::AdsResult::Watched, ads::AdsResult::NotWatched, ads::AdsResult::NotReady,
+                        ads::AdsResult::Error}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        machine->requests.clear();
+        popups.fakeAds->reward.clear();
+        if (!vm) Enter(Pair(6, ScreenViewModelMap::AddonList), RewardAdType::RewardAd);
+        Tap("installButton");
+        Frames(2);
+        ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::AdsDialogBoxPopup>());
+        TapOnPopup("watchAdsButton");
+        Frames(2);
+        ASSERT_EQ(popups.fakeAds->reward.size(), 1u);
+        popups.fakeAds->reward[0](result);
+        Frames(30);
+        ASSERT_EQ(machine->requests.size(), 1u);
+        EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::OpenAddonPage);
+        EXPECT_EQ(std::any_cast<int>(machine->requests[0].param), 6);
+        EndVisit();
+        vm->Dispose();
+        vm.reset();
+    }
 }
 
 TEST_F(AddonScreenTest, EachVisitDrawsItsAdWithEvenOdds) {

@@ -183,6 +183,30 @@ TEST_F(ListScreensTest, TheAddonListShowsEveryAddonAndATapOpensItsPageWithThisSc
     EXPECT_EQ(pool->NumActive(), 0);  // every card went back to the pool
 }
 
+TEST_F(ListScreensTest, AFailingIdQueryOrFillLeavesTheListEmptyLogsAndBackStillWorks) {
+    struct Case {
+        const char* breakage;
+        const char* logged;
+    };
+    // The first breaks the id query itself, the second only the card data read after it.
+    for (const Case c : {Case{"ALTER TABLE Addon RENAME TO Gone", "no such table: Addon"},
+                         Case{"ALTER TABLE Gone RENAME TO Addon; ALTER TABLE Addon DROP COLUMN Versions",
+                              "no such column: Versions"}}) {
+        SCOPED_TRACE(c.breakage);
+        provider->ObjectsListCommandExecutor()->ExecuteNonQuery(testsupport::TestCatalogue::Sql(c.breakage));
+        engine::LogCapture log;
+        machine->requests.clear();
+        auto vm = Enter<screens::AddonListScreenViewModel>();
+        EXPECT_EQ(Cards(), "");
+        EXPECT_EQ(log.Count(engine::LogLevel::Exception, c.logged), 1);
+        View<screens::AddonListScreenView>().backButton->Press();
+        ASSERT_EQ(machine->requests.size(), 1u);
+        EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::MainMenu);
+        vm->Dispose();
+        Frame();
+    }
+}
+
 TEST_F(ListScreensTest, BackPlaysOneInterstitialThenReturnsToTheMainMenu) {
     auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
     vm->NativeExit();
@@ -220,7 +244,7 @@ TEST_F(ListScreensTest, FavouritesListInTheirOrderAndTheTextFadesInWhenTheLastIs
     EXPECT_TRUE(Scroll().AdCards().empty());
 }
 
-TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKept) {
+TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKeptAndTheTextShowsWhenNoneAreLeft) {
     engine::LogCapture log;
     for (int id : {3, 42, 1}) favorites->AddToFavorites(id);
     auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
@@ -233,6 +257,13 @@ TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKept) {
     // Only gone ones: the no-favourites text shows.
     favorites->SetFavoriteAddons({42, 43});
     auto again = Enter<screens::FavoriteAddonsScreenViewModel>();
+    EXPECT_EQ(Cards(), "");
+    EXPECT_TRUE(View<screens::FavoriteAddonsScreenView>().noFavoritesText->gameObject().activeSelf());
+    again->Dispose();
+
+    // None saved at all: the text shows as well.
+    favorites->SetFavoriteAddons({});
+    auto none = Enter<screens::FavoriteAddonsScreenViewModel>();
     EXPECT_EQ(Cards(), "");
     EXPECT_TRUE(View<screens::FavoriteAddonsScreenView>().noFavoritesText->gameObject().activeSelf());
 }

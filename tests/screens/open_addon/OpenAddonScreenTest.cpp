@@ -297,6 +297,14 @@ TEST_F(OpenAddonScreenTest, BackDuringTheCopyAsksAndEitherKeepsCopyingOrLeavesQu
     vm->NativeExit();  // the back key: the same question
     Frames(2);
     ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::LoadingQuitDialogPopup>());
+    TapOnPopup("closeButton");  // stay again: the back key stays spent for this visit
+    Frames(5);
+    EXPECT_TRUE(model->IsLoading());
+    EXPECT_FALSE(vm->CanExit());
+
+    Tap("backButton");
+    Frames(2);
+    ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::LoadingQuitDialogPopup>());
     TapOnPopup("closePageButton");  // leave
     RunUntil([&] { return !model->IsLoading(); });
     Frames(10);
@@ -327,6 +335,56 @@ TEST_F(OpenAddonScreenTest, AfterTheCopyBackGoesStraightToOneAdAndBackToAddonsTo
     popups.fakeAds->inter[0](ads::AdsResult::Watched);
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonPage);
+}
+
+TEST_F(OpenAddonScreenTest, BackToAddonsGoesToTheListWithoutAnAd) {
+    Enter(2);
+    FinishCopy(LoadStatus::Success);
+    Tap("backToAddons");
+    Frames(2);
+    EXPECT_TRUE(popups.fakeAds->inter.empty());
+    ASSERT_EQ(machine->requests.size(), 1u);
+    EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonList);
+    EXPECT_TRUE(entering.IsCompleted());
+}
+
+TEST_F(OpenAddonScreenTest, DisposingTheScreenCancelsARunningCopy) {
+    Enter(4);
+    ASSERT_TRUE(loader->running);
+    vm->Dispose();
+    vm.reset();
+    Frames(30);
+    EXPECT_FALSE(loader->running);  // the copy saw its cancellation and stopped
+    EXPECT_TRUE(toaster->shown.empty());
+    EXPECT_FALSE(popups.hub->CurrentPopup);
+}
+
+TEST_F(OpenAddonScreenTest, WithOnlyTheBarOrOnlyThePercentageTheDisplayTakesASecond) {
+    for (const char* missing : {"progressValueText", "progressBar"}) {
+        SCOPED_TRACE(missing);
+        engine::GameObject* widget = nullptr;
+        for (int i = 0; i < viewTemplate->childCount(); ++i)
+            if (viewTemplate->GetChild(i)->name() == missing) widget = viewTemplate->GetChild(i);
+        ASSERT_NE(widget, nullptr);
+        widget->SetName("unused");  // the copy's optional widget stays empty
+        Enter(1);
+        ASSERT_EQ(static_cast<bool>(view->progressBar), std::string(missing) != "progressBar");
+        ASSERT_EQ(static_cast<bool>(view->progressValueText), std::string(missing) != "progressValueText");
+        // Half the copy is 0.3775 on the display: about half of it after half a second, all after one.
+        auto shown = [&] {
+            return view->progressBar ? view->progressBar->fillAmount()
+                                     : std::stof(view->progressValueText->text()) / 100.f;
+        };
+        Frames(31);
+        EXPECT_GT(shown(), 0.12f);
+        EXPECT_LT(shown(), 0.26f);
+        Frames(35);
+        EXPECT_NEAR(shown(), 0.3775f, 0.011f);
+        EndVisit();
+        vm->Dispose();
+        vm.reset();
+        widget->SetName(missing);
+    }
 }
 
 TEST_F(OpenAddonScreenTest, RateAndShareUseTheStorePage) {

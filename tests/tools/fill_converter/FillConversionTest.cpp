@@ -48,10 +48,10 @@ TEST(FillConversion, ConvertsAddonsAndCategoriesInNaturalOrder) {
               "house\r\n");
     WriteFile(one / "ВЕРСИИ.txt", "1.20\r\n1.21");
     WriteFile(one / "КАТЕГОРИИ.txt", "10, 2");
-    WriteFile(one / "СКР" / "10.png", "screen 10");
+    WriteFile(one / "СКР" / "10.png", Png("screen 10"));
     WriteFile(one / "СКР" / "anim.gif", "gif");
     WriteFile(one / "СКР" / "clip.webp", "webp");
-    WriteFile(one / "СКР" / "shot.GIF", "kept: the extension test is case-sensitive");
+    WriteFile(one / "СКР" / "shot.GIF", Png("kept: the extension test is case-sensitive"));
     fs::rename(one / "1.mcpack", one / "1.mcpack.zip");
     WritePackage(one / "world.mcworld", "world");
     WriteFile(fill.Addon("2") / "ВЕРСИИ.txt", "");
@@ -96,7 +96,7 @@ TEST(FillConversion, ConvertsAddonsAndCategoriesInNaturalOrder) {
     EXPECT_EQ(ListArchive(fill.Addon("1") / "world.mcworld").names,
               (std::vector<std::string>{"manifest.json"}));
 
-    EXPECT_EQ(ReadFile(fill.Output() / "addons/1/scr/10.png"), "screen 10");
+    EXPECT_EQ(ReadFile(fill.Output() / "addons/1/scr/10.png"), Png("screen 10"));
     EXPECT_FALSE(fs::exists(fill.Output() / "addons/1/scr/anim.gif"));
     EXPECT_TRUE(fs::is_directory(fill.Output() / "categories/2"));
     EXPECT_TRUE(fs::is_empty(fill.Output() / "categories/2"));
@@ -233,6 +233,12 @@ std::vector<FailureCase> FailureCases() {
          inAddon1([](const TestFill& f) {
              return "В папке " + At(f, "АДДОНЫ/1/СКР") + " нет скринов, кроме анимаций .gif и .webp";
          })},
+        {"screenshot that is no picture",
+         [](TestFill& f) { WriteFile(f.Addon("1") / "СКР" / "2.png", "<html>not a picture</html>"); },
+         inAddon1([](const TestFill& f) {
+             return "Файл " + At(f, "АДДОНЫ/1/СКР/2.png") +
+                    " не картинка: скрины должны быть в формате PNG или JPEG";
+         })},
         {"no package",
          [](TestFill& f) {
              fs::remove(f.Addon("1") / "1.mcpack");
@@ -287,8 +293,8 @@ std::vector<FailureCase> FailureCases() {
          }},
         {"output folder missing", [](TestFill& f) { fs::remove_all(f.Output()); },
          [](const TestFill& f) {
-             return Lines{"Cannot create the database file " + f.Database().string() +
-                          ": No such file or directory"};
+             return Lines{"Cannot create the database file " +
+                          (f.Output() / ".objectsList.db.part").string() + ": No such file or directory"};
          }},
     };
 }
@@ -308,7 +314,7 @@ TEST(FillConversion, EveryFailureEndsTheRunWithItsMessage) {
 
 TEST(FillConversion, ReportsTheFirstFailureInFolderOrder) {
     // The files of add-ons 2 and 3 are converted while the rows of add-on 1 are written; add-on 1's failure
-    // wins, and no row of a later add-on is written.
+    // wins.
     TestFill fill;
     fill.AddAddon("1");
     fill.AddAddon("2");
@@ -319,7 +325,6 @@ TEST(FillConversion, ReportsTheFirstFailureInFolderOrder) {
               (Lines{"В папке 1 проблема.",
                      "SQLite error (constraint failed): UNIQUE constraint failed: AddonCategory.AddonId, "
                      "AddonCategory.CategoryId"}));
-    EXPECT_EQ(fill.Query("SELECT Id FROM Addon"), (Rows{{"1"}}));
     EXPECT_EQ(fill.DescriptorsOpenAfterRun, 0);
 
     TestFill later;
@@ -328,24 +333,26 @@ TEST(FillConversion, ReportsTheFirstFailureInFolderOrder) {
     fs::remove_all(later.Addon("2") / "СКР");
     EXPECT_EQ(later.Convert(), (Lines{"В папке 2 проблема.",
                                       "Папки " + (later.Addon("2") / "СКР").string() + " не существует"}));
-    EXPECT_EQ(later.Query("SELECT Id FROM Addon"), (Rows{{"1"}}));
 }
 
-TEST(FillConversion, KeepsWhatWasWrittenBeforeAFailure) {
+TEST(FillConversion, AFailedRunLeavesNoCatalogueButKeepsTheFilesItCopied) {
+    // Add-on 1 was written whole when add-on 2 failed: a catalogue of add-on 1 alone would pass every
+    // check of the app and show half the fill.
     TestFill fill;
     fill.AddAddon("1");
     fill.AddAddon("2");
     WriteFile(fill.Addon("2") / "ОПИСАНИЕ.txt", "ru\n\n\nТолько русский");
     ASSERT_EQ(fill.Convert().size(), 1u);
-    // The locale check runs after every add-on was written.
-    EXPECT_EQ(fill.Query("SELECT Id FROM Addon"), (Rows{{"1"}, {"2"}}));
+    EXPECT_TRUE(fs::exists(fill.Output() / "addons/1/icon.png"));
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(fill.Output()), fs::directory_iterator()),
+              std::vector<fs::path>{fill.Output() / "addons"});
 
-    TestFill missingLocales;
-    missingLocales.AddAddon("1");
-    fs::remove(missingLocales.Locales());
-    ASSERT_EQ(missingLocales.Convert().size(), 1u);
-    // The tables were dropped before the list was read, so none is left.
-    EXPECT_EQ(missingLocales.Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), (Rows{{"0"}}));
+    // A run that succeeds replaces the catalogue of an earlier one.
+    TestFill again;
+    again.AddAddon("1");
+    WriteFile(again.Database(), "an older catalogue");
+    ASSERT_EQ(again.Convert(), Lines{});
+    EXPECT_EQ(again.Query("SELECT COUNT(*) FROM Addon"), (Rows{{"1"}}));
 }
 
 TEST(FillConversion, ASecondRunIntoTheSameOutputFailsAtItsFirstCopy) {

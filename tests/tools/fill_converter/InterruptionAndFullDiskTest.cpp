@@ -78,7 +78,7 @@ TEST(FileFaults, AFullDiskIsSaidInRussianWithTheFileAndLeavesNoPartialFile) {
     // Screenshots too large for the room left: the copy runs out of space part-way through one.
     TestFill fill;
     fill.AddAddon("1");
-    const std::string screen(96 * 1024, 's');
+    const std::string screen = Png(std::string(96 * 1024, 's'));
     WriteFile(fill.Addon("1") / "СКР" / "1.png", screen);
     WriteFile(fill.Addon("1") / "СКР" / "2.png", screen);
     testsupport::SmallTmpfs disk(fill.Output(), 160 * 1024);
@@ -123,6 +123,42 @@ void AddSlowAddons(TestFill& fill, int count) {
     }
 }
 
+// Starts the program on the fill with its temporary folder elsewhere, output and errors discarded.
+pid_t StartTool(const TestFill& fill, const fs::path& temporary) {
+    // Everything the child needs is made before the fork: a child of a process with threads may not
+    // allocate.
+    const std::string tool = APP_BINARY_DIR "/bin/fill_converter";
+    const std::string locales = fill.Locales().string();
+    const std::string input = fill.Fill().string();
+    const std::string output = fill.Output().string();
+    const std::string temporaryVariable = "TMPDIR=" + temporary.string();
+    const char* arguments[] = {"fill_converter", "--quiet",      "--locales", locales.c_str(),
+                               input.c_str(),    output.c_str(), nullptr};
+    const char* environment[] = {temporaryVariable.c_str(), nullptr};
+    const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        ::execve(tool.c_str(), const_cast<char* const*>(arguments), const_cast<char* const*>(environment));
+        ::_exit(127);
+    }
+    ::close(quiet);
+    return child;
+}
+
+// Until the packing is under way: the run's shared folder exists and a few add-ons are done.
+bool WaitUntilPacking(const TestFill& fill, const fs::path& temporary) {
+    for (int i = 0; i < 20000; ++i) {
+        std::error_code error;
+        const auto done =
+            std::distance(fs::directory_iterator(fill.Output() / "addons", error), fs::directory_iterator());
+        if (!error && done >= 3 && !fs::is_empty(temporary, error)) return true;
+        ::usleep(200);
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(FileFaults, AnInterruptedRunRemovesItsTemporaryFoldersAndPartialArchivesAndEndsByTheSignal) {
@@ -130,36 +166,9 @@ TEST(FileFaults, AnInterruptedRunRemovesItsTemporaryFoldersAndPartialArchivesAnd
         TestFill fill;
         AddSlowAddons(fill, 24);
         testsupport::TempFolder temporary;
-        // Everything the child needs is made before the fork: a child of a process with threads may
-        // not allocate.
-        const std::string tool = APP_BINARY_DIR "/bin/fill_converter";
-        const std::string locales = fill.Locales().string();
-        const std::string input = fill.Fill().string();
-        const std::string output = fill.Output().string();
-        const std::string temporaryVariable = "TMPDIR=" + temporary.path().string();
-        const char* arguments[] = {"fill_converter", "--quiet",      "--locales", locales.c_str(),
-                                   input.c_str(),    output.c_str(), nullptr};
-        const char* environment[] = {temporaryVariable.c_str(), nullptr};
-        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        const pid_t child = ::fork();
+        const pid_t child = StartTool(fill, temporary.path());
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::dup2(quiet, STDOUT_FILENO);
-            ::dup2(quiet, STDERR_FILENO);
-            ::execve(tool.c_str(), const_cast<char* const*>(arguments),
-                     const_cast<char* const*>(environment));
-            ::_exit(127);
-        }
-        ::close(quiet);
-        // Until the packing is under way: the run's shared folder exists and a few add-ons are done.
-        bool packing = false;
-        for (int i = 0; i < 20000 && !packing; ++i) {
-            std::error_code error;
-            const auto done = std::distance(fs::directory_iterator(fill.Output() / "addons", error),
-                                            fs::directory_iterator());
-            packing = !error && done >= 3 && !fs::is_empty(temporary.path(), error);
-            if (!packing) ::usleep(200);
-        }
+        const bool packing = WaitUntilPacking(fill, temporary.path());
         ::kill(child, signal);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -168,10 +177,40 @@ TEST(FileFaults, AnInterruptedRunRemovesItsTemporaryFoldersAndPartialArchivesAnd
         EXPECT_EQ(WTERMSIG(status), signal);
         EXPECT_EQ(Everything(temporary.path()), std::vector<std::string>{}) << signal;
         EXPECT_EQ(PartialWrites(fill.Output()), std::vector<std::string>{}) << signal;
+        EXPECT_FALSE(fs::exists(fill.Database())) << signal;
         for (const auto& name : Everything(fill.Output())) {
             if (fs::path(name).extension() == ".mcaddon") {
                 EXPECT_TRUE(ReadableArchive(fill.Output() / name)) << name;
             }
         }
     }
+}
+
+TEST(FileFaults, AKilledRunLeavesNoCatalogueAndTheNextRunRemovesItsScratchFolder) {
+    TestFill fill;
+    AddSlowAddons(fill, 24);
+    TestFill next;
+    next.AddAddon("1");
+    TemporaryFolderRedirect temporary;
+    const fs::path temporaryPath = fs::temp_directory_path();
+    const pid_t child = StartTool(fill, temporaryPath);
+    ASSERT_GE(child, 0);
+    const bool packing = WaitUntilPacking(fill, temporaryPath);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(packing) << "the run never started packing";
+    // Rows of a few add-ons were written; none stands under the catalogue's name.
+    EXPECT_FALSE(fs::exists(fill.Database()));
+    const auto left = Everything(temporaryPath);
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left.front().rfind("fill_converter-" + std::to_string(child) + "-", 0), 0u) << left.front();
+
+    // What the next run must leave: the folder of a live run (this process) and one it cannot judge.
+    const std::string live = "fill_converter-" + std::to_string(::getpid()) + "-live00";
+    fs::create_directories(temporaryPath / live / "addon-x");
+    fs::create_directories(temporaryPath / "fill_converter-older0");
+    ASSERT_EQ(next.Convert(), Lines{});
+    EXPECT_EQ(Everything(temporaryPath),
+              (std::vector<std::string>{live, live + "/addon-x", "fill_converter-older0"}));
 }

@@ -211,3 +211,123 @@ TEST(PackageChecks, AreWarningsCountedInTheSummaryAndErrorsWithStrict) {
     EXPECT_TRUE(run.errLines.empty());
     EXPECT_NE(run.out.find(", предупреждений 0\n"), std::string::npos) << run.out;
 }
+
+namespace {
+
+// A zip archive built in memory with libzip, its entries deflated.
+std::string DeflatedZip(const Entries& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    zip_source_keep(target);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+    }
+    zip_close(archive);
+    zip_source_open(target);
+    zip_source_seek(target, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(target);
+    zip_source_seek(target, 0, SEEK_SET);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    zip_source_read(target, bytes.data(), bytes.size());
+    zip_source_close(target);
+    zip_source_free(target);
+    zip_error_fini(&error);
+    return bytes;
+}
+
+void PutLittle32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+}
+
+std::uint16_t Little16(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+// Makes the local and central headers of every entry claim `size` bytes unpacked: a header that lies.
+std::string ClaimingSize(std::string bytes, std::uint32_t size) {
+    for (std::size_t at = 0; at + 46 <= bytes.size(); ++at) {
+        if (bytes.compare(at, 4, "PK\x03\x04") == 0) PutLittle32(bytes, at + 22, size);
+        if (bytes.compare(at, 4, "PK\x01\x02") == 0) {
+            PutLittle32(bytes, at + 24, size);
+            at += 45 + Little16(bytes, at + 28);
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TEST(PackageChecks, EntriesThatLeadOutOfThePackageAreUnsafe) {
+    testsupport::TempFolder folder;
+    struct Case {
+        std::string name;
+        Entries entries;
+        std::vector<std::string> unsafe;
+    };
+    const std::vector<Case> cases = {
+        {"a.mcpack", {{"manifest.json", kGood}, {"../../x", "x"}}, {"запись \"../../x\""}},
+        {"a.mcpack", {{"manifest.json", kGood}, {"/abs", "x"}}, {"запись \"/abs\""}},
+        {"a.mcpack", {{"manifest.json", kGood}, {"a/../../b", "x"}}, {"запись \"a/../../b\""}},
+        {"a.mcpack", {{"manifest.json", kGood}, {"a\\..\\..\\b", "x"}}, {"запись \"a\\..\\..\\b\""}},
+        {"w.mcworld", {{"level.dat", "\x0a"}, {"db/../../up", "x"}}, {"запись \"db/../../up\""}},
+        // Inside a nested pack, named with its path.
+        {"a.mcaddon",
+         {{"RP.mcpack", ZipBytes(folder, {{"manifest.json", kGood}, {"../evil", "x"}})}},
+         {"RP.mcpack: запись \"../evil\""}},
+        // Staying inside is fine, whatever the dots.
+        {"a.mcpack", {{"manifest.json", kGood}, {"a/../b", "x"}, {"./c", "x"}, {"..d/e..", "x"}}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto result = PackageChecker::CheckData(c.name, ZipBytes(folder, c.entries));
+        ASSERT_EQ(result.unsafe.size(), c.unsafe.size()) << c.entries.back().first;
+        for (std::size_t i = 0; i < c.unsafe.size(); ++i)
+            EXPECT_EQ(result.unsafe[i].rfind(c.unsafe[i], 0), 0u) << result.unsafe[i];
+    }
+
+    // The conversion refuses such a package, with or without --strict.
+    TestFill fill;
+    fill.AddAddon("1");
+    WriteZip(fill.Addon("1") / "slip.mcpack", {{"manifest.json", ManifestFor("slip")}, {"../../x", "x"}});
+    EXPECT_EQ(fill.Convert(),
+              (Lines{"В папке 1 проблема.", "Пакет " + (fill.Addon("1") / "slip.mcpack").string() +
+                                                ": запись \"../../x\" ведёт за пределы пакета"}));
+}
+
+TEST(PackageChecks, SizesInTheHeaderAreCheckedBeforeReadingAndReadingStopsAtThem) {
+    const std::string manifest = kGood + std::string(2 << 20, ' ');  // 2 MB, mostly spaces
+    // A 4 GB claim in a package of a few KB: refused before anything is allocated.
+    const auto claims = PackageChecker::CheckData(
+        "a.mcpack", ClaimingSize(DeflatedZip({{"manifest.json", kGood}}), 0xFFFFFF00u));
+    ASSERT_EQ(claims.problems.size(), 1u) << Joined(claims.problems);
+    EXPECT_EQ(
+        claims.problems[0],
+        "manifest.json не читается: по заголовку архива в нём 4096.0 МБ, а проверяется не больше 1.0 МБ");
+    // An honest header over the limit: the same, and no inflating.
+    const auto big = PackageChecker::CheckData("a.mcpack", DeflatedZip({{"manifest.json", manifest}}));
+    ASSERT_EQ(big.problems.size(), 1u) << Joined(big.problems);
+    EXPECT_NE(big.problems[0].find("в нём 2.0 МБ, а проверяется не больше 1.0 МБ"), std::string::npos)
+        << big.problems[0];
+    // A header that says less than the stream holds: reading stops at what it says.
+    const auto less =
+        PackageChecker::CheckData("a.mcpack", ClaimingSize(DeflatedZip({{"manifest.json", manifest}}), 100));
+    ASSERT_EQ(less.problems.size(), 1u) << Joined(less.problems);
+    EXPECT_EQ(less.problems[0].rfind("manifest.json: не читается как JSON", 0), 0u) << less.problems[0];
+    // A bomb inside an add-on: a nested pack that unpacks to far more than the limit, with an honest or
+    // a lying header.
+    PackageChecker::Limits small;
+    small.nestedPackageBytes = 1 << 20;
+    const std::string bomb = DeflatedZip({{"RP.mcpack", std::string(8 << 20, '\0')}});
+    const auto honest = PackageChecker::CheckData("a.mcaddon", bomb, small);
+    ASSERT_EQ(honest.problems.size(), 1u) << Joined(honest.problems);
+    EXPECT_NE(honest.problems[0].find("RP.mcpack не читается: по заголовку архива в нём 8.0 МБ"),
+              std::string::npos)
+        << honest.problems[0];
+    const auto lying = PackageChecker::CheckData("a.mcaddon", ClaimingSize(bomb, 4096), small);
+    ASSERT_EQ(lying.problems.size(), 1u) << Joined(lying.problems);
+    EXPECT_EQ(lying.problems[0], "RP.mcpack: не читается как zip-архив: Not a zip archive");
+}

@@ -34,6 +34,12 @@ inline std::string RuEn(const std::string& ru, const std::string& en) {
     return "ru\n\n\n" + ru + "\n\n---\nen\n\n\n" + en + "\n";
 }
 
+// Bytes that start as a PNG picture does, followed by the text: enough for the converter, which looks
+// at a screenshot's first bytes only.
+inline std::string Png(const std::string& text) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + text;
+}
+
 // A uuid made from a text, the same for the same text.
 inline std::string UuidFor(const std::string& text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -81,13 +87,14 @@ inline ArchiveListing ListArchive(const fs::path& file) {
     return listing;
 }
 
-// Descriptors of this process open on the file.
-inline int OpenDescriptorsOn(const fs::path& file) {
+// Descriptors of this process open on a file in the folder or below it (removed files included).
+inline int OpenDescriptorsUnder(const fs::path& folder) {
     int count = 0;
     std::error_code error;
+    const std::string prefix = folder.string() + "/";
     for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
         std::error_code linkError;
-        if (fs::read_symlink(entry.path(), linkError) == file) ++count;
+        if (fs::read_symlink(entry.path(), linkError).string().rfind(prefix, 0) == 0) ++count;
     }
     return count;
 }
@@ -113,8 +120,8 @@ public:
         WriteFile(folder / "ОПИСАНИЕ.txt",
                   RuEn("Аддон " + name + "\nОписание " + name, "Addon " + name + "\nAbout " + name));
         WriteFile(folder / "icon.png", "icon of " + name);
-        WriteFile(folder / "СКР" / "1.png", "screen 1");
-        WriteFile(folder / "СКР" / "2.png", "screen 2");
+        WriteFile(folder / "СКР" / "1.png", Png("screen 1"));
+        WriteFile(folder / "СКР" / "2.png", Png("screen 2"));
         WritePackage(folder / (name + ".mcpack"), name);
     }
 
@@ -131,7 +138,7 @@ public:
         auto task = converter->Convert();
         engine::RunUntil(loop, [&] { return task.IsCompleted(); });
         // Taken while the converter still lives: its executor must be closed on every path.
-        DescriptorsOpenAfterRun = OpenDescriptorsOn(Database());
+        DescriptorsOpenAfterRun = OpenDescriptorsUnder(Output());
         return fill_converter::ErrorChain::Lines(task.Error());
     }
 

@@ -40,7 +40,7 @@ engine::Task<void> AddonsConverter::Convert() {
     FileOperations::CreateFolder(convertedAddons);
 
     // One private folder for packing serves every add-on of the run; it goes when the run ends.
-    const auto scratch = std::make_shared<TemporaryFolder>("fill_converter-");
+    const auto scratch = TemporaryFolder::ForThisRun();
     const auto sorted = ElementsSorterByNaturalName::SortByNaturalNumber(folders);
     std::vector<std::shared_ptr<AddonFilesConverter>> converters;
     for (const fs::path folder : sorted) {

@@ -1,5 +1,9 @@
 #include "tools/fill_converter/addons/ImagesConverter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 
 #include "catalogue/FillFileNames.h"
@@ -9,6 +13,23 @@
 
 namespace fill_converter::addons {
 namespace fs = std::filesystem;
+
+bool ImagesConverter::IsPicture(const fs::path& file) {
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr unsigned char kJpeg[] = {0xFF, 0xD8, 0xFF};
+    unsigned char head[sizeof kPng] = {};
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof head)) {
+        const ssize_t n = ::read(descriptor, head + got, sizeof head - static_cast<std::size_t>(got));
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(descriptor);
+    return (got >= static_cast<ssize_t>(sizeof kPng) && std::memcmp(head, kPng, sizeof kPng) == 0) ||
+           (got >= static_cast<ssize_t>(sizeof kJpeg) && std::memcmp(head, kJpeg, sizeof kJpeg) == 0);
+}
 
 std::vector<fs::path> ImagesConverter::RemoveInvalidImages(const std::vector<fs::path>& screens) {
     std::vector<fs::path> kept;
@@ -31,7 +52,13 @@ std::vector<fs::path> ImagesConverter::GetImages(const fs::path& pathToAddonFill
         throw engine::FileNotFound("В папке " + screens.string() +
                                    " нет скринов, кроме анимаций .gif и .webp");
     std::vector<std::string> paths;
-    for (const auto& file : kept) paths.push_back(file.string());
+    for (const auto& file : kept) {
+        // A name proves nothing: what the app cannot decode shows as a broken screenshot.
+        if (!IsPicture(file))
+            throw engine::ArgumentError("Файл " + file.string() +
+                                        " не картинка: скрины должны быть в формате PNG или JPEG");
+        paths.push_back(file.string());
+    }
     std::vector<fs::path> sorted;
     for (auto& path : ElementsSorterByNaturalName::SortByNaturalNumber(paths))
         sorted.emplace_back(std::move(path));

@@ -1,6 +1,7 @@
 #pragma once
 // An add-on's screenshots: the files of its "СКР" folder except .gif and .webp ones, in natural order,
-// copied under their own names into the converted folder's "scr".
+// copied under their own names into the converted folder's "scr". Each must be a PNG or JPEG picture by
+// its content.
 
 #include <filesystem>
 #include <vector>
@@ -14,6 +15,8 @@ public:
         const std::filesystem::path& pathToAddonFillFolder,
         const std::filesystem::path& pathToConvertedAddonFolder);
     static std::vector<std::filesystem::path> GetImages(const std::filesystem::path& pathToAddonFillFolder);
+    // Whether the file starts like a PNG or a JPEG picture.
+    static bool IsPicture(const std::filesystem::path& file);
     // Drops animations (".gif", ".webp"; the test is case-sensitive).
     static std::vector<std::filesystem::path> RemoveInvalidImages(
         const std::vector<std::filesystem::path>& screens);

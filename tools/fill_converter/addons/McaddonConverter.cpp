@@ -51,7 +51,7 @@ void McaddonConverter::CompressToOneFile(const std::vector<fs::path>& addonPathe
     // inside the run's shared folder when there is one (several add-ons are packed at once), else in the
     // system's temporary folder. Removed with what it holds, whatever happens.
     const auto folder = scratch ? std::make_shared<TemporaryFolder>("addon-", scratch->Path())
-                                : std::make_shared<TemporaryFolder>("fill_converter-");
+                                : TemporaryFolder::ForThisRun();
     std::vector<fs::path> copies;
     for (const auto& package : addonPathesToCompress) {
         const fs::path copy = folder->Path() / package.filename();

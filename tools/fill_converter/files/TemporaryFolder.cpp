@@ -1,8 +1,14 @@
 #include "tools/fill_converter/files/TemporaryFolder.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -35,6 +41,52 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix, const std::filesyste
     InterruptCleanup::Register(_path);
 }
 
+std::shared_ptr<TemporaryFolder> TemporaryFolder::ForThisRun() {
+    auto folder =
+        std::make_shared<TemporaryFolder>(std::string(kRunPrefix) + std::to_string(::getpid()) + "-");
+    // The lock is released by the system however the process ends; a folder left unlocked with its
+    // process gone is abandoned.
+    folder->_lock = ::open(folder->_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder->_lock >= 0 && ::flock(folder->_lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(folder->_lock);
+        folder->_lock = -1;
+    }
+    return folder;
+}
+
+void TemporaryFolder::RemoveAbandonedRunFolders() {
+    std::error_code error;
+    const auto root = std::filesystem::temp_directory_path(error);
+    if (error) return;
+    const std::string prefix = kRunPrefix;
+    for (std::filesystem::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        // kRunPrefix, the process id, "-": folders of other kinds or of older runs are not ours to judge.
+        const char* digits = name.data() + prefix.size();
+        const char* nameEnd = name.data() + name.size();
+        pid_t pid = 0;
+        const auto [after, parseError] = std::from_chars(digits, nameEnd, pid);
+        if (parseError != std::errc() || after == digits || after == nameEnd || *after != '-' || pid <= 0)
+            continue;
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        // A process of another pid namespace may still hold it.
+        const int lock = ::open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (lock < 0) continue;
+        if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code removeError;
+            std::filesystem::remove_all(it->path(), removeError);
+            if (removeError)
+                engine::Log::Warning("Cannot remove the abandoned temporary folder " + it->path().string() +
+                                     ": " + removeError.message());
+        }
+        ::close(lock);
+    }
+}
+
 TemporaryFolder::~TemporaryFolder() {
     std::error_code error;
     std::filesystem::remove_all(_path, error);
@@ -42,6 +94,7 @@ TemporaryFolder::~TemporaryFolder() {
         auto guard = InterruptCleanup::Guard();
         InterruptCleanup::Unregister(_path);
     }
+    if (_lock >= 0) ::close(_lock);
     if (error)
         engine::Log::Warning("Cannot remove the temporary folder " + _path.string() + ": " + error.message());
 }

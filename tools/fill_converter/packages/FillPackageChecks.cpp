@@ -1,5 +1,6 @@
 #include "tools/fill_converter/packages/FillPackageChecks.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "tools/fill_converter/ConversionProgress.h"
 #include "tools/fill_converter/addons/McaddonConverter.h"
@@ -11,8 +12,17 @@ FillPackageChecks::FillPackageChecks(std::shared_ptr<ConversionProgress> progres
 
 FillPackageChecks::FolderResults FillPackageChecks::CheckFolder(const std::filesystem::path& addonFolder) {
     FolderResults results;
-    for (const auto& package : addons::McaddonConverter::GetAddonsPathes(addonFolder))
-        results.emplace_back(package.filename().string(), PackageChecker::Check(package));
+    for (const auto& package : addons::McaddonConverter::GetAddonsPathes(addonFolder)) {
+        auto result = PackageChecker::Check(package);
+        // The game would unpack such an entry outside its own folder: never shipped, strict or not.
+        if (!result.unsafe.empty()) {
+            std::string message = "Пакет " + package.string() + ": " + result.unsafe.front();
+            if (result.unsafe.size() > 1)
+                message += " (и ещё таких записей: " + std::to_string(result.unsafe.size() - 1) + ")";
+            throw engine::ArgumentError(message);
+        }
+        results.emplace_back(package.filename().string(), std::move(result));
+    }
     return results;
 }
 

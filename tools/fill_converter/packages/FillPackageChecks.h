@@ -3,7 +3,8 @@
 // worker that converts the folder, and reported on the main thread in folder order, one log line a
 // problem: "В папке <add-on>, пакет <file>: <what is wrong>". A pack whose header uuid an earlier
 // add-on's pack already has is a problem too. Problems are warnings, errors when strict; either way
-// they are counted in the progress. Nothing of the output depends on them.
+// they are counted in the progress. Nothing of the output depends on them, except that a package with an
+// entry that leads out of its folder fails its add-on folder.
 
 #include <filesystem>
 #include <map>
@@ -27,7 +28,8 @@ public:
 
     explicit FillPackageChecks(std::shared_ptr<ConversionProgress> progress);
 
-    // Safe on any thread: reads only. The folder's packages as the conversion picks them.
+    // Safe on any thread: reads only. The folder's packages as the conversion picks them. Throws
+    // engine::ArgumentError naming the package when one holds an entry that leads out of it.
     static FolderResults CheckFolder(const std::filesystem::path& addonFolder);
     // On the main thread, in folder order.
     void Report(const std::string& addonFolderName, const FolderResults& results);

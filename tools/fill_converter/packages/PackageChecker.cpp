@@ -3,9 +3,11 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "tools/fill_converter/files/ZipArchiveWriter.h"
 #include "tools/fill_converter/packages/ManifestChecker.h"
@@ -50,11 +52,26 @@ std::vector<std::string> EntryNames(zip_t* archive) {
     return names;
 }
 
-std::optional<std::string> ReadEntry(zip_t* archive, const std::string& name, std::string& failure) {
+std::string Megabytes(zip_uint64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f МБ", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text;
+}
+
+// The entry's bytes, at most `limit` of them. The size in the archive's header is checked before anything
+// is read or allocated, and no more than that size is read, so a header or a stream that lies costs no
+// more than the limit.
+std::optional<std::string> ReadEntry(zip_t* archive, const std::string& name, zip_uint64_t limit,
+                                     std::string& failure) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
         failure = zip_error_strerror(zip_get_error(archive));
+        return std::nullopt;
+    }
+    if (stat.size > limit) {
+        failure = "по заголовку архива в нём " + Megabytes(stat.size) + ", а проверяется не больше " +
+                  Megabytes(limit);
         return std::nullopt;
     }
     zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
@@ -63,14 +80,42 @@ std::optional<std::string> ReadEntry(zip_t* archive, const std::string& name, st
         return std::nullopt;
     }
     std::string data(static_cast<std::size_t>(stat.size), '\0');
-    const zip_int64_t read = data.empty() ? 0 : zip_fread(file, data.data(), data.size());
-    if (read < 0 || static_cast<std::size_t>(read) != data.size()) {
-        failure = zip_error_strerror(zip_file_get_error(file));
+    std::size_t got = 0;
+    while (got < data.size()) {
+        const zip_int64_t read = zip_fread(file, data.data() + got, data.size() - got);
+        if (read <= 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    if (got != data.size()) {
+        const zip_error_t* error = zip_file_get_error(file);
+        failure = zip_error_code_zip(error) != ZIP_ER_OK ? zip_error_strerror(zip_file_get_error(file))
+                                                         : "данных меньше, чем сказано в заголовке архива";
         zip_fclose(file);
         return std::nullopt;
     }
     zip_fclose(file);
     return data;
+}
+
+// Whether an entry's name leads out of the folder the archive is unpacked into: an absolute name, or
+// more ".." parts than folders before them. Backslashes count as separators too: archives made on
+// Windows use them and some unpackers follow them.
+bool ClimbsOut(const std::string& name) {
+    if (name.empty()) return false;
+    if (name.front() == '/' || name.front() == '\\') return true;
+    int depth = 0;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        const std::string_view part(name.data() + start, end - start);
+        if (part == "..") {
+            if (--depth < 0) return true;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 // The file at the root, or inside the archive's single top folder; nullopt when neither.
@@ -94,9 +139,9 @@ void Prefixed(std::vector<std::string>& into, const std::string& prefix,
 }
 
 void CheckManifestEntry(zip_t* archive, const std::string& entry, const std::string& prefix,
-                        PackageChecker::Result& result) {
+                        const PackageChecker::Limits& limits, PackageChecker::Result& result) {
     std::string failure;
-    const auto text = ReadEntry(archive, entry, failure);
+    const auto text = ReadEntry(archive, entry, limits.manifestBytes, failure);
     if (!text) {
         result.problems.push_back(prefix + entry + " не читается: " + failure);
         return;
@@ -106,8 +151,11 @@ void CheckManifestEntry(zip_t* archive, const std::string& entry, const std::str
     if (manifest.headerUuid) result.headerUuids.push_back(*manifest.headerUuid);
 }
 
-void CheckArchive(zip_t* archive, PackageKind kind, PackageChecker::Result& result) {
+void CheckArchive(zip_t* archive, PackageKind kind, const PackageChecker::Limits& limits,
+                  PackageChecker::Result& result) {
     const auto names = EntryNames(archive);
+    for (const auto& name : names)
+        if (ClimbsOut(name)) result.unsafe.push_back("запись \"" + name + "\" ведёт за пределы пакета");
     if (kind == PackageKind::World) {
         if (!AtRootOrSingleTopFolder(names, "level.dat"))
             result.problems.push_back("нет level.dat ни в корне, ни в единственной папке верхнего уровня");
@@ -120,7 +168,7 @@ void CheckArchive(zip_t* archive, PackageKind kind, PackageChecker::Result& resu
                 "нет manifest.json ни в корне, ни в единственной папке верхнего уровня");
             return;
         }
-        CheckManifestEntry(archive, *manifest, "", result);
+        CheckManifestEntry(archive, *manifest, "", limits, result);
         return;
     }
     // An add-on: the outermost folders holding a manifest.json, and the packages inside it.
@@ -143,20 +191,21 @@ void CheckArchive(zip_t* archive, PackageKind kind, PackageChecker::Result& resu
         if (inner) continue;
         packFolders.push_back(folder);
         ++packs;
-        CheckManifestEntry(archive, manifest, "", result);
+        CheckManifestEntry(archive, manifest, "", limits, result);
     }
     for (const auto& name : names) {
         const PackageKind inner = KindOf(name);
         if (inner != PackageKind::Pack && inner != PackageKind::World) continue;
         ++packs;
         std::string failure;
-        const auto data = ReadEntry(archive, name, failure);
+        const auto data = ReadEntry(archive, name, limits.nestedPackageBytes, failure);
         if (!data) {
             result.problems.push_back(name + " не читается: " + failure);
             continue;
         }
-        auto nested = PackageChecker::CheckData(name, *data);
+        auto nested = PackageChecker::CheckData(name, *data, limits);
         Prefixed(result.problems, name + ": ", nested.problems);
+        Prefixed(result.unsafe, name + ": ", nested.unsafe);
         result.headerUuids.insert(result.headerUuids.end(), nested.headerUuids.begin(),
                                   nested.headerUuids.end());
     }
@@ -165,7 +214,8 @@ void CheckArchive(zip_t* archive, PackageKind kind, PackageChecker::Result& resu
             "в нём нет ни одного пакета (папки с manifest.json или вложенного .mcpack)");
 }
 
-PackageChecker::Result CheckSource(const std::string& name, zip_source_t* source) {
+PackageChecker::Result CheckSource(const std::string& name, zip_source_t* source,
+                                   const PackageChecker::Limits& limits) {
     PackageChecker::Result result;
     const PackageKind kind = KindOf(name);
     if (kind == PackageKind::Unknown) {
@@ -179,28 +229,37 @@ PackageChecker::Result CheckSource(const std::string& name, zip_source_t* source
         result.problems.push_back("не читается как zip-архив: " + failure);
         return result;
     }
-    CheckArchive(archive.get(), kind, result);
+    CheckArchive(archive.get(), kind, limits, result);
     return result;
 }
 
 }  // namespace
 
 PackageChecker::Result PackageChecker::Check(const std::filesystem::path& package) {
+    return Check(package, Limits{});
+}
+
+PackageChecker::Result PackageChecker::CheckData(const std::string& name, const std::string& data) {
+    return CheckData(name, data, Limits{});
+}
+
+PackageChecker::Result PackageChecker::Check(const std::filesystem::path& package, const Limits& limits) {
     ZipArchiveWriter::InitialiseLibzip();
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_file_create(package.c_str(), 0, -1, &error);
     zip_error_fini(&error);
-    return CheckSource(package.filename().string(), source);
+    return CheckSource(package.filename().string(), source, limits);
 }
 
-PackageChecker::Result PackageChecker::CheckData(const std::string& name, const std::string& data) {
+PackageChecker::Result PackageChecker::CheckData(const std::string& name, const std::string& data,
+                                                 const Limits& limits) {
     ZipArchiveWriter::InitialiseLibzip();
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, &error);
     zip_error_fini(&error);
-    return CheckSource(name, source);
+    return CheckSource(name, source, limits);
 }
 
 }  // namespace fill_converter::packages
