@@ -22,8 +22,8 @@ namespace frame {
 
 class ScreenViewModelBase : public IScreenViewModel, public std::enable_shared_from_this<ScreenViewModelBase> {
 public:
-    // The back key reaches the screen until it begins to leave (or ignores the key).
-    bool CanExit() const override { return !_backKeyIgnored && !_leave.Begun(); }
+    // The back key reaches the screen until it begins to leave (or stops the key).
+    bool CanExit() const override { return !_backKeyStopped && !_leave.Begun(); }
 
     // Hides the fresh view, runs OnEnter (the screen's own loading and listeners), shows the view, and
     // completes when the screen has asked to leave. The view-model is kept alive until then.
@@ -58,8 +58,9 @@ protected:
     }
     // A leave has begun (and was not called off); it may still wait for its ad or dialog.
     bool LeaveBegun() const { return _leave.Begun(); }
-    // For a screen that never leaves on the back key: the key is not asked again this visit.
-    void IgnoreBackKey() { _backKeyIgnored = true; }
+    // The back key no longer reaches the screen for the rest of its visit, even when a leave it began
+    // is called off (a screen that ignores the key, or one whose key press asked a question).
+    void StopBackKey() { _backKeyStopped = true; }
 
     // Completes when RunNewScreen has set the leave signal.
     engine::Task<bool> WaitForLeave() const { return _completionSource.GetTask(); }
@@ -89,7 +90,7 @@ private:
 
     engine::Handle<BaseScreenView> _baseView;
     LeaveOnce _leave;
-    bool _backKeyIgnored = false;
+    bool _backKeyStopped = false;
     engine::CancellationTokenSource _cancellation;
 };
 

@@ -35,7 +35,7 @@ public:
     // Hides the splash, then shows the banner.
     engine::Task<void> Exit() override;
     // The back key is ignored for the rest of the screen's life.
-    void NativeExit() override { IgnoreBackKey(); }
+    void NativeExit() override { StopBackKey(); }
     void Dispose() override;
 
     engine::Task<delivery::LoadStatus> StartLoad();

@@ -146,6 +146,8 @@ void OpenAddonScreenViewModel::OpenShareButton() {
 }
 
 void OpenAddonScreenViewModel::NativeExit() {
+    // Spent for the visit, also when the user then chooses to stay.
+    StopBackKey();
     OnBackButtonClicked();
 }
 

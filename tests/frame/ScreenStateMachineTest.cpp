@@ -39,7 +39,7 @@ public:
     Task<void> Enter(std::any param) override { return EnterAsync(engine::KeepAlive(*this), std::move(param)); }
     Task<void> Exit() override { return ExitAsync(engine::KeepAlive(*this)); }
     void NativeExit() override {
-        IgnoreBackKey();
+        StopBackKey();
         _trace.Add(_name + ".NativeExit");
     }
     void Dispose() override {
