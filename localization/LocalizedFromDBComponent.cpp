@@ -26,12 +26,12 @@ void LocalizedFromDBComponent::OnEnable() {
                 component->UpdateLocale(locale);
         });
     const engine::Locale& selected = settings->SelectedLocale();
-    const std::optional<engine::Locale>& disabledIn = _onDisableLocale.held();
+    const std::optional<engine::Locale>& disabledIn = _onDisableLocale;
     if (!disabledIn || !(*disabledIn == selected)) UpdateLocale(selected);
 }
 
 void LocalizedFromDBComponent::OnDisable() {
-    _localeChanged.held().Disconnect();
+    _localeChanged.Disconnect();
     _onDisableLocale = SelectedLocale();
 }
 

@@ -62,12 +62,12 @@ void LocalizedText::OnDestroy() {
 }
 
 void LocalizedText::Unsubscribe() {
-    _subscription.held().Disconnect();
+    _subscription.Disconnect();
 }
 
 void LocalizedText::RefreshString() {
     auto settings = LocalizationSettings::TryCurrent();
-    if (!settings || _reference.IsEmpty()) return;
+    if (!settings || _reference->IsEmpty()) return;
     const Locale locale = settings->SelectedLocale();
     _shownLocale = locale;
     Resolve(Handle<LocalizedText>(this), settings, _reference, locale, ++_request).Forget();

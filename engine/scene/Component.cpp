@@ -52,7 +52,13 @@ std::string Component::TypeName() const {
     return detail::DemangledName(typeid(*this));
 }
 
-thread_local Component* Component::t_copying = nullptr;
+void Component::CopyDeclaredFrom(const Component& original) {
+    _enabled = original._enabled;
+    // The same class declares the same fields in the same order.
+    if (_fields.size() != original._fields.size())
+        throw InvalidOperation("A copy of " + original.TypeName() + " declares other fields than its original.");
+    for (std::size_t i = 0; i < _fields.size(); ++i) _fields[i]->CopyFrom(*original._fields[i]);
+}
 
 void Component::RemapReferences(const ReferenceRemap& remap) {
     for (FieldBase* field : _fields) field->Remap(remap);

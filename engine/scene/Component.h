@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 
@@ -24,9 +26,8 @@ class FieldBase;
 class Component : public SceneObject {
 public:
     Component() = default;
-    // A copy belongs to no object until the scene attaches it; only the enabled flag is copied here
-    // (the derived classes' members, scene fields among them, copy themselves into this copy).
-    Component(const Component& other) : SceneObject(other), _enabled(other._enabled) { t_copying = this; }
+    // Copies are made by Clone: a fresh component that takes the original's declared fields.
+    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -38,7 +39,8 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
-    // A fresh copy of this component for Instantiate (ComponentT implements it).
+    // A copy of this component for Instantiate (ComponentT implements it): constructed fresh, with the
+    // enabled flag and every declared field (Field.h) taken from this one; nothing else is copied.
     virtual std::shared_ptr<Component> Clone() const = 0;
     // Points handles that lead into the copied tree at their copies: every declared reference field.
     // Override only for references kept outside scene fields, and call the base.
@@ -81,11 +83,11 @@ private:
     void RefreshActivation();
     void RunStartIfNeeded();
     void Detach();
+    // Takes the enabled flag and the declared fields of the component this one is a copy of.
+    void CopyDeclaredFrom(const Component& original);
 
     GameObject* _gameObject = nullptr;  // the owner; it outlives its components
     std::vector<FieldBase*> _fields;    // members of this object; never copied
-    // The component whose copy is being made on this thread: its fields enter its list.
-    static thread_local Component* t_copying;
 
     template <class Derived, class Base>
     friend class ComponentT;
@@ -95,15 +97,19 @@ private:
     bool _started = false;
 };
 
-// Implements Clone through the derived class's copy constructor.
+// Implements Clone: a default-constructed Derived that takes this one's declared fields.
 template <class Derived, class Base = Component>
 class ComponentT : public Base {
 public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
-        auto copy = std::make_shared<Derived>(static_cast<const Derived&>(*this));
-        Component::t_copying = nullptr;
-        return copy;
+        if constexpr (std::is_default_constructible_v<Derived>) {
+            auto copy = std::make_shared<Derived>();
+            static_cast<Component&>(*copy).CopyDeclaredFrom(*this);
+            return copy;
+        } else {
+            throw InvalidOperation("A " + this->TypeName() + " cannot be copied: it has no default constructor.");
+        }
     }
 };
 

@@ -8,12 +8,16 @@
 //   engine::Asset<engine::Sprite> icon{this, "icon"};                                // an asset by key
 //
 // Each field enters itself in its component's field list, in declaration order (bases first). That
-// one list is what the engine reads everywhere else: a copy made by Instantiate copies the fields
-// with the component (the implicit copy constructor) and points references into the copied tree at
-// their copies; a widget still unset when its object wakes is looked up by name under the object;
-// scene files set fields by name. State that must not travel with a template copy (connections,
-// tasks, caches) is held in NotCopied<T>, which starts empty in a copy. So a component needs neither
-// a copy constructor nor a reference remap of its own.
+// one list is what the engine reads everywhere else: a copy made by Instantiate is a freshly
+// constructed component that takes these fields, and only these, from the original, then points
+// references into the copied tree at their copies; a widget still unset when its object wakes is
+// looked up by name under the object; scene files set fields by name. Every other member (injected
+// services, connections, tasks, caches, state of work in flight) starts in a copy from its
+// initialiser, as in a new component. So a component needs neither a copy constructor nor a
+// reference remap of its own, and runtime state needs no marking.
+//
+// A field copied on its own (`auto button = view.backButton;`) is a plain value of its kind: it
+// belongs to no component.
 
 #include <cstddef>
 #include <memory>
@@ -47,6 +51,8 @@ public:
 
     // Sets the field from a scene file's value.
     virtual void Load(const nlohmann::json& value, LoadContext& context) = 0;
+    // Takes the value of the same field of the component a copy is made from.
+    virtual void CopyFrom(const FieldBase& original) = 0;
     // Points a reference into a copied tree at its copy.
     virtual void Remap(const ReferenceRemap&) {}
     // Before the owner's first Awake: widgets look themselves up, required references are checked.
@@ -54,9 +60,8 @@ public:
 
 protected:
     FieldBase(Component* owner, const char* name, FieldKind kind, FieldNeed need);
-    // The copy belongs to the component that the copy is a member of; its place in that component is
-    // the same as the original's in its own.
-    FieldBase(const FieldBase& other);
+    // A copy on its own: entered in no component's list.
+    FieldBase(const FieldBase&) = default;
     // Assigning a field assigns its value only; it stays in its own component's list.
     FieldBase& operator=(const FieldBase&) { return *this; }
     ~FieldBase() = default;
@@ -65,7 +70,6 @@ protected:
 
 private:
     const char* _name;
-    std::ptrdiff_t _offset;  // from the owning component
     FieldKind _kind;
     FieldNeed _need;
 };
@@ -93,6 +97,9 @@ public:
 
     void Load(const nlohmann::json& value, LoadContext& context) override {
         Handle<T>::operator=(ValueReader<Handle<T>>::Read(value, context));
+    }
+    void CopyFrom(const FieldBase& original) override {
+        Handle<T>::operator=(static_cast<const Ref&>(original).handle());
     }
     void Remap(const ReferenceRemap& remap) override { remap(static_cast<Handle<T>&>(*this)); }
     void Bind(const Component& owner) override {
@@ -157,9 +164,34 @@ public:
     const T* operator->() const { return &_value; }
     T* operator->() { return &_value; }
 
+    // Arithmetic reads like the value's own (settings such as sizes and positions are vectors).
+    template <class U>
+    auto operator+(const U& other) const -> decltype(std::declval<const T&>() + other) {
+        return _value + other;
+    }
+    template <class U>
+    auto operator-(const U& other) const -> decltype(std::declval<const T&>() - other) {
+        return _value - other;
+    }
+    template <class U>
+    auto operator*(const U& other) const -> decltype(std::declval<const T&>() * other) {
+        return _value * other;
+    }
+    template <class U>
+    requires requires(T& v, const U& o) { v += o; } Value& operator+=(const U& other) {
+        _value += other;
+        return *this;
+    }
+    template <class U>
+    requires requires(T& v, const U& o) { v -= o; } Value& operator-=(const U& other) {
+        _value -= other;
+        return *this;
+    }
+
     void Load(const nlohmann::json& value, LoadContext& context) override {
         _value = ValueReader<T>::Read(value, context);
     }
+    void CopyFrom(const FieldBase& original) override { _value = static_cast<const Value&>(original)._value; }
 
 private:
     T _value;
@@ -183,63 +215,9 @@ public:
     void Load(const nlohmann::json& value, LoadContext& context) override {
         std::shared_ptr<T>::operator=(ValueReader<std::shared_ptr<T>>::Read(value, context));
     }
-};
-
-// Runtime state of a component that a copy must not share (connections, tasks, caches, results of
-// work in flight): the copy starts with a default value. It is used like the value it holds.
-template <class T, bool = std::is_class_v<T> && !std::is_final_v<T>>
-class NotCopied : public T {
-public:
-    NotCopied() = default;
-    NotCopied(T value) : T(std::move(value)) {}  // NOLINT: initialised like the value
-    // Explicit: a component's copy still makes it (members are copied by direct initialisation), but
-    // `auto x = member;` does not compile, since it would give an empty value, not the member's.
-    explicit NotCopied(const NotCopied&) : T() {}
-    // Moving (a wrapper handed on in code, never a component) keeps the value.
-    NotCopied(NotCopied&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : T(std::move(other)) {}
-    // Assigning one to another (within a component's code) does assign the value.
-    NotCopied& operator=(const NotCopied& other) requires std::is_copy_assignable_v<T> {
-        T::operator=(other);
-        return *this;
+    void CopyFrom(const FieldBase& original) override {
+        std::shared_ptr<T>::operator=(static_cast<const std::shared_ptr<T>&>(static_cast<const Asset&>(original)));
     }
-    template <class U>
-    requires std::is_assignable_v<T&, U&&> NotCopied& operator=(U&& value) {
-        T::operator=(std::forward<U>(value));
-        return *this;
-    }
-
-    // The value itself (named so as not to hide a get() of the value's own, like a shared_ptr's).
-    T& held() { return *this; }
-    const T& held() const { return *this; }
-};
-
-// Numbers, flags, enumerations and pointers: a component copy starts with the value the original
-// was made with (its initialiser), not with the original's current value.
-template <class T>
-class NotCopied<T, false> {
-public:
-    NotCopied() = default;
-    NotCopied(T value) : _value(value), _initial(value) {}  // NOLINT: initialised like the value
-    explicit NotCopied(const NotCopied& other) : _value(other._initial), _initial(other._initial) {}
-    NotCopied(NotCopied&& other) noexcept : _value(other._value), _initial(other._initial) {}
-    NotCopied& operator=(const NotCopied& other) {
-        _value = other._value;
-        return *this;
-    }
-    NotCopied& operator=(T value) {
-        _value = value;
-        return *this;
-    }
-
-    T& held() { return _value; }
-    const T& held() const { return _value; }
-    operator T&() { return _value; }              // NOLINT: reads like the value it holds
-    operator const T&() const { return _value; }  // NOLINT
-    T operator->() const requires std::is_pointer_v<T> { return _value; }
-
-private:
-    T _value{};
-    T _initial{};
 };
 
 }  // namespace engine

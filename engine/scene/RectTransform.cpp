@@ -51,10 +51,10 @@ void RectTransform::SetLocalRotation(float degrees) {
 }
 
 Vec2 RectTransform::offsetMin() const {
-    return _anchoredPosition - _sizeDelta.Scale(_pivot);
+    return _anchoredPosition - _sizeDelta->Scale(_pivot);
 }
 Vec2 RectTransform::offsetMax() const {
-    return _anchoredPosition + _sizeDelta.Scale(Vec2::One() - _pivot);
+    return _anchoredPosition + _sizeDelta->Scale(Vec2::One() - _pivot);
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
@@ -92,15 +92,15 @@ void RectTransform::Recompute() const {
     if (_cachedVersion == version) return;
 
     const Rect parentRect = ParentRect();
-    const Vec2 anchorMinPos = parentRect.min() + _anchorMin.Scale(parentRect.size());
-    const Vec2 anchorMaxPos = parentRect.min() + _anchorMax.Scale(parentRect.size());
+    const Vec2 anchorMinPos = parentRect.min() + _anchorMin->Scale(parentRect.size());
+    const Vec2 anchorMaxPos = parentRect.min() + _anchorMax->Scale(parentRect.size());
     const Vec2 size = (anchorMaxPos - anchorMinPos) + _sizeDelta;
-    const Vec2 referencePoint{Lerp(anchorMinPos.x, anchorMaxPos.x, _pivot.x),
-                              Lerp(anchorMinPos.y, anchorMaxPos.y, _pivot.y)};
+    const Vec2 referencePoint{Lerp(anchorMinPos.x, anchorMaxPos.x, _pivot->x),
+                              Lerp(anchorMinPos.y, anchorMaxPos.y, _pivot->y)};
     _localPos = referencePoint + _anchoredPosition;
-    _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _rect = {-_pivot->x * size.x, -_pivot->y * size.y, size.x, size.y};
 
-    const Affine2 local = Affine2::TRS(_localPos, _rotation, {_localScale.x, _localScale.y});
+    const Affine2 local = Affine2::TRS(_localPos, _rotation, {_localScale->x, _localScale->y});
     if (const GameObject* parent = owner.parent())
         _world = parent->rectTransform().localToWorld() * local;
     else
@@ -129,11 +129,11 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Rect parentRect = ParentRect();
     const int i = static_cast<int>(axis);
     const float parentSize = i == 0 ? parentRect.width : parentRect.height;
-    const float span = i == 0 ? _anchorMax.x - _anchorMin.x : _anchorMax.y - _anchorMin.y;
+    const float span = i == 0 ? _anchorMax->x - _anchorMin->x : _anchorMax->y - _anchorMin->y;
     if (i == 0)
-        _sizeDelta.x = size - parentSize * span;
+        _sizeDelta->x = size - parentSize * span;
     else
-        _sizeDelta.y = size - parentSize * span;
+        _sizeDelta->y = size - parentSize * span;
     Changed();
 }
 

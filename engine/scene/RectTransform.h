@@ -10,6 +10,7 @@
 #include <array>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -69,14 +70,15 @@ private:
     void Changed();
     void Recompute() const;
 
-    Vec2 _anchorMin{0.5f, 0.5f};
-    Vec2 _anchorMax{0.5f, 0.5f};
-    Vec2 _anchoredPosition{};
-    Vec2 _sizeDelta{100.f, 100.f};
-    Vec2 _pivot{0.5f, 0.5f};
-    Vec3 _localScale{1.f, 1.f, 1.f};
-    float _rotation = 0.f;
-    float _localZ = 0.f;
+    // Set through the setters (which mark the layout changed), also from scene files.
+    Value<Vec2> _anchorMin{this, "anchorMin", {0.5f, 0.5f}};
+    Value<Vec2> _anchorMax{this, "anchorMax", {0.5f, 0.5f}};
+    Value<Vec2> _anchoredPosition{this, "anchoredPosition"};
+    Value<Vec2> _sizeDelta{this, "sizeDelta", {100.f, 100.f}};
+    Value<Vec2> _pivot{this, "pivot", {0.5f, 0.5f}};
+    Value<Vec3> _localScale{this, "localScale", {1.f, 1.f, 1.f}};
+    Value<float> _rotation{this, "localRotation", 0.f};
+    Value<float> _localZ{this, "localZ", 0.f};
 
     mutable unsigned long long _cachedVersion = ~0ull;
     mutable Rect _rect{};

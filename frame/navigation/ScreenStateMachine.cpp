@@ -16,8 +16,8 @@ void ScreenStateMachine::Start() {
 }
 
 void ScreenStateMachine::OnDestroy() {
-    _currentViewModel.held().reset();
-    _failedViewModel.held().reset();
+    _currentViewModel.reset();
+    _failedViewModel.reset();
 }
 
 void ScreenStateMachine::RunScreen(ScreenViewModelMap screen, std::any param) {
@@ -37,11 +37,11 @@ engine::Task<void> ScreenStateMachine::RunScreenAsync(engine::Handle<ScreenState
         engine::Log::Warning("This screen has already been entered.");
         co_return;
     }
-    if (auto failed = std::exchange(self->_failedViewModel.held(), nullptr)) failed->Dispose();
+    if (auto failed = std::exchange(self->_failedViewModel, nullptr)) failed->Dispose();
 
     self->_currentMapScreen = screen;
-    self->_currentViewModel.held() = self->_screenTypeMapper->Resolve(screen);
-    auto viewModel = self->_currentViewModel.held();
+    self->_currentViewModel = self->_screenTypeMapper->Resolve(screen);
+    auto viewModel = self->_currentViewModel;
     if (!viewModel)
         throw engine::InvalidOperation(std::string("No view-model was made for the screen ") + ToString(screen) +
                                        ".");
@@ -55,20 +55,20 @@ engine::Task<void> ScreenStateMachine::RunScreenAsync(engine::Handle<ScreenState
         failure = std::current_exception();
     }
     if (failure) {
-        if (self) self->_failedViewModel.held() = viewModel;
+        if (self) self->_failedViewModel = viewModel;
         std::rethrow_exception(failure);
     }
     engine::Task<void> exiting = viewModel->Exit();
     co_await exiting;
     viewModel->Dispose();
     // The back key must never reach a disposed view-model.
-    if (self && self->_currentViewModel.held() == viewModel) self->_currentViewModel.held() = nullptr;
+    if (self && self->_currentViewModel == viewModel) self->_currentViewModel = nullptr;
     if (self) self->_onExit.Invoke(screen);
 }
 
 const std::shared_ptr<engine::AsyncSemaphore>& ScreenStateMachine::Semaphore() {
-    if (!_semaphoreSlim.held()) _semaphoreSlim.held() = std::make_shared<engine::AsyncSemaphore>(1, 1);
-    return _semaphoreSlim.held();
+    if (!_semaphoreSlim) _semaphoreSlim = std::make_shared<engine::AsyncSemaphore>(1, 1);
+    return _semaphoreSlim;
 }
 
 }  // namespace frame

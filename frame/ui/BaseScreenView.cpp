@@ -13,8 +13,8 @@ void BaseScreenView::Awake() {
 }
 
 engine::CanvasGroup& BaseScreenView::canvasGroup() {
-    if (!_canvasGroup.held()) _canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
-    return *_canvasGroup.held();
+    if (!_canvasGroup) _canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
+    return *_canvasGroup;
 }
 
 namespace {
@@ -27,11 +27,11 @@ bool IsWiredWidget(const engine::Widget<T>& widget) {
 }  // namespace
 
 void BaseScreenView::Listen(const engine::Widget<engine::Button>& button, std::function<void()> handler) {
-    if (IsWiredWidget(button)) _connections.held().Add(button->onClick().Subscribe(std::move(handler)));
+    if (IsWiredWidget(button)) _connections.Add(button->onClick().Subscribe(std::move(handler)));
 }
 
 void BaseScreenView::Listen(const engine::Widget<engine::Toggle>& toggle, std::function<void(bool)> handler) {
-    if (IsWiredWidget(toggle)) _connections.held().Add(toggle->onValueChanged().Subscribe(std::move(handler)));
+    if (IsWiredWidget(toggle)) _connections.Add(toggle->onValueChanged().Subscribe(std::move(handler)));
 }
 
 void BaseScreenView::SetActive(bool isActive) {

@@ -16,7 +16,7 @@ engine::Task<void> CategoryCardView::Initialize(CategoryCardDto cardDto) {
     BindWidgets();
     // Set before anything is awaited: the caller sees the card's category at once.
     CategoryID = cardDto.CategoryID;
-    _cardDto.held() = cardDto;
+    _cardDto = cardDto;
     categoryNameText->SetLocalizationId(cardDto.CategoryNameLocalizationId);
     if (cardDto.PreviewImageKey.empty()) co_return;  // no icon: the placeholder stays
     auto load = previewDBImageLoader->Load(cardDto.PreviewImageKey);
@@ -27,13 +27,13 @@ void CategoryCardView::SetupEventListeners(std::function<void(int)> onSelectCate
     BindWidgets();
     _open = openCategoryButton->onClick().Subscribe(
         [self = engine::KeepAlive(*this), select = std::move(onSelectCategoryButtonClicked)] {
-            if (CategoryCardView* card = self.TryGet(); card && card->_cardDto.held())
-                select(card->_cardDto.held()->CategoryID);
+            if (CategoryCardView* card = self.TryGet(); card && card->_cardDto)
+                select(card->_cardDto->CategoryID);
         });
 }
 
 void CategoryCardView::Dispose() {
-    _open.held().Disconnect();
+    _open.Disconnect();
 }
 
 }  // namespace screens

@@ -15,7 +15,7 @@ using namespace frame;
 
 namespace {
 
-class Counter final : public engine::ComponentT<Counter> {
+class Probe final : public engine::ComponentT<Probe> {
 public:
     int count = 0;
 };
@@ -59,11 +59,11 @@ public:
 TEST(KeepAlive, HoldsASceneObjectByHandleAndAnythingElseByOwningIt) {
     engine::MainLoop loop;
     engine::Scene scene{&loop, {100.f, 100.f}};
-    auto object = scene.CreateGameObject("Counter");
-    Counter& counter = *object->AddComponent<Counter>();
+    auto object = scene.CreateGameObject("Probe");
+    Probe& counter = *object->AddComponent<Probe>();
 
     auto handle = engine::KeepAlive(counter);
-    static_assert(std::is_same_v<decltype(handle), engine::Handle<Counter>>);
+    static_assert(std::is_same_v<decltype(handle), engine::Handle<Probe>>);
     handle->count = 3;
     scene.Destroy(*object);
     loop.Step(0.01);
@@ -78,7 +78,7 @@ TEST(KeepAlive, HoldsASceneObjectByHandleAndAnythingElseByOwningIt) {
 
     Model unshared;
     EXPECT_THROW(engine::KeepAlive(unshared), engine::InvalidOperation);
-    Counter detached;  // not owned by a scene: a handle to it would read as absent for ever
+    Probe detached;  // not owned by a scene: a handle to it would read as absent for ever
     EXPECT_THROW(engine::KeepAlive(detached), engine::InvalidOperation);
 }
 

@@ -14,7 +14,7 @@
 
 namespace ui {
 void BasePopup::Listen(const engine::Handle<engine::Button>& button, std::function<void()> handler) {
-    _connections.held().Add(button->onClick().Subscribe(std::move(handler)));
+    _connections.Add(button->onClick().Subscribe(std::move(handler)));
 }
 
 void BasePopup::Inject(engine::IInjector& injector) {

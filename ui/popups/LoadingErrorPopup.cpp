@@ -12,7 +12,7 @@ void LoadingErrorPopup::Awake() {
 
 void LoadingErrorPopup::OnRetryClicked() {
     // Taken first: Close drops the listeners and the action with them.
-    std::function<void()> action = _retryAction.held();
+    std::function<void()> action = _retryAction;
     Close().Forget();
     if (action) action();
 }

@@ -42,7 +42,7 @@ engine::Task<void> AddonsScrollRect::SpawnAndInitializeCardsAsync(std::vector<in
                                                                   engine::CancellationToken, MissingAddon missing) {
     ClearContent();
     // Every fill supersedes the ones before it: their cards, when their data comes, are not placed.
-    const std::uint64_t fill = ++_fill.held();
+    const std::uint64_t fill = ++_fill;
     _filling = !addonsID.empty();
     return Fill(engine::KeepAlive(*this), _dataBaseCommandExecutorsProvider, _addonCardViewsPool,
                 std::move(addonsID), fill, missing);
@@ -108,7 +108,7 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
 void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> records) {
     if (records.empty()) return;
     MeasureCardHeight(records.front());
-    auto& slots = _slots.held();
+    auto& slots = _slots;
     slots.reserve(records.size() + records.size() / ADCardsInterval + 1);
     const bool ads = adCardTemplate.TryGet() != nullptr;
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -122,7 +122,7 @@ void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> re
 
 void AddonsScrollRect::MeasureCardHeight(const std::shared_ptr<const AddonCardDto>& record) {
     // Pooled cards are copies of one template: one card's height is every card's.
-    if (_cardHeight.held() >= 0.f || !_addonCardViewsPool) return;
+    if (_cardHeight >= 0.f || !_addonCardViewsPool) return;
     engine::Handle<AddonScrollRectCardView> card = _addonCardViewsPool->Spawn(record);
     _cardHeight = card->rectTransform().sizeDelta().y;
     _addonCardViewsPool->Despawn(*card);
@@ -133,23 +133,23 @@ void AddonsScrollRect::LayOutSlots() {
     engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
     if (parent)
         if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>()) layout = group.TryGet();
-    if (layout && !_basePaddingKnown.held()) {
+    if (layout && !_basePaddingKnown) {
         _basePadding = layout->padding();
         _basePaddingKnown = true;
     }
     _spacing = layout ? layout->spacing() : 0.f;
-    float y = _basePadding.held().top;
-    for (Slot& slot : _slots.held()) {
+    float y = _basePadding.top;
+    for (Slot& slot : _slots) {
         slot.top = y;
-        y += SlotHeight(slot) + _spacing.held();
+        y += SlotHeight(slot) + _spacing;
     }
-    if (!_slots.held().empty()) y -= _spacing.held();
-    _columnHeight = y + _basePadding.held().bottom;
+    if (!_slots.empty()) y -= _spacing;
+    _columnHeight = y + _basePadding.bottom;
     _relaid = true;
 }
 
 void AddonsScrollRect::UpdateWindow(bool force) {
-    auto& slots = _slots.held();
+    auto& slots = _slots;
     engine::GameObject* parent = cardTemplateParent.TryGet();
     if (!parent) return;
     std::size_t first = 0, last = 0;
@@ -159,7 +159,7 @@ void AddonsScrollRect::UpdateWindow(bool force) {
         const engine::Rect contentRect = content.WorldRect();
         const float localHeight = content.rect().height;
         const float scale = localHeight > 0.f && contentRect.height > 0.f ? contentRect.height / localHeight : 1.f;
-        engine::ScrollRect* scroll = _scrollRect.held().TryGet();
+        engine::ScrollRect* scroll = _scrollRect.TryGet();
         const engine::RectTransform* viewport =
             scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
         engine::Rect view = viewport ? viewport->WorldRect() : engine::Rect{};
@@ -177,9 +177,9 @@ void AddonsScrollRect::UpdateWindow(bool force) {
         first = static_cast<std::size_t>(firstIt - slots.begin());
         last = static_cast<std::size_t>(lastIt - slots.begin());
     }
-    if (!force && !_relaid.held() && first == _windowFirst.held() && last == _windowLast.held()) return;
+    if (!force && !_relaid && first == _windowFirst && last == _windowLast) return;
     // Slots leaving the window give their cards back first, so the ones entering can reuse them.
-    for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i)
+    for (std::size_t i = _windowFirst; i < std::min(_windowLast, slots.size()); ++i)
         if (i < first || i >= last) Release(slots[i]);
     engine::GameObject* previous = nullptr;
     for (std::size_t i = first; i < last; ++i) {
@@ -204,14 +204,14 @@ void AddonsScrollRect::UpdateWindow(bool force) {
     _windowLast = last;
     _relaid = false;
     // The padding stands in for the slots above and below the window.
-    if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>(); group && _basePaddingKnown.held()) {
-        engine::RectOffset padding = _basePadding.held();
+    if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>(); group && _basePaddingKnown) {
+        engine::RectOffset padding = _basePadding;
         if (first < last) {
             const Slot& end = slots[last - 1];
             padding.top = slots[first].top;
-            padding.bottom = _columnHeight.held() - (end.top + SlotHeight(end));
+            padding.bottom = _columnHeight - (end.top + SlotHeight(end));
         } else if (!slots.empty()) {
-            padding.top = _columnHeight.held() - padding.bottom;
+            padding.top = _columnHeight - padding.bottom;
         }
         const engine::RectOffset& now = group->padding();
         if (now.top != padding.top || now.bottom != padding.bottom || now.left != padding.left ||
@@ -222,7 +222,7 @@ void AddonsScrollRect::UpdateWindow(bool force) {
 }
 
 float AddonsScrollRect::SlotHeight(const Slot& slot) const {
-    if (slot.record) return std::max(0.f, _cardHeight.held());
+    if (slot.record) return std::max(0.f, _cardHeight);
     const ads::admob::NativeComponentsContainer* adTemplate = adCardTemplate.TryGet();
     return adTemplate ? adTemplate->rectTransform().sizeDelta().y : 0.f;
 }
@@ -261,24 +261,24 @@ void AddonsScrollRect::Release(Slot& slot) {
     }
     slot.card = {};
     if (engine::GameObject* ad = slot.ad.TryGet()) {
-        if (_disposed.held()) {
+        if (_disposed) {
             ad->scene().Destroy(*ad);
         } else {
             ad->SetActive(false);
             ad->SetParent(&gameObject());
-            _freeAds.held().push_back(slot.ad);
+            _freeAds.push_back(slot.ad);
         }
     }
     slot.ad = {};
 }
 
 void AddonsScrollRect::CollectWindow() {
-    auto& cards = _addonCardViews.held();
-    auto& ads = _adCardViews.held();
+    auto& cards = _addonCardViews;
+    auto& ads = _adCardViews;
     cards.clear();
     ads.clear();
-    auto& slots = _slots.held();
-    for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i) {
+    auto& slots = _slots;
+    for (std::size_t i = _windowFirst; i < std::min(_windowLast, slots.size()); ++i) {
         if (slots[i].card) cards.push_back(slots[i].card);
         if (slots[i].ad) ads.push_back(slots[i].ad);
     }
@@ -287,7 +287,7 @@ void AddonsScrollRect::CollectWindow() {
 engine::Handle<engine::GameObject> AddonsScrollRect::TakeAdCard() {
     engine::GameObject* parent = cardTemplateParent.TryGet();
     if (!parent) return {};
-    auto& free = _freeAds.held();
+    auto& free = _freeAds;
     while (!free.empty()) {
         engine::Handle<engine::GameObject> ad = free.back();
         free.pop_back();
@@ -314,30 +314,30 @@ engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
 }
 
 void AddonsScrollRect::ClearContent() {
-    auto& slots = _slots.held();
-    for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i) Release(slots[i]);
+    auto& slots = _slots;
+    for (std::size_t i = _windowFirst; i < std::min(_windowLast, slots.size()); ++i) Release(slots[i]);
     slots.clear();
     _cardCount = 0;
     _windowFirst = 0;
     _windowLast = 0;
-    _addonCardViews.held().clear();
-    _adCardViews.held().clear();
+    _addonCardViews.clear();
+    _adCardViews.clear();
     LayOutSlots();
     UpdateWindow(true);
     // A cleared list shows nothing until the next fill: a fill still gathering places nothing.
-    ++_fill.held();
+    ++_fill;
     _filling = false;
 }
 
 void AddonsScrollRect::RemoveCardFromList(int addonID) {
-    auto& slots = _slots.held();
+    auto& slots = _slots;
     auto it = std::find_if(slots.begin(), slots.end(), [addonID](const Slot& slot) {
         return slot.record && slot.record->AddonId == addonID;
     });
     if (it != slots.end()) {
         Release(*it);
         slots.erase(it);
-        --_cardCount.held();
+        --_cardCount;
     } else {
         engine::Log::Warning("Card with addonID " + std::to_string(addonID) + " not found in the list.");
     }
@@ -348,7 +348,7 @@ void AddonsScrollRect::AdjustAdCards() {
     // The re-lay destroys the ad cards shown; until the end of the frame they keep their places among
     // the children, and the new ads' places count them: ad j goes to place ADCardsInterval * j of the
     // column as it stands with the old ads (the end when that is past the last card).
-    auto& slots = _slots.held();
+    auto& slots = _slots;
     std::vector<Slot> old;
     old.swap(slots);
     for (Slot& slot : old)
@@ -356,7 +356,7 @@ void AddonsScrollRect::AdjustAdCards() {
             ad->scene().Destroy(*ad);
             slot.ad = {};
         }
-    const std::size_t n = _cardCount.held();
+    const std::size_t n = _cardCount;
     const std::size_t interval = ADCardsInterval;
     const std::size_t adsWanted = adCardTemplate.TryGet() && n >= interval ? n / interval : 0;
     // The column with the old ads in it, then the new ones put in place, then the old ones dropped.
@@ -383,7 +383,7 @@ void AddonsScrollRect::AdjustAdCards() {
     _windowLast = 0;
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i].card) {
-            if (_windowLast.held() == 0) _windowFirst = i;
+            if (_windowLast == 0) _windowFirst = i;
             _windowLast = i + 1;
         }
     LayOutSlots();

@@ -32,7 +32,7 @@ engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::LoadSpriteAsy
 
 engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::RunLoadSprite(
     engine::Handle<AssetKeyImageLoader> self, std::string reference) {
-    if (self->_iconLoaded && self->_iconHandle.held()) co_return self->_iconHandle.held();
+    if (self->_iconLoaded && self->_iconHandle) co_return self->_iconHandle;
     std::shared_ptr<engine::AssetCatalogue> assets = self->_assets;
     try {
         if (!assets) throw engine::InvalidOperation("there is no asset catalogue to load from");
@@ -51,9 +51,9 @@ engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::RunLoadSprite
 }
 
 void AssetKeyImageLoader::OnDestroy() {
-    if (_iconLoaded && _iconHandle.held() && _assets) _assets->Release(_iconKey.held());
-    _iconHandle.held().reset();
-    _iconKey.held().clear();
+    if (_iconLoaded && _iconHandle && _assets) _assets->Release(_iconKey);
+    _iconHandle.reset();
+    _iconKey.clear();
     _iconLoaded = false;
 }
 

@@ -38,15 +38,15 @@ void DBImageLoader::RemoveLoadingState() {
 }
 
 void DBImageLoader::CancelLoading() {
-    if (_cancellationToken.held()) _cancellationToken.held()->Cancel();
-    _cancellationToken.held().reset();
+    if (_cancellationToken) _cancellationToken->Cancel();
+    _cancellationToken.reset();
 }
 
 void DBImageLoader::Unload() {
     CancelLoading();
     SetImageAlpha(0.f);
     SetLoadingState();
-    _fileKey.held().clear();
+    _fileKey.clear();
 }
 
 engine::Task<void> DBImageLoader::Load(std::string fileKey) {
@@ -56,7 +56,7 @@ engine::Task<void> DBImageLoader::Load(std::string fileKey) {
     _shown = false;
     _cancellationToken = std::make_shared<engine::CancellationTokenSource>();
     SetImageAlpha(0.f);
-    return Run(engine::KeepAlive(*this), std::move(fileKey), _cancellationToken.held());
+    return Run(engine::KeepAlive(*this), std::move(fileKey), _cancellationToken);
 }
 
 engine::Task<void> DBImageLoader::Run(engine::Handle<DBImageLoader> self, std::string fileKey,
@@ -83,8 +83,8 @@ engine::Task<void> DBImageLoader::Run(engine::Handle<DBImageLoader> self, std::s
             engine::Log::Error("The image \"" + fileKey + "\" cannot be shown: " + error.what());
     }
     source->Dispose();
-    if (DBImageLoader* loader = self.TryGet(); loader && loader->_cancellationToken.held() == source)
-        loader->_cancellationToken.held().reset();
+    if (DBImageLoader* loader = self.TryGet(); loader && loader->_cancellationToken == source)
+        loader->_cancellationToken.reset();
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> DBImageLoader::LoadSprite(std::string fileKey,

@@ -10,7 +10,7 @@ namespace widgets {
 void ImageARFRatioChanger::Awake() {
     _aspectRatioFitter = gameObject().GetComponent<engine::AspectRatioFitter>();
     auto controller = gameObject().GetComponent<ImageSpriteController>();
-    if (!_aspectRatioFitter.held() || !controller) {
+    if (!_aspectRatioFitter || !controller) {
         engine::Log::Error("The ratio changer on \"" + gameObject().name() +
                            "\" needs an aspect-ratio fitter and a sprite controller on its object.");
         return;
@@ -23,7 +23,7 @@ void ImageARFRatioChanger::Awake() {
 }
 
 void ImageARFRatioChanger::OnSpriteChanged(const std::shared_ptr<engine::Sprite>& sprite) {
-    engine::AspectRatioFitter* fitter = _aspectRatioFitter.held().TryGet();
+    engine::AspectRatioFitter* fitter = _aspectRatioFitter.TryGet();
     if (!fitter) return;
     if (sprite && sprite->rect().height > 0.f)
         fitter->SetAspectRatio(sprite->rect().width / sprite->rect().height);
