@@ -10,8 +10,10 @@
 #include "engine/core/Preferences.h"
 #include "engine/di/Container.h"
 #include "engine/di/MemoryPoolBinder.h"
+#include "favorites/FavoriteAddonsSystem.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 #include "frame/services/TestLongInitializationService.h"
+#include "persistence/DataPersistenceParticipants.h"
 #include "ui/popups/AddonVersionsPopupFactory.h"
 #include "ui/popups/AdsControllerFacade.h"
 #include "ui/popups/AdsDialogBoxPopupFactory.h"
@@ -20,7 +22,6 @@
 #include "widgets/addon_cards/AddonsScrollRectCardModel.h"
 #include "widgets/addon_cards/AddonsScrollRectCardViewModel.h"
 #include "widgets/addon_cards/AddonsScrollRectCardViewPool.h"
-#include "widgets/favorites/FavoriteAddonsSystem.h"
 
 namespace app {
 
@@ -40,9 +41,13 @@ void MainInstaller::InstallBindings(engine::Container& container) {
 void MainInstaller::BindSystems(engine::Container& container) {
     container.Bind<catalogue::DataBaseCommandExecutorsProvider>().AsSingle();
     container.Bind<ui::PopupHub>().FromInstance(popupHub);
-    container.Bind<widgets::FavoriteAddonsSystem>().AsSingle();
+    container.Bind<favorites::FavoriteAddonsSystem>().AsSingle();
     container.Bind<ui::AudioSystem>().FromInstance(audioSystem);
     container.Bind<frame::NativeInputSystem>().FromInstance(nativeInputSystem);
+    container.Bind<persistence::DataPersistenceParticipants>().FromFactory([](engine::Container& c) {
+        return std::make_shared<persistence::DataPersistenceParticipants>(persistence::DataPersistenceParticipants{
+            c.Resolve<ui::AudioSystem>(), c.Resolve<favorites::FavoriteAddonsSystem>()});
+    });
     container.Bind<persistence::DataPersistenceManager>().FromInstance(dataPersistenceManager);
 }
 
@@ -52,7 +57,7 @@ void MainInstaller::BindServices(engine::Container& container) {
         .NonLazy();
     container.Bind<frame::TestLongInitializationService>().AsSingle();
     container.Bind<ads::AdsController>().FromInstance(adsController).NonLazy();
-    container.Bind<ui::IAdsFacade>().To<ui::AdsControllerFacade>().AsSingle();
+    container.Bind<ads::IAdsFacade>().To<ui::AdsControllerFacade>().AsSingle();
     container.Bind<ads::IPrivacyChoices>().To<ads::AdsPrivacyChoices>().AsSingle();
     BindDeviceServices(container);
 }

@@ -8,7 +8,7 @@
 #include "app/AppScene.h"
 #include "engine/android/DeviceOverlayHost.h"
 #include "engine/android/DeviceSettings.h"
-#include "catalogue_store/FolderToSave.h"
+#include "delivery/FolderToSave.h"
 #include "delivery/WebRequestRawLoader.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/AppLifecycle.h"
@@ -65,7 +65,7 @@ int Run(const app::AppOptions& given) {
     if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
     // Copies that a killed run left unfinished; no copy is under way yet.
-    delivery::WebRequestRawLoader::RemoveLeftovers(catalogue::FolderToSave::FolderPath());
+    delivery::WebRequestRawLoader::RemoveLeftovers(delivery::FolderToSave::FolderPath());
 
     if (!options.adsSettings.empty()) {
         try {

@@ -1,7 +1,7 @@
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 #include "engine/scene/KeepAlive.h"
 
-#include "catalogue_store/FillFilePathes.h"
+#include "catalogue/FillFileNames.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
 
@@ -9,7 +9,7 @@ namespace catalogue {
 
 DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider()
     : DataBaseCommandExecutorsProvider(
-          std::make_shared<delivery::FileLoader>(FillFilePathes::ObjectsListFileKey)) {}
+          std::make_shared<delivery::FileLoader>(FillFileNames::ObjectsListDataBaseFileName)) {}
 
 DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider(
     std::shared_ptr<delivery::IFileLoader> fileLoader)

@@ -16,7 +16,7 @@ namespace catalogue {
 class DataBaseCommandExecutorsProvider
     : public std::enable_shared_from_this<DataBaseCommandExecutorsProvider> {
 public:
-    // Loads FillFilePathes::ObjectsListFileKey with a FileLoader that always overwrites.
+    // Loads FillFileNames::ObjectsListDataBaseFileName with a FileLoader that always overwrites.
     DataBaseCommandExecutorsProvider();
     // With another loader of the catalogue file (tests).
     explicit DataBaseCommandExecutorsProvider(std::shared_ptr<delivery::IFileLoader> fileLoader);

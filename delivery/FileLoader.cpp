@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
-#include "catalogue_store/FillFilePathes.h"
-#include "catalogue_store/FolderToSave.h"
+#include "delivery/FillFilePathes.h"
+#include "delivery/FolderToSave.h"
 #include "delivery/FileKey.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -15,18 +15,18 @@
 namespace delivery {
 
 FileLoader::FileLoader(std::string fileKey)
-    : _fileKey(std::string(catalogue::FillFilePathes::AddonsFolderName) + "/" + fileKey),
+    : _fileKey(std::string(delivery::FillFilePathes::AddonsFolderName) + "/" + fileKey),
       _loader(std::make_shared<WebRequestRawLoader>()) {
     _progressSubscription =
         _loader->OnProgressUpdate.Subscribe([this](float p) { _onProgressUpdate.Invoke(p); });
 }
 
 std::filesystem::path FileLoader::PathToFile() const {
-    return catalogue::FolderToSave::FolderPath() / _fileKey;
+    return delivery::FolderToSave::FolderPath() / _fileKey;
 }
 
 bool FileLoader::IsLoaded() const {
-    if (FileKey::Problem(_fileKey, catalogue::FolderToSave::FolderPath())) return false;
+    if (FileKey::Problem(_fileKey, delivery::FolderToSave::FolderPath())) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(PathToFile(), ec);
 }
@@ -41,7 +41,7 @@ engine::Task<LoadStatus> FileLoader::Load(engine::CancellationToken token) {
 engine::Task<LoadStatus> FileLoader::LoadWithTryCatch(engine::CancellationToken token) {
     auto self = engine::KeepAlive(*this);
     if (IsLoading()) co_return LoadStatus::InProgress;
-    const auto root = catalogue::FolderToSave::FolderPath();
+    const auto root = delivery::FolderToSave::FolderPath();
     if (auto problem = FileKey::Problem(_fileKey, root)) {
         engine::Log::Error("Refused to load the file key '" + FileKey::Printable(_fileKey) +
                            "': " + *problem + ".");

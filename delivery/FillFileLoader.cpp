@@ -1,10 +1,10 @@
 #include "delivery/FillFileLoader.h"
 
-#include "catalogue_store/FillFilePathes.h"
+#include "delivery/FillFilePathes.h"
 
 namespace delivery {
 
 FillFileLoader::FillFileLoader(const std::string& fileKey)
-    : FileLoader(std::string(catalogue::FillFilePathes::AddonsFolderName) + "/" + fileKey) {}
+    : FileLoader(std::string(delivery::FillFilePathes::AddonsFolderName) + "/" + fileKey) {}
 
 }  // namespace delivery

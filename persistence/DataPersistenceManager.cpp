@@ -4,8 +4,7 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Injector.h"
-#include "ui/sound/AudioSystem.h"
-#include "widgets/favorites/FavoriteAddonsSystem.h"
+#include "persistence/DataPersistenceParticipants.h"
 
 namespace persistence {
 
@@ -16,7 +15,8 @@ void DataPersistenceManager::ApplySettings(const PersistenceSettings& settings) 
 }
 
 void DataPersistenceManager::Inject(engine::IInjector& injector) {
-    Construct(injector.Resolve<ui::AudioSystem>(), injector.Resolve<widgets::FavoriteAddonsSystem>());
+    const auto participants = injector.Resolve<DataPersistenceParticipants>();
+    Construct(participants->audioSystem, participants->favoriteAddonsSystem);
 }
 
 void DataPersistenceManager::Construct(std::shared_ptr<IDataPersistence> audioSystem,

@@ -40,7 +40,7 @@
 #include "engine/ui/UiSystem.h"
 #include "tools/fill_generator/FillGenerator.h"
 #include "widgets/addon_cards/AddonsScrollRect.h"
-#include "widgets/search/SearchAsYouType.h"
+#include "search/SearchAsYouType.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -210,7 +210,7 @@ int RunOne(int addons, double flingSpeed) {
     std::optional<Clock::time_point> pauseEnd;
     for (int frame = 0; frame < 20000 && figures.searchShown < 0; ++frame) {
         timedStep();
-        if (!pauseEnd && loop.RealClock().Time() - lastKey >= widgets::SearchAsYouType::kPause - 1e-9)
+        if (!pauseEnd && loop.RealClock().Time() - lastKey >= search::SearchAsYouType::kPause - 1e-9)
             pauseEnd = Clock::now();
         if (pauseEnd && !list->Cards().empty() && list->CardCount() < static_cast<std::size_t>(addons) &&
             list->Cards()[0]->addonNameText->text().find(query) != std::string::npos)

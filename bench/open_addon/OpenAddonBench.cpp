@@ -21,6 +21,7 @@
 #include "bench/support/Percentile.h"
 #include "app/AppScene.h"
 #include "bench/support/RandomFile.h"
+#include "catalogue/FillFileNames.h"
 #include "catalogue/ICommand.h"
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
 #include "delivery/FileLoader.h"
@@ -65,7 +66,7 @@ struct NoScreens final : frame::IScreenStateMachine {
 };
 
 // The copy never leaves the screen; no ad is asked for.
-struct NoAds final : ui::IAdsFacade {
+struct NoAds final : ads::IAdsFacade {
     void ShowInterAd(ads::AdsCallback callback) override { callback(ads::AdsResult::NotReady); }
     void ShowRewardAd(ads::AdsCallback callback) override { callback(ads::AdsResult::NotReady); }
     void ShowBanner() override {}
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
     app::AppScene appScene(scene);
 
     auto provider = std::make_shared<catalogue::DataBaseCommandExecutorsProvider>(
-        std::make_shared<delivery::FileLoader>("objectsList.db"));
+        std::make_shared<delivery::FileLoader>(catalogue::FillFileNames::ObjectsListDataBaseFileName));
     {
         auto init = provider->Init();
         engine::RunUntilComplete(loop, init);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/FillFileNames.h"
 #include "catalogue/DataBaseCommandExecutor.h"
 #include "catalogue/addons/Addon.h"
 #include "catalogue/addons/CreateAddonCommand.h"
@@ -22,8 +23,8 @@
 #include "catalogue/localizations/CreateLocalizationCommand.h"
 #include "engine/core/MainLoop.h"
 #include "engine/tasks/RunUntilComplete.h"
-#include "widgets/search/AddonSearchIndexLoader.h"
-#include "widgets/search/GameVersion.h"
+#include "search/AddonSearchIndexLoader.h"
+#include "search/GameVersion.h"
 
 namespace {
 
@@ -107,22 +108,22 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("bench_search_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     engine::MainLoop loop;
-    auto executor =
-        std::make_shared<catalogue::DataBaseCommandExecutor>((folder / "objectsList.db").string());
+    auto executor = std::make_shared<catalogue::DataBaseCommandExecutor>(
+        (folder / catalogue::FillFileNames::ObjectsListDataBaseFileName).string());
     executor->OpenConnection();
     Fill(*executor, addons);
 
     std::vector<double> builds;
-    std::shared_ptr<const widgets::AddonSearchIndex> index;
+    std::shared_ptr<const search::AddonSearchIndex> index;
     for (int r = 0; r < runs; ++r) {
         const auto start = Clock::now();
-        auto load = widgets::AddonSearchIndexLoader::Load(executor, "ru");
+        auto load = search::AddonSearchIndexLoader::Load(executor, "ru");
         index = engine::RunUntilComplete(loop, load, 0.0);
         builds.push_back(Ms(Clock::now() - start));
     }
 
     const std::vector<std::string> queries = {"м", "ме", "меб", "дом зам", "ё", "xyz", ""};
-    const auto v120 = *widgets::GameVersion::Parse("1.20");
+    const auto v120 = *search::GameVersion::Parse("1.20");
     double worst = 0.0;
     std::printf("add-ons: %d, language ru\n", addons);
     std::printf("index build (query and folding): median %.1f ms over %d runs\n", Median(builds), runs);
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
             for (int r = 0; r < 20; ++r) {
                 const auto start = Clock::now();
                 found =
-                    index->Find(q, filtered ? widgets::VersionFilter(v120) : widgets::VersionFilter()).size();
+                    index->Find(q, filtered ? search::VersionFilter(v120) : search::VersionFilter()).size();
                 times.push_back(Ms(Clock::now() - start));
             }
             const double median = Median(times);

@@ -15,6 +15,8 @@ public:
     virtual std::shared_ptr<IScreenViewModel> CurrentViewModel() const = 0;
     // The last screen that passed the gate, empty before the first.
     virtual std::optional<ScreenViewModelMap> CurrentMapScreen() const = 0;
+    // The screen before the current one, empty while the first screen is current.
+    virtual std::optional<ScreenViewModelMap> PreviousMapScreen() const { return std::nullopt; }
     // Starts a switch and returns as soon as it first has to wait; the caller cannot wait for its end.
     virtual void RunScreen(ScreenViewModelMap screen, std::any param) = 0;
 };

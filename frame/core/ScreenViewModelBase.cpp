@@ -2,6 +2,7 @@
 #include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 
 namespace frame {
 
@@ -19,7 +20,7 @@ engine::Task<void> ScreenViewModelBase::Enter(std::any param) {
 engine::Task<void> ScreenViewModelBase::EnterAsync(std::shared_ptr<ScreenViewModelBase> self, std::any param) {
     // Nothing of a fresh copy is drawn before it is ready.
     self->_baseView->HideInstantly();
-    engine::Task<void> entering = self->OnEnter(std::move(param));
+    engine::Task<void> entering = self->EnterWith(std::move(param));
     co_await entering;
     engine::Task<void> showing = self->_baseView->Show();
     co_await showing;
@@ -27,7 +28,7 @@ engine::Task<void> ScreenViewModelBase::EnterAsync(std::shared_ptr<ScreenViewMod
     co_await leaving;
 }
 
-engine::Task<void> ScreenViewModelBase::OnEnter(std::any) {
+engine::Task<void> ScreenViewModelBase::EnterWith(std::any) {
     co_return;
 }
 
@@ -41,7 +42,13 @@ void ScreenViewModelBase::Dispose() {
     if (_baseView) _baseView->Dispose();
 }
 
-void ScreenViewModelBase::RunNewScreen(ScreenViewModelMap screen, std::any param) {
+void ScreenViewModelBase::LogWrongParam(ScreenViewModelMap screen, const char* message) const {
+    const auto from = _screenStateMachine ? _screenStateMachine->PreviousMapScreen() : std::nullopt;
+    engine::Log::Error(std::string(message) + " (" + (from ? ToString(*from) : "the start") + " opened " +
+                       ToString(screen) + " with a parameter of another type)");
+}
+
+void ScreenViewModelBase::RunScreenWith(ScreenViewModelMap screen, std::any param) {
     (void)_leave.TryBegin();
     if (!_completionSource.TrySetResult(true)) return;
     _screenStateMachine->RunScreen(screen, std::move(param));

@@ -3,7 +3,7 @@
 // the leave signal and the single way out (RunNewScreen), the usual flow of Enter, Exit and Dispose
 // around the screen's view, the cancellation of the screen's background work, and handlers that
 // reach the view-model only while it lives. Work that outlives a call holds the view-model through
-// engine::KeepAlive(*this). Screens derive from ScreenViewModel<TView> (ScreenViewModel.h).
+// engine::KeepAlive(*this). Screens derive from ScreenViewModel<TView, Screen> (ScreenViewModel.h).
 
 #include <any>
 #include <functional>
@@ -16,6 +16,7 @@
 #include "frame/core/IScreenStateMachine.h"
 #include "frame/core/IScreenViewModel.h"
 #include "frame/core/LeaveOnce.h"
+#include "frame/core/ScreenParam.h"
 #include "frame/ui/BaseScreenView.h"
 
 namespace frame {
@@ -25,8 +26,8 @@ public:
     // The back key reaches the screen until it begins to leave (or stops the key).
     bool CanExit() const override { return !_backKeyStopped && !_leave.Begun(); }
 
-    // Hides the fresh view, runs OnEnter (the screen's own loading and listeners), shows the view, and
-    // completes when the screen has asked to leave. The view-model is kept alive until then.
+    // Hides the fresh view, runs the screen's own part (EnterWith: its loading and listeners), shows the
+    // view, and completes when the screen has asked to leave. The view-model is kept alive until then.
     engine::Task<void> Enter(std::any param) override;
     // Plays the view's hide animation.
     engine::Task<void> Exit() override;
@@ -40,14 +41,32 @@ protected:
     explicit ScreenViewModelBase(std::shared_ptr<IScreenStateMachine> screenStateMachine)
         : _screenStateMachine(std::move(screenStateMachine)) {}
 
-    // The screen's part of Enter, between hiding and showing the view: read the parameter, load data,
-    // subscribe the view's handlers. The default does nothing.
-    virtual engine::Task<void> OnEnter(std::any param);
+    // The screen's part of Enter, between hiding and showing the view. ScreenViewModel reads the
+    // parameter here and calls the screen's typed OnEnter. The default does nothing.
+    virtual engine::Task<void> EnterWith(std::any param);
 
     // Sets the leave signal and asks for the next screen. Only the first call leaves: a second one
     // (a double tap while the screen is already leaving) does nothing, so the user is never carried on
     // to a screen they did not choose. Every call ends the back key's reach.
-    void RunNewScreen(ScreenViewModelMap screen, std::any param = {});
+    //
+    // Where the next screen is known here, name it as the template argument: its parameter type is
+    // then checked as this compiles. The plain form is for a screen known only as the app runs (the
+    // way back to the screen that opened this one), and passes no parameter.
+    template <ScreenViewModelMap S>
+        requires(!TakesParam<S>)
+    void RunNewScreen() {
+        RunScreenWith(S, std::any());
+    }
+    template <ScreenViewModelMap S>
+        requires TakesParam<S>
+    void RunNewScreen(ScreenParamType<S> param) {
+        RunScreenWith(S, std::any(std::move(param)));
+    }
+    void RunNewScreen(ScreenViewModelMap screen) { RunScreenWith(screen, std::any()); }
+
+    // The one error of a parameter of another type than the screen declares: the screen's own message,
+    // the screen that asked for this one, and this one.
+    void LogWrongParam(ScreenViewModelMap screen, const char* message) const;
 
     // Starts the screen's one leave (an interstitial, a dialog, then RunNewScreen): true for the first
     // call only, false while a leave runs or after it. The back key no longer reaches the screen.
@@ -86,6 +105,7 @@ protected:
     engine::CompletionSource<bool> _completionSource;
 
 private:
+    void RunScreenWith(ScreenViewModelMap screen, std::any param);
     static engine::Task<void> EnterAsync(std::shared_ptr<ScreenViewModelBase> self, std::any param);
 
     engine::Handle<BaseScreenView> _baseView;

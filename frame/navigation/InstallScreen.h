@@ -1,11 +1,11 @@
 #pragma once
 // Registers one screen module in one call, from its installer's InstallBindings:
 //
-//   frame::InstallScreen<MyScreenModel, MyScreenViewModel>(container, ScreenViewModelMap::X, myScreenView);
+//   frame::InstallScreen<MyScreenModel, MyScreenViewModel>(container, myScreenView);
 //
 // The model (void for screens without one) and the view-model are transient, and each view is a new
 // copy of the template under the root canvas's safe-area parent, so every visit gets fresh ones. The
-// screen is entered in the container's screen table.
+// screen the view-model declares (its Screen) is entered in the container's screen table.
 
 #include <type_traits>
 
@@ -21,8 +21,8 @@
 namespace frame {
 
 template <class TModel, class TViewModel, class TView>
-void InstallScreen(engine::Container& container, ScreenViewModelMap screen,
-                   const engine::Handle<TView>& viewTemplate) {
+void InstallScreen(engine::Container& container, const engine::Handle<TView>& viewTemplate) {
+    constexpr ScreenViewModelMap screen = TViewModel::Screen;
     if (!viewTemplate)
         throw engine::MissingReference(std::string("The installer of the screen ") + ToString(screen) +
                                        " has no view template.");

@@ -39,6 +39,7 @@ engine::Task<void> ScreenStateMachine::RunScreenAsync(engine::Handle<ScreenState
     }
     if (auto failed = std::exchange(self->_failedViewModel, nullptr)) failed->Dispose();
 
+    self->_previousMapScreen = self->_currentMapScreen;
     self->_currentMapScreen = screen;
     self->_currentViewModel = self->_screenTypeMapper->Resolve(screen);
     auto viewModel = self->_currentViewModel;

@@ -28,6 +28,7 @@ public:
 
     std::shared_ptr<IScreenViewModel> CurrentViewModel() const override { return _currentViewModel; }
     std::optional<ScreenViewModelMap> CurrentMapScreen() const override { return _currentMapScreen; }
+    std::optional<ScreenViewModelMap> PreviousMapScreen() const override { return _previousMapScreen; }
     void RunScreen(ScreenViewModelMap screen, std::any param) override;
 
     // Raised when a screen has been resolved and is about to enter, and after it was disposed.
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<engine::AsyncSemaphore> _semaphoreSlim{};
     std::shared_ptr<IScreenViewModel> _currentViewModel{};
     std::optional<ScreenViewModelMap> _currentMapScreen{};
+    std::optional<ScreenViewModelMap> _previousMapScreen{};
     // A screen whose Enter failed: disposed when the next request passes the gate.
     std::shared_ptr<IScreenViewModel> _failedViewModel{};
     engine::Event<ScreenViewModelMap> _onEnter;

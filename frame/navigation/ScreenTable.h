@@ -16,9 +16,9 @@ namespace frame {
 
 class ScreenTable {
 public:
-    void Add(ScreenViewModelMap screen, std::type_index viewModelType) {
-        _map.insert_or_assign(screen, viewModelType);
-    }
+    // InvalidOperation, naming both classes, when the screen already has one: two installers of one
+    // screen are a mistake of the scene, not a choice of which one wins.
+    void Add(ScreenViewModelMap screen, std::type_index viewModelType);
     template <class TViewModel>
     void Add(ScreenViewModelMap screen) {
         Add(screen, std::type_index(typeid(TViewModel)));

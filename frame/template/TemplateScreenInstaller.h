@@ -15,8 +15,7 @@ public:
     engine::Ref<TemplateScreenView> templateScreenView{this, "templateScreenView"};
 
     void InstallBindings(engine::Container& container) override {
-        InstallScreen<TemplateScreenModel, TemplateScreenViewModel>(container, ScreenViewModelMap::Bootstrap,
-                                                                    templateScreenView);
+        InstallScreen<TemplateScreenModel, TemplateScreenViewModel>(container, templateScreenView);
     }
 };
 

@@ -10,7 +10,8 @@
 namespace frame {
 
 // The skeleton from which screen view-models are made.
-class TemplateScreenViewModel final : public ScreenViewModel<TemplateScreenView> {
+class TemplateScreenViewModel final
+    : public ScreenViewModel<TemplateScreenView, ScreenViewModelMap::Template> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<IScreenStateMachine>, std::shared_ptr<TemplateScreenModel>,
                                         engine::Handle<TemplateScreenView>>;
@@ -18,14 +19,16 @@ public:
                             std::shared_ptr<TemplateScreenModel> model, engine::Handle<TemplateScreenView> view)
         : ScreenViewModel(std::move(screenStateMachine), std::move(view)), _templateScreenViewModel(std::move(model)) {}
 
-    // Real screens replace this.
-    void NativeExit() override { throw engine::NotImplemented(); }
+    // The back key returns to the screen that opened this one (the main menu when there was none).
+    void NativeExit() override {
+        RunNewScreen(_screenStateMachine->PreviousMapScreen().value_or(ScreenViewModelMap::MainMenu));
+    }
 
     // The way out, for the screen's buttons.
     void Leave(ScreenViewModelMap screen) { RunNewScreen(screen); }
 
 protected:
-    engine::Task<void> OnEnter(std::any) override {
+    engine::Task<void> OnEnter() override {
         view().SetupEventListeners();
         co_return;
     }

@@ -4,16 +4,16 @@
 #include "frame/navigation/InstallScreen.h"
 #include "screens/addon_list/AddonListScreenModel.h"
 #include "screens/addon_list/AddonListScreenViewModel.h"
-#include "widgets/search/AddonListSearchState.h"
+#include "search/AddonListSearchState.h"
 
 namespace screens {
 
 void AddonListScreenInstaller::InstallBindings(engine::Container& container) {
     // One for the app: the query and filter outlive the visits to an add-on's page.
-    if (!container.HasBinding<widgets::AddonListSearchState>())
-        container.Bind<widgets::AddonListSearchState>().AsSingle();
+    if (!container.HasBinding<search::AddonListSearchState>())
+        container.Bind<search::AddonListSearchState>().AsSingle();
     frame::InstallScreen<AddonListScreenModel, AddonListScreenViewModel>(
-        container, frame::ScreenViewModelMap::AddonList, addonListScreenView);
+        container, addonListScreenView);
 }
 
 void RegisterAddonListScreenComponents(engine::ComponentRegistry& r) {

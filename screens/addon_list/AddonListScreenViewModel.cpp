@@ -10,16 +10,15 @@ namespace screens {
 AddonListScreenViewModel::AddonListScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<AddonListScreenModel> screenModel, engine::Handle<AddonListScreenView> screenView,
-    std::shared_ptr<ui::IAdsFacade> ads,
+    std::shared_ptr<ads::IAdsFacade> ads,
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider,
-    std::shared_ptr<widgets::AddonListSearchState> search)
-    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
-                                frame::ScreenViewModelMap::AddonList),
+    std::shared_ptr<search::AddonListSearchState> search)
+    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads)),
       _screenModel(std::move(screenModel)),
       _provider(std::move(provider)),
       _state(std::move(search)) {
     if (!_screenModel) throw engine::ArgumentError("The add-on list needs its model.");
-    if (!_state) _state = std::make_shared<widgets::AddonListSearchState>();
+    if (!_state) _state = std::make_shared<search::AddonListSearchState>();
 }
 
 std::string AddonListScreenViewModel::Locale() const {
@@ -27,19 +26,19 @@ std::string AddonListScreenViewModel::Locale() const {
     return localization ? localization->SelectedLocale().code : std::string("en");
 }
 
-widgets::AddonSearch* AddonListScreenViewModel::Search() {
+search::AddonSearch* AddonListScreenViewModel::Search() {
     if (!_provider || !_provider->ObjectsListCommandExecutor()) return nullptr;
     return _state->SearchFor(_provider->ObjectsListCommandExecutor()).get();
 }
 
-engine::Task<void> AddonListScreenViewModel::OnEnter(std::any) {
+engine::Task<void> AddonListScreenViewModel::OnEnter() {
     ListenToView();
     AddonListScreenView& v = view();
-    if (widgets::AddonSearch* search = Search()) {
+    if (search::AddonSearch* search = Search()) {
         search->Prepare(Locale());
         // The view-model owns the search: its results reach it only while it lives.
-        _typing = std::make_shared<widgets::SearchAsYouType>(_state->SearchFor(_provider->ObjectsListCommandExecutor()),
-                                                             Handler(&AddonListScreenViewModel::ShowResult));
+        _typing = std::make_shared<search::SearchAsYouType>(_state->SearchFor(_provider->ObjectsListCommandExecutor()),
+                                                            Handler(&AddonListScreenViewModel::ShowResult));
     }
     if (v.searchField) v.searchField->SetTextWithoutNotify(_state->query);
     v.ListenToSearch(Handler(&AddonListScreenViewModel::OnSearchTextChanged),
@@ -95,7 +94,7 @@ void AddonListScreenViewModel::OnVersionFilterClicked() {
 }
 
 engine::Task<void> AddonListScreenViewModel::OpenVersions(std::shared_ptr<AddonListScreenViewModel> self) {
-    widgets::AddonSearch* search = self->Search();
+    search::AddonSearch* search = self->Search();
     if (!search) co_return;
     auto options = search->VersionOptions(self->Locale());
     self->_options = co_await std::move(options);

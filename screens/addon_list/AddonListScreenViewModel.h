@@ -16,24 +16,25 @@
 #include "screens/addon_list/AddonListScreenModel.h"
 #include "screens/addon_list/AddonListScreenView.h"
 #include "screens/common/AddonCardsScreenViewModel.h"
-#include "widgets/search/AddonListSearchState.h"
-#include "widgets/search/SearchAsYouType.h"
+#include "search/AddonListSearchState.h"
+#include "search/SearchAsYouType.h"
 
 namespace screens {
 
-class AddonListScreenViewModel final : public AddonCardsScreenViewModel<AddonListScreenView> {
+class AddonListScreenViewModel final
+    : public AddonCardsScreenViewModel<AddonListScreenView, frame::ScreenViewModelMap::AddonList> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<AddonListScreenModel>,
-                                        engine::Handle<AddonListScreenView>, std::shared_ptr<ui::IAdsFacade>,
+                                        engine::Handle<AddonListScreenView>, std::shared_ptr<ads::IAdsFacade>,
                                         std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider>,
-                                        std::shared_ptr<widgets::AddonListSearchState>>;
+                                        std::shared_ptr<search::AddonListSearchState>>;
     AddonListScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                              std::shared_ptr<AddonListScreenModel> screenModel,
                              engine::Handle<AddonListScreenView> screenView,
-                             std::shared_ptr<ui::IAdsFacade> ads,
+                             std::shared_ptr<ads::IAdsFacade> ads,
                              std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider,
-                             std::shared_ptr<widgets::AddonListSearchState> search);
+                             std::shared_ptr<search::AddonListSearchState> search);
 
     // Fills the list with every add-on (or, while a search is kept, with its matches); runs on by itself.
     void UpdateAddonCards(engine::CancellationToken token);
@@ -46,7 +47,7 @@ public:
     void Dispose() override;
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
     void OnLeavingForMainMenu() override;
 
 private:
@@ -56,13 +57,13 @@ private:
     void ShowResult(const std::vector<int>& ids);
     void ShowFilterOnButton();
     std::string Locale() const;
-    widgets::AddonSearch* Search();
+    search::AddonSearch* Search();
 
     std::shared_ptr<AddonListScreenModel> _screenModel;
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _provider;
-    std::shared_ptr<widgets::AddonListSearchState> _state;
-    std::shared_ptr<widgets::SearchAsYouType> _typing;
-    std::vector<widgets::VersionFilter> _options;
+    std::shared_ptr<search::AddonListSearchState> _state;
+    std::shared_ptr<search::SearchAsYouType> _typing;
+    std::vector<search::VersionFilter> _options;
 };
 
 }  // namespace screens

@@ -9,7 +9,7 @@ namespace screens {
 
 void AddonScreenInstaller::InstallBindings(engine::Container& container) {
     frame::InstallScreen<AddonScreenModel, AddonScreenViewModel>(
-        container, frame::ScreenViewModelMap::AddonPage, addonListScreenView);
+        container, addonListScreenView);
 }
 
 void RegisterAddonScreenComponents(engine::ComponentRegistry& r) {

@@ -13,7 +13,7 @@ namespace screens {
 namespace {
 
 catalogue::ReadAction GeneralDataReader(std::shared_ptr<AddonScreenDto> dto,
-                                        std::shared_ptr<widgets::FavoriteAddonsSystem> favorites,
+                                        std::shared_ptr<favorites::FavoriteAddonsSystem> favorites,
                                         int addonID) {
     return
         [dto = std::move(dto), favorites = std::move(favorites), addonID](catalogue::DataBaseReader& reader) {
@@ -36,7 +36,7 @@ catalogue::ReadAction ImageKeysReader(std::shared_ptr<std::vector<std::string>> 
 
 AddonScreenModel::AddonScreenModel(
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-    std::shared_ptr<widgets::FavoriteAddonsSystem> favoriteAddonsSystem)
+    std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem)
     : _dbCommandExecutorsProvider(std::move(dbCommandExecutorsProvider)),
       _favoriteAddonsSystem(std::move(favoriteAddonsSystem)) {
     rewardAdType = engine::Random::Range(0, 100) < 50 ? RewardAdType::RewardAd : RewardAdType::InterAd;

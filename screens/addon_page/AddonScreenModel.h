@@ -14,7 +14,7 @@
 #include "frame/core/IModel.h"
 #include "screens/addon_page/AddonScreenDto.h"
 #include "screens/addon_page/RewardAdType.h"
-#include "widgets/favorites/FavoriteAddonsSystem.h"
+#include "favorites/FavoriteAddonsSystem.h"
 
 namespace screens {
 
@@ -22,10 +22,10 @@ class AddonScreenModel final : public frame::IScreenModel,
                                public std::enable_shared_from_this<AddonScreenModel> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider>,
-                                        std::shared_ptr<widgets::FavoriteAddonsSystem>>;
+                                        std::shared_ptr<favorites::FavoriteAddonsSystem>>;
 
     AddonScreenModel(std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-                     std::shared_ptr<widgets::FavoriteAddonsSystem> favoriteAddonsSystem);
+                     std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem);
 
     // The row's fields and the screenshot keys. An add-on without screenshots gives an empty list
     // (the page still shows the rest); an id without a row keeps the empty values of that row.
@@ -42,7 +42,7 @@ private:
     const std::shared_ptr<catalogue::DataBaseCommandExecutor>& Executor() const;
 
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _dbCommandExecutorsProvider;
-    std::shared_ptr<widgets::FavoriteAddonsSystem> _favoriteAddonsSystem;
+    std::shared_ptr<favorites::FavoriteAddonsSystem> _favoriteAddonsSystem;
     std::shared_ptr<AddonScreenDto> _addonScreenDto = std::make_shared<AddonScreenDto>();
 };
 

@@ -2,6 +2,7 @@
 #include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
+#include "screens/open_addon/OpenAddonPageParam.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
 
@@ -11,7 +12,7 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
                                            std::shared_ptr<AddonScreenModel> screenModel,
                                            engine::Handle<AddonScreenView> screenView,
                                            engine::Handle<ui::PopupHub> popupHub,
-                                           std::shared_ptr<ui::IAdsFacade> ads)
+                                           std::shared_ptr<ads::IAdsFacade> ads)
     : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
       _popupHub(std::move(popupHub)),
@@ -20,13 +21,12 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
     if (!_screenModel) throw engine::ArgumentError("The add-on page needs its model.");
 }
 
-engine::Task<void> AddonScreenViewModel::OnEnter(std::any param) {
-    if (const auto* pair = std::any_cast<AddonPageParam>(&param)) {
-        _previousScreen = pair->second;
-        LoadAddonData(engine::KeepAlive(*this), pair->first).Forget();
+engine::Task<void> AddonScreenViewModel::OnEnter(std::optional<AddonPageParam> param) {
+    if (param) {
+        _previousScreen = param->previousScreen;
+        LoadAddonData(engine::KeepAlive(*this), param->addonID).Forget();
     } else {
         // Back then goes to the main menu: the start-up screen would run the start again.
-        engine::Log::Error("Param is not AddonID & PreviousScreen");
         _loaded.TrySetResult();
     }
     view().SetupEventListeners(Handler(&AddonScreenViewModel::OnBackButtonClicked),
@@ -90,7 +90,7 @@ engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonSc
 }
 
 void AddonScreenViewModel::OnInstallButtonClicked() {
-    RunNewScreen(frame::ScreenViewModelMap::OpenAddonPage, _addonDto.AddonId);
+    RunNewScreen<frame::ScreenViewModelMap::OpenAddonPage>(_addonDto.AddonId);
 }
 
 void AddonScreenViewModel::OnBackButtonClicked() {

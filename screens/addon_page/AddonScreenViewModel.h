@@ -9,25 +9,26 @@
 
 #include "engine/di/Dependencies.h"
 #include "frame/core/ScreenViewModel.h"
+#include "screens/addon_page/AddonPageParam.h"
 #include "screens/addon_page/AddonScreenModel.h"
 #include "screens/addon_page/AddonScreenView.h"
 #include "screens/common/InterstitialBack.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 #include "ui/popups/PopupHub.h"
 
 namespace screens {
 
-class AddonScreenViewModel final : public frame::ScreenViewModel<AddonScreenView> {
+class AddonScreenViewModel final
+    : public frame::ScreenViewModel<AddonScreenView, frame::ScreenViewModelMap::AddonPage> {
 public:
-    using AddonPageParam = std::pair<int, frame::ScreenViewModelMap>;
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<AddonScreenModel>, engine::Handle<AddonScreenView>,
-                                        engine::Handle<ui::PopupHub>, std::shared_ptr<ui::IAdsFacade>>;
+                                        engine::Handle<ui::PopupHub>, std::shared_ptr<ads::IAdsFacade>>;
 
     AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                          std::shared_ptr<AddonScreenModel> screenModel,
                          engine::Handle<AddonScreenView> screenView, engine::Handle<ui::PopupHub> popupHub,
-                         std::shared_ptr<ui::IAdsFacade> ads);
+                         std::shared_ptr<ads::IAdsFacade> ads);
 
     // A popup on top closes first; otherwise the page leaves as the back button does.
     void NativeExit() override;
@@ -46,7 +47,7 @@ public:
     engine::Task<void> Loaded() const { return _loaded.GetTask(); }
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter(std::optional<AddonPageParam> param) override;
 
 private:
     static engine::Task<void> LoadAddonData(std::shared_ptr<AddonScreenViewModel> self, int addonID);
@@ -54,7 +55,7 @@ private:
 
     std::shared_ptr<AddonScreenModel> _screenModel;
     engine::Handle<ui::PopupHub> _popupHub;
-    std::shared_ptr<ui::IAdsFacade> _ads;
+    std::shared_ptr<ads::IAdsFacade> _ads;
     InterstitialBack _back;
     AddonScreenDto _addonDto;
     frame::ScreenViewModelMap _previousScreen = frame::ScreenViewModelMap::MainMenu;

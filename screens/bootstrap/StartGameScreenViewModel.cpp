@@ -10,7 +10,7 @@ namespace screens {
 StartGameScreenViewModel::StartGameScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<StartGameScreenModel> screenModel, engine::Handle<StartGameScreenView> screenView,
-    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads)
+    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads)
     : ScreenViewModel(std::move(screenStateMachine), std::move(screenView)),
       _screenModel(std::move(screenModel)),
       _popupHub(std::move(popupHub)),
@@ -63,7 +63,7 @@ void StartGameScreenViewModel::OnContinueButtonPressed() {
     _continuePressed = true;
     if (viewHandle()) view().FadeOutBackground(0.25);
     _ads->ShowInterAd([self = engine::KeepAlive(*this)](ads::AdsResult) {
-        self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+        self->RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
     });
 }
 

@@ -13,22 +13,23 @@
 #include "frame/core/ScreenViewModel.h"
 #include "screens/bootstrap/StartGameScreenModel.h"
 #include "screens/bootstrap/StartGameScreenView.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 #include "ui/popups/PopupHub.h"
 
 namespace screens {
 
-class StartGameScreenViewModel final : public frame::ScreenViewModel<StartGameScreenView> {
+class StartGameScreenViewModel final
+    : public frame::ScreenViewModel<StartGameScreenView, frame::ScreenViewModelMap::Bootstrap> {
 public:
     using Inject =
         engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                              std::shared_ptr<StartGameScreenModel>, engine::Handle<StartGameScreenView>,
-                             engine::Handle<ui::PopupHub>, std::shared_ptr<ui::IAdsFacade>>;
+                             engine::Handle<ui::PopupHub>, std::shared_ptr<ads::IAdsFacade>>;
 
     StartGameScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                              std::shared_ptr<StartGameScreenModel> screenModel,
                              engine::Handle<StartGameScreenView> screenView,
-                             engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads);
+                             engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads);
 
     // The splash is already on screen: it is not hidden first, and its start-up runs after it shows.
     engine::Task<void> Enter(std::any param) override;
@@ -55,7 +56,7 @@ private:
 
     std::shared_ptr<StartGameScreenModel> _screenModel;
     engine::Handle<ui::PopupHub> _popupHub;
-    std::shared_ptr<ui::IAdsFacade> _ads;
+    std::shared_ptr<ads::IAdsFacade> _ads;
     delivery::LoadStatus _loadResult = delivery::LoadStatus::InProgress;
     float _exponentialProgress = 0.f;
     std::string _progressStatus = "No loadingStatus";

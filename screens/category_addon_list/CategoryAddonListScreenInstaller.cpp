@@ -13,7 +13,7 @@ void CategoryAddonListScreenInstaller::InstallBindings(engine::Container& contai
         throw engine::MissingReference("The CategoryAddonListScreenInstaller has no categoryCardView template.");
     container.Bind<CategoryCardViewFactory>().AsTransient().WithArguments(*categoryCardView);
     frame::InstallScreen<CategoryAddonListScreenModel, CategoryAddonListScreenViewModel>(
-        container, frame::ScreenViewModelMap::CategoryAddonList, categoryAddonListScreenView);
+        container, categoryAddonListScreenView);
 }
 
 void RegisterCategoryAddonListScreenComponents(engine::ComponentRegistry& r) {

@@ -8,16 +8,15 @@ namespace screens {
 CategoryAddonListScreenViewModel::CategoryAddonListScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<CategoryAddonListScreenModel> screenModel, engine::Handle<CategoryAddonListScreenView> screenView,
-    std::shared_ptr<CategoryCardViewFactory> categoryCardFactory, std::shared_ptr<ui::IAdsFacade> ads)
-    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
-                                frame::ScreenViewModelMap::CategoryAddonList),
+    std::shared_ptr<CategoryCardViewFactory> categoryCardFactory, std::shared_ptr<ads::IAdsFacade> ads)
+    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads)),
       _screenModel(std::move(screenModel)),
       _categoryCardFactory(std::move(categoryCardFactory)) {
     if (!_screenModel || !_categoryCardFactory)
         throw engine::ArgumentError("The category list needs its model and its card factory.");
 }
 
-engine::Task<void> CategoryAddonListScreenViewModel::OnEnter(std::any) {
+engine::Task<void> CategoryAddonListScreenViewModel::OnEnter() {
     auto self = engine::KeepAlive(*this);
     ListenToView();
     // The category cards are in place before the view shows; the add-on cards follow.

@@ -16,17 +16,18 @@
 
 namespace screens {
 
-class CategoryAddonListScreenViewModel final : public AddonCardsScreenViewModel<CategoryAddonListScreenView> {
+class CategoryAddonListScreenViewModel final
+    : public AddonCardsScreenViewModel<CategoryAddonListScreenView, frame::ScreenViewModelMap::CategoryAddonList> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<CategoryAddonListScreenModel>,
                                         engine::Handle<CategoryAddonListScreenView>,
-                                        std::shared_ptr<CategoryCardViewFactory>, std::shared_ptr<ui::IAdsFacade>>;
+                                        std::shared_ptr<CategoryCardViewFactory>, std::shared_ptr<ads::IAdsFacade>>;
     CategoryAddonListScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                                      std::shared_ptr<CategoryAddonListScreenModel> screenModel,
                                      engine::Handle<CategoryAddonListScreenView> screenView,
                                      std::shared_ptr<CategoryCardViewFactory> categoryCardFactory,
-                                     std::shared_ptr<ui::IAdsFacade> ads);
+                                     std::shared_ptr<ads::IAdsFacade> ads);
 
     void Dispose() override;
 
@@ -38,7 +39,7 @@ public:
     const std::vector<engine::Handle<CategoryCardView>>& CategoryCards() const { return _categoryCardViews; }
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
 
 private:
     static engine::Task<void> SpawnCategories(std::shared_ptr<CategoryAddonListScreenViewModel> self);

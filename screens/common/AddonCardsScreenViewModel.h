@@ -9,17 +9,15 @@
 #include "engine/core/Errors.h"
 #include "frame/core/ScreenViewModel.h"
 #include "frame/core/ScreenViewModelMap.h"
-#include "ui/popups/IAdsFacade.h"
+#include "screens/addon_page/AddonPageParam.h"
+#include "ads/IAdsFacade.h"
 #include "engine/scene/KeepAlive.h"
 
 namespace screens {
 
-template <class TView>
-class AddonCardsScreenViewModel : public frame::ScreenViewModel<TView> {
+template <class TView, frame::ScreenViewModelMap TScreen>
+class AddonCardsScreenViewModel : public frame::ScreenViewModel<TView, TScreen> {
 public:
-    // The add-on page's parameter: the add-on's id and the screen to return to.
-    using AddonPageParam = std::pair<int, frame::ScreenViewModelMap>;
-
     void NativeExit() override { OnBackButtonClicked(); }
 
     void OnBackButtonClicked() {
@@ -27,12 +25,12 @@ public:
         if (!this->BeginLeave()) return;
         _ads->ShowInterAd([self = engine::KeepAlive(*this)](ads::AdsResult) {
             self->OnLeavingForMainMenu();
-            self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+            self->template RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
         });
     }
 
     void OnOpenAddonButtonClicked(int addonID) {
-        this->RunNewScreen(frame::ScreenViewModelMap::AddonPage, AddonPageParam(addonID, _self));
+        this->template RunNewScreen<frame::ScreenViewModelMap::AddonPage>(AddonPageParam{addonID, TScreen});
     }
 
 protected:
@@ -41,11 +39,9 @@ protected:
     virtual void OnLeavingForMainMenu() {}
 
     AddonCardsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
-                              engine::Handle<TView> screenView, std::shared_ptr<ui::IAdsFacade> ads,
-                              frame::ScreenViewModelMap self)
-        : frame::ScreenViewModel<TView>(std::move(screenStateMachine), std::move(screenView)),
-          _ads(std::move(ads)),
-          _self(self) {
+                              engine::Handle<TView> screenView, std::shared_ptr<ads::IAdsFacade> ads)
+        : frame::ScreenViewModel<TView, TScreen>(std::move(screenStateMachine), std::move(screenView)),
+          _ads(std::move(ads)) {
         if (!_ads) throw engine::ArgumentError("A list screen needs the ads facade.");
     }
 
@@ -56,8 +52,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<ui::IAdsFacade> _ads;
-    frame::ScreenViewModelMap _self;
+    std::shared_ptr<ads::IAdsFacade> _ads;
 };
 
 }  // namespace screens

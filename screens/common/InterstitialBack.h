@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "engine/core/Errors.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 
 namespace screens {
 
 class InterstitialBack {
 public:
-    explicit InterstitialBack(std::shared_ptr<ui::IAdsFacade> ads) : _ads(std::move(ads)) {
+    explicit InterstitialBack(std::shared_ptr<ads::IAdsFacade> ads) : _ads(std::move(ads)) {
         if (!_ads) throw engine::ArgumentError("The way back needs the ads facade.");
     }
 
@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    std::shared_ptr<ui::IAdsFacade> _ads;
+    std::shared_ptr<ads::IAdsFacade> _ads;
 };
 
 }  // namespace screens

@@ -9,7 +9,7 @@ namespace screens {
 
 void FavoriteAddonsScreenInstaller::InstallBindings(engine::Container& container) {
     frame::InstallScreen<FavoriteAddonsScreenModel, FavoriteAddonsScreenViewModel>(
-        container, frame::ScreenViewModelMap::FavoriteAddonList, favoriteAddonsScreenView);
+        container, favoriteAddonsScreenView);
 }
 
 void RegisterFavoriteAddonsScreenComponents(engine::ComponentRegistry& r) {

@@ -4,7 +4,7 @@
 
 namespace screens {
 
-FavoriteAddonsScreenModel::FavoriteAddonsScreenModel(std::shared_ptr<widgets::FavoriteAddonsSystem> favoriteAddonsSystem)
+FavoriteAddonsScreenModel::FavoriteAddonsScreenModel(std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem)
     : _favoriteAddonsSystem(std::move(favoriteAddonsSystem)) {
     if (!_favoriteAddonsSystem) throw engine::ArgumentError("The favourites screen needs the favourites.");
     // The connection ends with the model, so the system never calls a model that is gone.

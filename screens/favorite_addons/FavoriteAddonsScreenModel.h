@@ -7,14 +7,14 @@
 #include "engine/core/Event.h"
 #include "engine/di/Dependencies.h"
 #include "frame/core/IModel.h"
-#include "widgets/favorites/FavoriteAddonsSystem.h"
+#include "favorites/FavoriteAddonsSystem.h"
 
 namespace screens {
 
 class FavoriteAddonsScreenModel final : public frame::IScreenModel {
 public:
-    using Inject = engine::Dependencies<std::shared_ptr<widgets::FavoriteAddonsSystem>>;
-    explicit FavoriteAddonsScreenModel(std::shared_ptr<widgets::FavoriteAddonsSystem> favoriteAddonsSystem);
+    using Inject = engine::Dependencies<std::shared_ptr<favorites::FavoriteAddonsSystem>>;
+    explicit FavoriteAddonsScreenModel(std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem);
 
     engine::Event<int> OnFavoriteCardRemoved;
 
@@ -25,7 +25,7 @@ public:
 private:
     void OnNotFavorite(int addonID);
 
-    std::shared_ptr<widgets::FavoriteAddonsSystem> _favoriteAddonsSystem;
+    std::shared_ptr<favorites::FavoriteAddonsSystem> _favoriteAddonsSystem;
     engine::Connection _notFavorite;
 };
 

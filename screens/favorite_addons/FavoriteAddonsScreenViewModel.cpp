@@ -5,14 +5,13 @@ namespace screens {
 
 FavoriteAddonsScreenViewModel::FavoriteAddonsScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine, std::shared_ptr<FavoriteAddonsScreenModel> screenModel,
-    engine::Handle<FavoriteAddonsScreenView> screenView, std::shared_ptr<ui::IAdsFacade> ads)
-    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads),
-                                frame::ScreenViewModelMap::FavoriteAddonList),
+    engine::Handle<FavoriteAddonsScreenView> screenView, std::shared_ptr<ads::IAdsFacade> ads)
+    : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads)),
       _screenModel(std::move(screenModel)) {
     if (!_screenModel) throw engine::ArgumentError("The favourites screen needs its model.");
 }
 
-engine::Task<void> FavoriteAddonsScreenViewModel::OnEnter(std::any) {
+engine::Task<void> FavoriteAddonsScreenViewModel::OnEnter() {
     ListenToView();
     _removed = _screenModel->OnFavoriteCardRemoved.Subscribe(Handler(&FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved));
     UpdateAddonCards(Token());

@@ -15,15 +15,16 @@
 
 namespace screens {
 
-class FavoriteAddonsScreenViewModel final : public AddonCardsScreenViewModel<FavoriteAddonsScreenView> {
+class FavoriteAddonsScreenViewModel final
+    : public AddonCardsScreenViewModel<FavoriteAddonsScreenView, frame::ScreenViewModelMap::FavoriteAddonList> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<FavoriteAddonsScreenModel>,
-                                        engine::Handle<FavoriteAddonsScreenView>, std::shared_ptr<ui::IAdsFacade>>;
+                                        engine::Handle<FavoriteAddonsScreenView>, std::shared_ptr<ads::IAdsFacade>>;
     FavoriteAddonsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                                   std::shared_ptr<FavoriteAddonsScreenModel> screenModel,
                                   engine::Handle<FavoriteAddonsScreenView> screenView,
-                                  std::shared_ptr<ui::IAdsFacade> ads);
+                                  std::shared_ptr<ads::IAdsFacade> ads);
 
     void Dispose() override;
 
@@ -31,7 +32,7 @@ public:
     void OnFavoriteCardRemoved(int addonID);
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
 
 private:
     static engine::Task<void> Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self, std::vector<int> ids,

@@ -7,8 +7,7 @@
 namespace screens {
 
 void InstructionScreenInstaller::InstallBindings(engine::Container& container) {
-    frame::InstallScreen<void, InstructionScreenViewModel>(container, frame::ScreenViewModelMap::Instructions,
-                                                           newModuleScreenView);
+    frame::InstallScreen<void, InstructionScreenViewModel>(container, newModuleScreenView);
 }
 
 void RegisterInstructionScreenComponents(engine::ComponentRegistry& r) {

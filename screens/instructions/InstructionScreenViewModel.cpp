@@ -3,7 +3,7 @@
 
 namespace screens {
 
-engine::Task<void> InstructionScreenViewModel::OnEnter(std::any) {
+engine::Task<void> InstructionScreenViewModel::OnEnter() {
     view().SetupEventListeners(Handler(&InstructionScreenViewModel::OnBackButtonClicked));
     co_return;
 }
@@ -11,7 +11,7 @@ engine::Task<void> InstructionScreenViewModel::OnEnter(std::any) {
 void InstructionScreenViewModel::OnBackButtonClicked() {
     if (!BeginLeave()) return;
     _back.Request([self = engine::KeepAlive(*this)] {
-        self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+        self->RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
     });
 }
 

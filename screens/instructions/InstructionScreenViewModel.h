@@ -9,25 +9,26 @@
 #include "frame/core/ScreenViewModel.h"
 #include "screens/common/InterstitialBack.h"
 #include "screens/instructions/InstructionScreenView.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 
 namespace screens {
 
-class InstructionScreenViewModel final : public frame::ScreenViewModel<InstructionScreenView> {
+class InstructionScreenViewModel final
+    : public frame::ScreenViewModel<InstructionScreenView, frame::ScreenViewModelMap::Instructions> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
-                                        engine::Handle<InstructionScreenView>, std::shared_ptr<ui::IAdsFacade>>;
+                                        engine::Handle<InstructionScreenView>, std::shared_ptr<ads::IAdsFacade>>;
 
     InstructionScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                                engine::Handle<InstructionScreenView> instructionScreenView,
-                               std::shared_ptr<ui::IAdsFacade> ads)
+                               std::shared_ptr<ads::IAdsFacade> ads)
         : ScreenViewModel(std::move(screenStateMachine), std::move(instructionScreenView)), _back(std::move(ads)) {}
 
     void NativeExit() override;
     void OnBackButtonClicked();
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
 
 private:
     InterstitialBack _back;

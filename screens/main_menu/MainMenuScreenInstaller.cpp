@@ -8,8 +8,7 @@
 namespace screens {
 
 void MainMenuScreenInstaller::InstallBindings(engine::Container& container) {
-    frame::InstallScreen<MainMenuScreenModel, MainMenuScreenViewModel>(container, frame::ScreenViewModelMap::MainMenu,
-                                                                       mainMenuScreenView);
+    frame::InstallScreen<MainMenuScreenModel, MainMenuScreenViewModel>(container, mainMenuScreenView);
 }
 
 void RegisterMainMenuScreenComponents(engine::ComponentRegistry& r) {

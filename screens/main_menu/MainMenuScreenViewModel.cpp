@@ -9,7 +9,7 @@ MainMenuScreenViewModel::MainMenuScreenViewModel(std::shared_ptr<frame::IScreenS
     if (!_screenModel) throw engine::ArgumentError("The main menu needs its model.");
 }
 
-engine::Task<void> MainMenuScreenViewModel::OnEnter(std::any) {
+engine::Task<void> MainMenuScreenViewModel::OnEnter() {
     // Before the listeners, so that the initial state raises no handler.
     view().InitializeToggle(_screenModel->GetSoundValue());
     view().SetupEventListeners(Handler(&MainMenuScreenViewModel::OnAddonListButtonClicked),

@@ -9,7 +9,7 @@ namespace screens {
 
 void OpenAddonScreenInstaller::InstallBindings(engine::Container& container) {
     frame::InstallScreen<OpenAddonScreenModel, OpenAddonScreenViewModel>(
-        container, frame::ScreenViewModelMap::OpenAddonPage, openAddonScreenView);
+        container, openAddonScreenView);
 }
 
 void RegisterOpenAddonScreenComponents(engine::ComponentRegistry& r) {

@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
+#include "screens/addon_page/AddonPageParam.h"
 #include "ui/popups/LoadingErrorPopup.h"
 
 namespace screens {
@@ -23,7 +24,7 @@ bool CopyFailed(delivery::LoadStatus status) {
 OpenAddonScreenViewModel::OpenAddonScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<OpenAddonScreenModel> screenModel, engine::Handle<OpenAddonScreenView> screenView,
-    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads,
+    engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads,
     std::shared_ptr<device::NativeMessageBoxWrapper> messageBox,
     std::shared_ptr<device::InAppReview> inAppReview,
     std::shared_ptr<engine::android::IShareChooser> shareChooser,
@@ -44,8 +45,9 @@ OpenAddonScreenViewModel::OpenAddonScreenViewModel(
         [this](delivery::LoadStatus s) { ShowNativeMessageBoxIfError(s); }));
 }
 
-engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::any param) {
-    if (const int* id = std::any_cast<int>(&param)) _addonID = *id;
+engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::optional<int> addonID) {
+    // Of another type (logged), the parameter leaves the id 0, which no add-on has.
+    if (addonID) _addonID = *addonID;
     view().SetupEventListeners(Handler(&OpenAddonScreenViewModel::OnBackButtonClicked),
                                Handler(&OpenAddonScreenViewModel::OpenAddon),
                                Handler(&OpenAddonScreenViewModel::OnRateUsButtonClicked),
@@ -175,13 +177,12 @@ engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScre
     if (auto errorPopup = self->_popupHub->CurrentPopup.As<ui::LoadingErrorPopup>())
         self->_popupHub->CloseCurrentPopup().Forget();
     if (destination == Destination::AddonList) {
-        self->RunNewScreen(frame::ScreenViewModelMap::AddonList);
+        self->RunNewScreen<frame::ScreenViewModelMap::AddonList>();
         co_return;
     }
     self->_back.Request([self] {
-        self->RunNewScreen(
-            frame::ScreenViewModelMap::AddonPage,
-            std::pair<int, frame::ScreenViewModelMap>(self->_addonID, frame::ScreenViewModelMap::AddonList));
+        self->RunNewScreen<frame::ScreenViewModelMap::AddonPage>(
+            AddonPageParam{self->_addonID, frame::ScreenViewModelMap::AddonList});
     });
 }
 

@@ -15,25 +15,27 @@
 #include "engine/di/Dependencies.h"
 #include "frame/core/ScreenViewModel.h"
 #include "screens/common/InterstitialBack.h"
+#include "screens/open_addon/OpenAddonPageParam.h"
 #include "screens/open_addon/OpenAddonScreenModel.h"
 #include "screens/open_addon/OpenAddonScreenView.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 #include "ui/popups/PopupHub.h"
 
 namespace screens {
 
-class OpenAddonScreenViewModel final : public frame::ScreenViewModel<OpenAddonScreenView> {
+class OpenAddonScreenViewModel final
+    : public frame::ScreenViewModel<OpenAddonScreenView, frame::ScreenViewModelMap::OpenAddonPage> {
 public:
     using Inject = engine::Dependencies<
         std::shared_ptr<frame::IScreenStateMachine>, std::shared_ptr<OpenAddonScreenModel>,
-        engine::Handle<OpenAddonScreenView>, engine::Handle<ui::PopupHub>, std::shared_ptr<ui::IAdsFacade>,
+        engine::Handle<OpenAddonScreenView>, engine::Handle<ui::PopupHub>, std::shared_ptr<ads::IAdsFacade>,
         std::shared_ptr<device::NativeMessageBoxWrapper>, std::shared_ptr<device::InAppReview>,
         std::shared_ptr<engine::android::IShareChooser>, std::shared_ptr<device::StorePage>>;
 
     OpenAddonScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                              std::shared_ptr<OpenAddonScreenModel> screenModel,
                              engine::Handle<OpenAddonScreenView> screenView,
-                             engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ui::IAdsFacade> ads,
+                             engine::Handle<ui::PopupHub> popupHub, std::shared_ptr<ads::IAdsFacade> ads,
                              std::shared_ptr<device::NativeMessageBoxWrapper> messageBox,
                              std::shared_ptr<device::InAppReview> inAppReview,
                              std::shared_ptr<engine::android::IShareChooser> shareChooser,
@@ -61,7 +63,7 @@ public:
     delivery::LoadStatus loadResult() const { return _loadResult; }
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter(std::optional<int> addonID) override;
 
 private:
     enum class Destination { AddonPage, AddonList };

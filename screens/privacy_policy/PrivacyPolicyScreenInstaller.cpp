@@ -7,8 +7,7 @@
 namespace screens {
 
 void PrivacyPolicyScreenInstaller::InstallBindings(engine::Container& container) {
-    frame::InstallScreen<void, PrivacyPolicyScreenViewModel>(container, frame::ScreenViewModelMap::PrivacyPolicy,
-                                                             privacyPolicyScreenView);
+    frame::InstallScreen<void, PrivacyPolicyScreenViewModel>(container, privacyPolicyScreenView);
 }
 
 void RegisterPrivacyPolicyScreenComponents(engine::ComponentRegistry& r) {

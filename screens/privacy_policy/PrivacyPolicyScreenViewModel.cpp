@@ -4,11 +4,9 @@
 
 namespace screens {
 
-engine::Task<void> PrivacyPolicyScreenViewModel::OnEnter(std::any param) {
-    if (const auto* previous = std::any_cast<frame::ScreenViewModelMap>(&param))
-        _previousScreen = *previous;
-    else
-        engine::Log::Error("Param is not PreviousScreen");
+engine::Task<void> PrivacyPolicyScreenViewModel::OnEnter(std::optional<frame::ScreenViewModelMap> previousScreen) {
+    // Of another type (logged), the parameter leaves the way back as it was.
+    if (previousScreen) _previousScreen = *previousScreen;
     view().SetupEventListeners(Handler(&PrivacyPolicyScreenViewModel::OnBackButtonClicked),
                                _privacyChoices ? Handler(&PrivacyPolicyScreenViewModel::OnPrivacyChoicesButtonClicked)
                                                : std::function<void()>());

@@ -8,11 +8,13 @@
 #include "ads/contracts/IPrivacyChoices.h"
 #include "engine/di/Dependencies.h"
 #include "frame/core/ScreenViewModel.h"
+#include "screens/privacy_policy/PrivacyPolicyParam.h"
 #include "screens/privacy_policy/PrivacyPolicyScreenView.h"
 
 namespace screens {
 
-class PrivacyPolicyScreenViewModel final : public frame::ScreenViewModel<PrivacyPolicyScreenView> {
+class PrivacyPolicyScreenViewModel final
+    : public frame::ScreenViewModel<PrivacyPolicyScreenView, frame::ScreenViewModelMap::PrivacyPolicy> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         engine::Handle<PrivacyPolicyScreenView>, std::shared_ptr<ads::IPrivacyChoices>>;
@@ -31,7 +33,7 @@ public:
     frame::ScreenViewModelMap PreviousScreen() const { return _previousScreen; }
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter(std::optional<frame::ScreenViewModelMap> previousScreen) override;
 
 private:
     std::shared_ptr<ads::IPrivacyChoices> _privacyChoices;

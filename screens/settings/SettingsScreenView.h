@@ -8,7 +8,7 @@
 #include "engine/scene/Field.h"
 #include "engine/tasks/Task.h"
 #include "frame/ui/BaseScreenView.h"
-#include "localization/LanguageScroll.h"
+#include "widgets/language_picker/LanguageScroll.h"
 
 namespace screens {
 
@@ -16,7 +16,7 @@ class SettingsScreenView final : public engine::ComponentT<SettingsScreenView, f
 public:
     engine::Widget<engine::Button> backButton{this, "backButton"};
     engine::Widget<engine::Button> privacyPolicyButton{this, "privacyPolicyButton", engine::Optional};
-    engine::Widget<localization::LanguageScroll> languageScroll{this, "languageScroll"};
+    engine::Widget<widgets::LanguageScroll> languageScroll{this, "languageScroll"};
     engine::Widget<engine::Toggle> SoundToggle{this, "SoundToggle", engine::Optional};
 
     void SetupEventListeners(std::function<void()> onPrivacyPolicyButtonClicked,

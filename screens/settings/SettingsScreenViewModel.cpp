@@ -2,20 +2,21 @@
 #include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
+#include "screens/privacy_policy/PrivacyPolicyParam.h"
 
 namespace screens {
 
 SettingsScreenViewModel::SettingsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                                                  engine::Handle<SettingsScreenView> settingsScreenView,
                                                  engine::Handle<ui::AudioSystem> audioSystem,
-                                                 std::shared_ptr<ui::IAdsFacade> ads)
+                                                 std::shared_ptr<ads::IAdsFacade> ads)
     : ScreenViewModel(std::move(screenStateMachine), std::move(settingsScreenView)),
       _audioSystem(std::move(audioSystem)),
       _back(std::move(ads)) {
     if (!_audioSystem) throw engine::ArgumentError("The settings screen needs the audio system.");
 }
 
-engine::Task<void> SettingsScreenViewModel::OnEnter(std::any) {
+engine::Task<void> SettingsScreenViewModel::OnEnter() {
     view().SetupEventListeners(Handler(&SettingsScreenViewModel::OnPrivacyPolicyButtonClicked),
                                Handler(&SettingsScreenViewModel::OnBackButtonClicked),
                                Handler(&SettingsScreenViewModel::OnSoundToggled));
@@ -32,13 +33,13 @@ void SettingsScreenViewModel::OnSoundToggled(bool isOn) {
 
 void SettingsScreenViewModel::OnPrivacyPolicyButtonClicked() {
     // The policy returns to this screen.
-    RunNewScreen(frame::ScreenViewModelMap::PrivacyPolicy, frame::ScreenViewModelMap::Settings);
+    RunNewScreen<frame::ScreenViewModelMap::PrivacyPolicy>(frame::ScreenViewModelMap::Settings);
 }
 
 void SettingsScreenViewModel::OnBackButtonClicked() {
     if (!BeginLeave()) return;
     _back.Request([self = engine::KeepAlive(*this)] {
-        self->RunNewScreen(frame::ScreenViewModelMap::MainMenu);
+        self->RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
     });
 }
 

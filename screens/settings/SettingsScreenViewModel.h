@@ -10,20 +10,21 @@
 #include "frame/core/ScreenViewModel.h"
 #include "screens/common/InterstitialBack.h"
 #include "screens/settings/SettingsScreenView.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 #include "ui/sound/AudioSystem.h"
 
 namespace screens {
 
-class SettingsScreenViewModel final : public frame::ScreenViewModel<SettingsScreenView> {
+class SettingsScreenViewModel final
+    : public frame::ScreenViewModel<SettingsScreenView, frame::ScreenViewModelMap::Settings> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         engine::Handle<SettingsScreenView>, engine::Handle<ui::AudioSystem>,
-                                        std::shared_ptr<ui::IAdsFacade>>;
+                                        std::shared_ptr<ads::IAdsFacade>>;
 
     SettingsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                             engine::Handle<SettingsScreenView> settingsScreenView,
-                            engine::Handle<ui::AudioSystem> audioSystem, std::shared_ptr<ui::IAdsFacade> ads);
+                            engine::Handle<ui::AudioSystem> audioSystem, std::shared_ptr<ads::IAdsFacade> ads);
 
     void NativeExit() override;
     void OnSoundToggled(bool isOn);
@@ -31,7 +32,7 @@ public:
     void OnBackButtonClicked();
 
 protected:
-    engine::Task<void> OnEnter(std::any param) override;
+    engine::Task<void> OnEnter() override;
 
 private:
     engine::Handle<ui::AudioSystem> _audioSystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
-#include "catalogue_store/FolderToSave.h"
+#include "delivery/FolderToSave.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/MainLoop.h"
 #include "engine/tasks/RunUntilComplete.h"
@@ -63,7 +63,7 @@ TEST_F(StoreTest, CopiesThePackagedCatalogueToTheSaveFolderAndOpensItOnce) {
     PackageCatalogue("first");
     auto provider = std::make_shared<DataBaseCommandExecutorsProvider>();
     provider->Close();  // nothing to close yet
-    EXPECT_EQ(catalogue::FolderToSave::FolderPath(), folder / "data" / "FillData");
+    EXPECT_EQ(delivery::FolderToSave::FolderPath(), folder / "data" / "FillData");
     Init(*provider);
     EXPECT_EQ(provider->ObjectsListLoadResult(), LoadStatus::Success);
     ASSERT_TRUE(provider->IsInitialized());

@@ -130,6 +130,41 @@ TEST_F(NetworkStateTest, PollingStandsStillWhileGameTimeIsPaused) {
     EXPECT_TRUE(overlay->IsShown());
 }
 
+TEST_F(NetworkStateTest, TheIntervalSetInTheSceneSpacesThePolls) {
+    Build();
+    checker->_connectionCheckInterval = 3;
+    Frames(1);  // the first poll, and a quarter of a second
+    const int first = queries;
+    connected = false;
+    Frames(10);  // 2.75 s since it: not yet
+    EXPECT_EQ(queries, first);
+    EXPECT_FALSE(overlay->IsShown());
+    Frames(1);  // 3 s
+    EXPECT_EQ(queries, first + 1);
+    EXPECT_TRUE(overlay->IsShown());
+}
+
+TEST_F(NetworkStateTest, ADestroyedOverlayStopsListening) {
+    Build();
+    Frames(1);
+    const std::size_t listeners = checker->OnNetworkStateChanged().SubscriberCount();
+    const std::size_t clicks = refresh->onClick().SubscriberCount();
+    scene.Destroy(*overlay);
+    scene.ProcessDestroyed();
+    EXPECT_EQ(checker->OnNetworkStateChanged().SubscriberCount(), listeners - 1);
+    EXPECT_EQ(refresh->onClick().SubscriberCount(), clicks - 1);
+
+    // The canvas it drove is left alone, by the checker's changes and by the button.
+    connected = false;
+    Frames(4);
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(canvas->activeSelf());
+    const int before = queries;
+    refresh->Press();
+    EXPECT_EQ(queries, before);
+    EXPECT_FALSE(canvas->activeSelf());
+}
+
 TEST_F(NetworkStateTest, AnOverlayWithoutItsCheckerIsLoggedAndStaysHidden) {
     connected = false;
     Build(false);

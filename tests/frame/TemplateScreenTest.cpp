@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/MainLoop.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
@@ -40,8 +41,8 @@ struct AppFixture : ::testing::Test {
         auto installer = systems->AddComponent<TemplateScreenInstaller>();
         installer->templateScreenView = view;
 
-        // The skeleton enters itself as Bootstrap; the fixture maps a second screen to it.
-        ScreenTable::Of(container).Add<TemplateScreenViewModel>(ScreenViewModelMap::MainMenu);
+        // The skeleton enters itself under its own value; the fixture maps the first screen to it too.
+        ScreenTable::Of(container).Add<TemplateScreenViewModel>(ScreenViewModelMap::Bootstrap);
         container.Bind<IScreenStateMachine, ScreenStateMachine>().FromInstance(*machine).NonLazy();
         container.Bind<ScreenTypeMapper>().AsSingle().NonLazy();
         container.Install(*installer);
@@ -51,7 +52,7 @@ struct AppFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(AppFixture, TheContainerBuildsEachVisitAFreshViewCopyUnderTheSafeArea) {
+TEST_F(AppFixture, TheContainerBuildsEachVisitAFreshViewCopyUnderTheSafeAreaAndTheBackKeyReturns) {
     loop.Step(0.02);
     loop.Step(0.02);
     ASSERT_EQ(saveZone->childCount(), 1);
@@ -60,16 +61,53 @@ TEST_F(AppFixture, TheContainerBuildsEachVisitAFreshViewCopyUnderTheSafeArea) {
     EXPECT_EQ(first->rectTransform().WorldRect(), (engine::Rect{0.f, 0.f, 540.f, 960.f}));
     auto vm = std::dynamic_pointer_cast<TemplateScreenViewModel>(machine->CurrentViewModel());
     ASSERT_TRUE(vm);
-    EXPECT_THROW(vm->NativeExit(), engine::NotImplemented);
 
     engine::Handle<engine::GameObject> firstHandle(first);
-    vm->Leave(ScreenViewModelMap::MainMenu);
+    vm->Leave(ScreenViewModelMap::Template);
     for (int i = 0; i < 5; ++i) loop.Step(0.02);
     EXPECT_FALSE(firstHandle);  // destroyed before the next copy was made
     ASSERT_EQ(saveZone->childCount(), 1);
     EXPECT_NE(saveZone->GetChild(0), first);
-    EXPECT_NE(machine->CurrentViewModel(), vm);
-    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::MainMenu);
+    auto second = machine->CurrentViewModel();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, vm);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::Template);
+
+    // The back key leads to the screen that opened the template.
+    ASSERT_TRUE(second->CanExit());
+    second->NativeExit();
+    EXPECT_FALSE(second->CanExit());
+    for (int i = 0; i < 5; ++i) loop.Step(0.02);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::Bootstrap);
+    EXPECT_NE(machine->CurrentViewModel(), second);
+}
+
+TEST_F(AppFixture, AParameterOfAnotherTypeIsOneErrorNamingTheScreenThatAskedAndTheOneEntered) {
+    engine::LogCapture log;
+    loop.Step(0.02);
+    auto vm = std::dynamic_pointer_cast<TemplateScreenViewModel>(machine->CurrentViewModel());
+    ASSERT_TRUE(vm);
+    // A request made past the typed way: the template takes no parameter.
+    machine->RunScreen(ScreenViewModelMap::Template, std::string("not a parameter"));
+    vm->Leave(ScreenViewModelMap::Template);
+    for (int i = 0; i < 5; ++i) loop.Step(0.02);
+    EXPECT_EQ(machine->CurrentMapScreen(), ScreenViewModelMap::Template);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The screen takes no parameter (Bootstrap opened Template"));
+}
+
+TEST_F(AppFixture, ASecondClassForAnInstalledScreenIsAnErrorNamingBoth) {
+    try {
+        ScreenTable::Of(container).Add<RootCanvas>(ScreenViewModelMap::Template);
+        FAIL() << "the second class replaced the first";
+    } catch (const engine::InvalidOperation& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Template"), std::string::npos) << message;
+        EXPECT_NE(message.find("TemplateScreenViewModel"), std::string::npos) << message;
+        EXPECT_NE(message.find("RootCanvas"), std::string::npos) << message;
+    }
+    EXPECT_EQ(ScreenTable::Of(container).Find(ScreenViewModelMap::Template),
+              std::type_index(typeid(TemplateScreenViewModel)));
 }
 
 TEST_F(AppFixture, AScreenWithoutAViewModelClassEndsItsSwitchWithAClearError) {

@@ -9,7 +9,7 @@
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/PersistenceSettings.h"
 #include "support/FileFaults.h"
-#include "widgets/favorites/FavoriteAddonsSystem.h"
+#include "favorites/FavoriteAddonsSystem.h"
 
 using namespace persistence;
 
@@ -47,8 +47,8 @@ protected:
         engine::Handle<engine::GameObject> object;
         engine::Handle<DataPersistenceManager> manager;
         std::shared_ptr<SoundParticipant> sound = std::make_shared<SoundParticipant>();
-        std::shared_ptr<widgets::FavoriteAddonsSystem> favorites =
-            std::make_shared<widgets::FavoriteAddonsSystem>();
+        std::shared_ptr<favorites::FavoriteAddonsSystem> favorites =
+            std::make_shared<favorites::FavoriteAddonsSystem>();
     };
 
     testsupport::TempFolder folder;

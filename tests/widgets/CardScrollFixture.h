@@ -22,7 +22,7 @@
 #include "widgets/addon_cards/AddonsScrollRectCardModel.h"
 #include "widgets/addon_cards/AddonsScrollRectCardViewModel.h"
 #include "widgets/addon_cards/AddonsScrollRectCardViewPool.h"
-#include "widgets/favorites/FavoriteAddonsSystem.h"
+#include "favorites/FavoriteAddonsSystem.h"
 #include "widgets/images/DBImageLoader.h"
 #include "widgets/images/ImageSpriteController.h"
 
@@ -56,7 +56,7 @@ protected:
         BuildTemplates();
         holder = scene.CreateGameObject("SaveZone", canvas.Get());
         container.Bind<catalogue::DataBaseCommandExecutorsProvider>().FromInstance(provider);
-        container.Bind<widgets::FavoriteAddonsSystem>().FromInstance(favorites);
+        container.Bind<favorites::FavoriteAddonsSystem>().FromInstance(favorites);
         container.Bind<widgets::AddonsScrollRectCardModel>().AsTransient();
         container.Bind<widgets::AddonsScrollRectCardViewModel>().AsTransient();
         container.BindMemoryPool<widgets::AddonScrollRectCardView, widgets::AddonsScrollRectCardViewPool>()
@@ -126,7 +126,7 @@ protected:
     testsupport::TestCatalogue catalogue;
     std::shared_ptr<engine::LocalizationSettings> localization;
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider;
-    std::shared_ptr<widgets::FavoriteAddonsSystem> favorites = std::make_shared<widgets::FavoriteAddonsSystem>();
+    std::shared_ptr<favorites::FavoriteAddonsSystem> favorites = std::make_shared<favorites::FavoriteAddonsSystem>();
     engine::Container container;
     std::shared_ptr<widgets::AddonsScrollRectCardViewPool> pool;
     engine::Handle<widgets::AddonScrollRectCardView> cardTemplate;

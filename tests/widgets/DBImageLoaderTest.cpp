@@ -113,6 +113,39 @@ TEST_F(DBImageLoaderTest, DestroyingTheLoaderEndsItsLoadQuietly) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(DBImageLoaderTest, AKeyWithoutAPackagedFileIsWarnedAboutAndKeepsThePlaceholder) {
+    engine::LogCapture log;
+    auto loader = MakeLoader();
+    auto load = loader->Load("addons/9/icon.png");
+    Finish(load);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "addons/9/icon.png"), 1);
+    EXPECT_TRUE(placeholder->activeSelf());
+    EXPECT_FALSE(image->sprite());
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DBImageLoaderTest, ACopyThatCannotBeMadeIsRetriedWithThePlaceholderUntilTheImageIsDestroyed) {
+    // A folder where the packaged picture should be: it cannot be read, and every copy fails.
+    std::filesystem::create_directories(catalogue.folder / "package" / "v1" / "addons/5/icon.png");
+    // Quarter seconds of game time until the condition holds (the copies read on a worker).
+    auto until = [this](auto done) {
+        for (int step = 0; step < 20000 && !done(); ++step) Frame(1, 0.25);
+    };
+    engine::LogCapture log;
+    auto loader = MakeLoader();
+    auto load = loader->Load("addons/5/icon.png");
+    until([&] { return log.Count("Failed to receive data") >= 3; });
+    EXPECT_GE(log.Count("Failed to receive data"), 3);
+    EXPECT_FALSE(load.IsCompleted());
+    EXPECT_TRUE(placeholder->activeSelf());
+    EXPECT_FALSE(image->sprite());
+
+    scene.Destroy(image->gameObject());
+    until([&] { return load.IsCompleted(); });
+    EXPECT_TRUE(load.IsCompleted());
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(DBImageLoaderTest, TheLastKeyAskedForIsTheOneShown) {
     catalogue.PackageFile("addons/4/icon.png", SampleIcon());
     auto loader = MakeLoader();

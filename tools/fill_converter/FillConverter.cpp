@@ -22,6 +22,7 @@
 #include "catalogue/general_commands/StringCommand.h"
 #include "catalogue/localizations/CreateLocalizationCommand.h"
 #include "catalogue/localizations/Localization.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "tools/fill_converter/AvailableLocalizationsGetter.h"
 #include "tools/fill_converter/ConversionProgress.h"
@@ -29,6 +30,7 @@
 #include "tools/fill_converter/categories/CategoriesConverter.h"
 #include "tools/fill_converter/files/FileOperations.h"
 #include "tools/fill_converter/files/FillLinks.h"
+#include "tools/fill_converter/files/FolderLock.h"
 #include "tools/fill_converter/files/InterruptCleanup.h"
 #include "tools/fill_converter/files/TemporaryFolder.h"
 
@@ -74,7 +76,9 @@ engine::Task<void> FillConverter::Convert() {
     const fs::path database = _convertedFillFolderPath / FillFileNames::ObjectsListDataBaseFileName;
     bool registered = false;
     std::exception_ptr failure;
+    std::unique_ptr<FolderLock> outputLock;
     try {
+        outputLock = LockOutput();
         FillLinks::RefuseLinksOutOf(_fillFolderPath);
         {
             // What a killed run left, or nothing; an interrupted run removes it.
@@ -111,7 +115,22 @@ engine::Task<void> FillConverter::Convert() {
         if (failure) ::unlink(partial.c_str());
         InterruptCleanup::Unregister(partial);
     }
+    outputLock.reset();
     if (failure) std::rethrow_exception(failure);
+}
+
+std::unique_ptr<FolderLock> FillConverter::LockOutput() const {
+    auto lock = std::make_unique<FolderLock>(_convertedFillFolderPath);
+    if (lock->OpenError() == ENOENT)
+        throw engine::FileNotFound("Папка результата " + _convertedFillFolderPath.string() + " не найдена");
+    if (lock->OpenError() != 0)
+        FileOperations::ThrowError(
+            std::error_code(lock->OpenError(), std::generic_category()),
+            "Не удалось открыть папку результата " + _convertedFillFolderPath.string());
+    if (!lock->Held())
+        throw engine::InvalidOperation("В папку " + _convertedFillFolderPath.string() +
+                                       " уже пишет другой запуск преобразования; дождитесь его конца");
+    return lock;
 }
 
 engine::Task<void> FillConverter::CreateDatabase() {

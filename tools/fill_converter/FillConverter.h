@@ -18,6 +18,7 @@ class DataBaseCommandExecutor;
 namespace fill_converter {
 
 class ConversionProgress;
+class FolderLock;
 
 class FillConverter : public std::enable_shared_from_this<FillConverter> {
 public:
@@ -28,7 +29,8 @@ public:
 
     // The whole conversion. The catalogue is written under a temporary name beside objectsList.db and
     // takes that name, replacing an older one, only when the run succeeded; a failed run removes it (the
-    // files copied before the failure stay). The executor is disposed on every path.
+    // files copied before the failure stay). The output folder is locked for the run: a second run into
+    // it fails at once, touching nothing. The executor is disposed on every path.
     engine::Task<void> Convert();
     engine::Task<void> CreateDatabase();
     std::shared_ptr<catalogue::CreateLocalizationCommand> GetCreateLocalizationTableCommand() const;
@@ -36,6 +38,9 @@ public:
     engine::Task<void> ConvertFill();
 
 private:
+    // Two runs into one output would write one catalogue at once: the second is refused.
+    std::unique_ptr<FolderLock> LockOutput() const;
+
     std::filesystem::path _fillFolderPath;
     std::filesystem::path _convertedFillFolderPath;
     std::shared_ptr<catalogue::DataBaseCommandExecutor> _commandExecutor;

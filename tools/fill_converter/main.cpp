@@ -20,6 +20,7 @@
 #include "engine/tasks/RunUntilComplete.h"
 #include "tools/fill_converter/ConversionProgress.h"
 #include "tools/fill_converter/FillConverter.h"
+#include "tools/fill_converter/cli/ConsoleText.h"
 #include "tools/fill_converter/cli/ErrorChain.h"
 #include "tools/fill_converter/cli/ProgressBar.h"
 #include "tools/fill_converter/files/InterruptCleanup.h"
@@ -71,17 +72,19 @@ int main(int argc, char** argv) {
 
     std::mutex printing;
     engine::Log::SetConsoleEnabled(false);
-    engine::Connection listener = engine::Log::Subscribe([&](engine::LogLevel level, const std::string& text) {
-        if (level == engine::LogLevel::Info && quiet) return;
-        const char* kind = level == engine::LogLevel::Warning ? "предупреждение: " : "ошибка: ";
-        const std::string line = level == engine::LogLevel::Info ? text : kind + text;
-        std::lock_guard lock(printing);
-        if (bar) {
-            bar->PrintLine(line);
-        } else {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
-    });
+    engine::Connection listener =
+        engine::Log::Subscribe([&](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Info && quiet) return;
+            const char* kind = level == engine::LogLevel::Warning ? "предупреждение: " : "ошибка: ";
+            const std::string line =
+                fill_converter::ConsoleText::OneLine(level == engine::LogLevel::Info ? text : kind + text);
+            std::lock_guard lock(printing);
+            if (bar) {
+                bar->PrintLine(line);
+            } else {
+                std::fprintf(stderr, "%s\n", line.c_str());
+            }
+        });
 
     const auto started = std::chrono::steady_clock::now();
     int status = 0;
@@ -98,7 +101,8 @@ int main(int argc, char** argv) {
             const auto lines = fill_converter::ErrorChain::Lines(std::current_exception());
             std::lock_guard lock(printing);
             bar.reset();
-            for (const auto& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+            for (const auto& line : lines)
+                std::fprintf(stderr, "%s\n", fill_converter::ConsoleText::OneLine(line).c_str());
             status = 1;
         }
     }

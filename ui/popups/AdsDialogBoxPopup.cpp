@@ -9,7 +9,7 @@ namespace ui {
 void AdsDialogBoxPopup::Inject(engine::IInjector& injector) {
     BasePopup::Inject(injector);
     if (auto* container = dynamic_cast<engine::Container*>(&injector))
-        _ads = container->TryResolve<IAdsFacade>();
+        _ads = container->TryResolve<ads::IAdsFacade>();
     if (!_ads) _ads = std::make_shared<AdsControllerFacade>();
 }
 

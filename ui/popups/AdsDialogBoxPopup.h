@@ -3,7 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "ui/popups/BasePopup.h"
-#include "ui/popups/IAdsFacade.h"
+#include "ads/IAdsFacade.h"
 
 namespace ui {
 
@@ -30,7 +30,7 @@ public:
     std::optional<bool> ResultFlag() const override { return WasAdFullyWatched; }
 
 private:
-    std::shared_ptr<IAdsFacade> _ads;
+    std::shared_ptr<ads::IAdsFacade> _ads;
     bool _adRequested{};
 };
 

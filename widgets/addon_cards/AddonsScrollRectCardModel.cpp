@@ -7,7 +7,7 @@ namespace widgets {
 
 AddonsScrollRectCardModel::AddonsScrollRectCardModel(
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-    std::shared_ptr<FavoriteAddonsSystem> favoriteAddonsSystem)
+    std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem)
     : _provider(std::move(dbCommandExecutorsProvider)), _favoriteAddonsSystem(std::move(favoriteAddonsSystem)) {
     if (!_provider || !_favoriteAddonsSystem)
         throw engine::ArgumentError("An add-on card needs the catalogue and the favourites.");

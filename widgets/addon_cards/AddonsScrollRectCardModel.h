@@ -8,16 +8,16 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "widgets/addon_cards/AddonCardDto.h"
-#include "widgets/favorites/FavoriteAddonsSystem.h"
+#include "favorites/FavoriteAddonsSystem.h"
 
 namespace widgets {
 
 class AddonsScrollRectCardModel {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider>,
-                                        std::shared_ptr<FavoriteAddonsSystem>>;
+                                        std::shared_ptr<favorites::FavoriteAddonsSystem>>;
     AddonsScrollRectCardModel(std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-                              std::shared_ptr<FavoriteAddonsSystem> favoriteAddonsSystem);
+                              std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem);
 
     // The add-on's card data; ArgumentError "Нет аддона с таким Id. ID - <id>" when it has no row,
     // OperationCanceled when the token was cancelled meanwhile.
@@ -30,7 +30,7 @@ public:
 
 private:
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _provider;
-    std::shared_ptr<FavoriteAddonsSystem> _favoriteAddonsSystem;
+    std::shared_ptr<favorites::FavoriteAddonsSystem> _favoriteAddonsSystem;
 };
 
 }  // namespace widgets

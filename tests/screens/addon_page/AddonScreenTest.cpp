@@ -104,7 +104,8 @@ protected:
         model = std::make_shared<AddonScreenModel>(provider, favorites);
         if (ad) model->rewardAdType = *ad;
         vm = std::make_shared<AddonScreenViewModel>(machine, model, view, popups.hub, popups.fakeAds);
-        entering = vm->Enter(std::move(param));
+        // Through the navigation's contract, which takes a parameter of any type.
+        entering = static_cast<frame::IScreenViewModel&>(*vm).Enter(std::move(param));
         auto loaded = vm->Loaded();
         engine::RunUntilComplete(loop, loaded);
         Frames(3);
@@ -155,8 +156,8 @@ protected:
         std::make_shared<testsupport::RecordingStateMachine>(ScreenViewModelMap::AddonPage);
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider =
         testsupport::OpenSampleCatalogue(loop, folder);
-    std::shared_ptr<widgets::FavoriteAddonsSystem> favorites =
-        std::make_shared<widgets::FavoriteAddonsSystem>();
+    std::shared_ptr<favorites::FavoriteAddonsSystem> favorites =
+        std::make_shared<favorites::FavoriteAddonsSystem>();
     Handle<engine::GameObject> viewTemplate;
     Handle<AddonScreenView> view;
     std::shared_ptr<AddonScreenModel> model;
@@ -164,7 +165,7 @@ protected:
     engine::Task<void> entering;
 };
 
-using Pair = std::pair<int, ScreenViewModelMap>;
+using Pair = screens::AddonPageParam;
 
 }  // namespace
 
@@ -174,7 +175,7 @@ TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVe
     auto& stripContent = viewTemplate->GetChild(viewTemplate->childCount() - 1)->GetChild(0)->rectTransform();
     ASSERT_EQ(stripContent.gameObject().name(), "Content");
     stripContent.SetLocalPosition({700.f, 0.f, 0.f});
-    Enter(Pair(1, ScreenViewModelMap::AddonList));
+    Enter(Pair{1, ScreenViewModelMap::AddonList});
     engine::RunUntil(loop, [&] { return !NameText().empty(); });
     EXPECT_EQ(NameText(), "Cozy Furniture");
     EXPECT_EQ(ScreenshotNames(),
@@ -212,7 +213,7 @@ TEST_F(AddonScreenTest, ThePageShowsTheAddonWithItsScreenshotsInRowOrderAndItsVe
 TEST_F(AddonScreenTest, AnAddonWithoutScreenshotsStillShowsTheRestWithAnEmptyStrip) {
     provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
         SqlStatement("DELETE FROM AddonImage WHERE AddonId = 2"));
-    Enter(Pair(2, ScreenViewModelMap::AddonList));
+    Enter(Pair{2, ScreenViewModelMap::AddonList});
     engine::RunUntil(loop, [&] { return !NameText().empty(); });
     EXPECT_TRUE(ScreenshotNames().empty());
     EXPECT_TRUE(view->versionsButton->gameObject().activeSelf());
@@ -222,7 +223,7 @@ TEST_F(AddonScreenTest, AnAddonWithoutScreenshotsStillShowsTheRestWithAnEmptyStr
 TEST_F(AddonScreenTest, AnAddonWithoutVersionsHidesTheVersionsButton) {
     provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
         SqlStatement("UPDATE Addon SET Versions = NULL WHERE Id = 3"));
-    Enter(Pair(3, ScreenViewModelMap::AddonList));
+    Enter(Pair{3, ScreenViewModelMap::AddonList});
     engine::RunUntil(loop, [&] { return !NameText().empty(); });
     EXPECT_FALSE(view->versionsButton->gameObject().activeSelf());
 }
@@ -233,7 +234,7 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterTheRewardDialog
         SCOPED_TRACE(static_cast<int>(result));
         machine->requests.clear();
         popups.fakeAds->inter.clear();
-        Enter(Pair(5, ScreenViewModelMap::AddonList), RewardAdType::InterAd);
+        Enter(Pair{5, ScreenViewModelMap::AddonList}, RewardAdType::InterAd);
         Tap("installButton");
         Tap("installButton");  // while the first one's ad is up: nothing
         ASSERT_EQ(popups.fakeAds->inter.size(), 1u);
@@ -248,7 +249,7 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterTheRewardDialog
     }
 
     machine->requests.clear();
-    Enter(Pair(6, ScreenViewModelMap::AddonList), RewardAdType::RewardAd);
+    Enter(Pair{6, ScreenViewModelMap::AddonList}, RewardAdType::RewardAd);
     Tap("installButton");
     Tap("installButton");
     Frames(2);
@@ -273,7 +274,7 @@ TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterTheRewardDialog
         SCOPED_TRACE(static_cast<int>(result));
         machine->requests.clear();
         popups.fakeAds->reward.clear();
-        if (!vm) Enter(Pair(6, ScreenViewModelMap::AddonList), RewardAdType::RewardAd);
+        if (!vm) Enter(Pair{6, ScreenViewModelMap::AddonList}, RewardAdType::RewardAd);
         Tap("installButton");
         Frames(2);
         ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::AdsDialogBoxPopup>());
@@ -308,8 +309,8 @@ TEST_F(AddonScreenTest, BackReturnsAfterTheInterstitialToTheOpenerOrToTheMenuWit
         bool logged;
     };
     const Case cases[] = {
-        {Pair(4, ScreenViewModelMap::CategoryAddonList), ScreenViewModelMap::CategoryAddonList, false},
-        {Pair(4, ScreenViewModelMap::FavoriteAddonList), ScreenViewModelMap::FavoriteAddonList, false},
+        {Pair{4, ScreenViewModelMap::CategoryAddonList}, ScreenViewModelMap::CategoryAddonList, false},
+        {Pair{4, ScreenViewModelMap::FavoriteAddonList}, ScreenViewModelMap::FavoriteAddonList, false},
         {std::string("not a pair"), ScreenViewModelMap::MainMenu, true}};
     for (const auto& c : cases) {
         machine->requests.clear();

@@ -104,7 +104,7 @@ TEST_P(ScreenTemplatesTest, TheStartRunsOnTheTemplatesFromSplashThroughTheErrorP
     container.Bind<ui::PopupHub>().FromInstance(*hub);
     container.Bind<ui::AudioSystem>().FromInstance(*audio);
     container.Bind<frame::TestLongInitializationService>().AsSingle();
-    container.Bind<ui::IAdsFacade>().FromInstance(ads);
+    container.Bind<ads::IAdsFacade>().FromInstance(ads);
     popup_tests::BindPopupFactories(
         container, *popupTemplate("AdsDialogBoxPopup")->GetComponent<ui::AdsDialogBoxPopup>(),
         *popupTemplate("LoadingQuitDialogPopup")->GetComponent<ui::LoadingQuitDialogPopup>(),

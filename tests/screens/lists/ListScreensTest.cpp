@@ -12,7 +12,7 @@
 #include "support/ScreenStage.h"
 #include "ui/sound/SwitchStateButton.h"
 #include "widgets/CardScrollFixture.h"
-#include "widgets/search/AddonListSearchState.h"
+#include "search/AddonListSearchState.h"
 
 using engine::Handle;
 using frame::ScreenViewModelMap;
@@ -20,7 +20,7 @@ using frame::ScreenViewModelMap;
 namespace {
 
 // Calls back at once, as when no ad is ready.
-struct NoAds final : ui::IAdsFacade {
+struct NoAds final : ads::IAdsFacade {
     int interstitials = 0;
     void ShowInterAd(ads::AdsCallback callback) override {
         ++interstitials;
@@ -61,7 +61,7 @@ protected:
 
     void Install() {
         container.Bind<frame::IScreenStateMachine>().FromInstance(machine);
-        container.Bind<ui::IAdsFacade>().FromInstance(ads);
+        container.Bind<ads::IAdsFacade>().FromInstance(ads);
         container.Bind<frame::RootCanvas>().FromInstance(*MakeRootCanvas());
         auto systems = scene.CreateGameObject("Systems");
         auto addonList = systems->AddComponent<screens::AddonListScreenInstaller>();
@@ -134,7 +134,7 @@ protected:
     template <class TViewModel>
     std::shared_ptr<TViewModel> Enter() {
         auto vm = container.Resolve<TViewModel>();
-        entering = vm->Enter({});
+        entering = vm->Enter(frame::NoParam{});
         Settle();
         return vm;
     }
@@ -176,8 +176,8 @@ TEST_F(ListScreensTest, TheAddonListShowsEveryAddonAndATapOpensItsPageWithThisSc
     Scroll().Cards()[3]->openAddonButton->Press();
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonPage);
-    using Param = std::pair<int, ScreenViewModelMap>;
-    EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param), Param(4, ScreenViewModelMap::AddonList));
+    using Param = screens::AddonPageParam;
+    EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param), (Param{4, ScreenViewModelMap::AddonList}));
     vm->Dispose();
     Frame();
     EXPECT_EQ(pool->NumActive(), 0);  // every card went back to the pool
@@ -291,10 +291,10 @@ TEST_F(ListScreensTest, CategoriesSwitchTheirCardsAndRefillTheListAndOneWithoutA
     EXPECT_EQ(switched(), "010");
     EXPECT_EQ(Cards(), "3 4 5");
     Scroll().Cards()[0]->openAddonButton->Press();
-    using Param = std::pair<int, ScreenViewModelMap>;
+    using Param = screens::AddonPageParam;
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(std::any_cast<Param>(machine->requests[0].param),
-              Param(3, ScreenViewModelMap::CategoryAddonList));
+              (Param{3, ScreenViewModelMap::CategoryAddonList}));
 
     // A category without add-ons empties the list.
     vm->OnSelectCategoryButtonClicked(3);
@@ -304,7 +304,7 @@ TEST_F(ListScreensTest, CategoriesSwitchTheirCardsAndRefillTheListAndOneWithoutA
 }
 
 TEST_F(ListScreensTest, AKeptSearchShowsItsMatchesAgainAfterThePageAndIsClearedWhenTheListIsLeftForTheMenu) {
-    auto state = container.Resolve<widgets::AddonListSearchState>();
+    auto state = container.Resolve<search::AddonListSearchState>();
     state->query = "3";  // "Addon 3" and "Аддон 3" alike
     // The search runs on a worker over an index built in the background: frames until the cards come.
     auto settleOn = [&](const std::string& cards) {

@@ -49,7 +49,7 @@ protected:
     // A fresh visit: view-model, model and a new copy of the view, entered.
     std::shared_ptr<MainMenuScreenViewModel> Enter() {
         auto vm = container.Resolve<MainMenuScreenViewModel>();
-        entering = vm->Enter({});
+        entering = vm->Enter(frame::NoParam{});
         loop.Step(1.0 / 60.0);
         return vm;
     }

@@ -10,6 +10,7 @@
 #include "engine/core/UrlOpener.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/serialization/WidgetBinding.h"
+#include "screens/addon_page/AddonPageParam.h"
 #include "screens/open_addon/OpenAddonScreenViewModel.h"
 #include "support/SampleCatalogue.h"
 #include "support/ScreenStage.h"
@@ -94,7 +95,8 @@ protected:
             machine, model, view, popups.hub, popups.fakeAds,
             std::make_shared<device::NativeMessageBoxWrapper>(toaster), review, chooser,
             std::make_shared<device::StorePage>());
-        entering = vm->Enter(std::move(param));
+        // Through the navigation's contract, which takes a parameter of any type.
+        entering = static_cast<frame::IScreenViewModel&>(*vm).Enter(std::move(param));
         RunUntil([&] { return (loader && loader->running) || !model->IsLoading(); });
     }
     // Ends the visit as a user would, so that no screen is left waiting when the test ends: leave by
@@ -316,9 +318,9 @@ TEST_F(OpenAddonScreenTest, BackDuringTheCopyAsksAndEitherKeepsCopyingOrLeavesQu
     Frames(2);
     ASSERT_EQ(machine->requests.size(), 1u);
     EXPECT_EQ(machine->requests[0].screen, ScreenViewModelMap::AddonPage);
-    const auto* pair = std::any_cast<std::pair<int, ScreenViewModelMap>>(&machine->requests[0].param);
-    ASSERT_NE(pair, nullptr);
-    EXPECT_EQ(*pair, std::make_pair(4, ScreenViewModelMap::AddonList));
+    const auto* param = std::any_cast<screens::AddonPageParam>(&machine->requests[0].param);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(*param, (screens::AddonPageParam{4, ScreenViewModelMap::AddonList}));
     EXPECT_TRUE(entering.IsCompleted());  // the navigation completes at once
 }
 

@@ -108,7 +108,7 @@ protected:
         SettingsVisit visit;
         visit.view = scene.Instantiate(*stored->GetComponent<SettingsScreenView>(), stage.saveZone.Get());
         visit.vm = std::make_shared<SettingsScreenViewModel>(machine, visit.view, audio, ads);
-        visit.entering = visit.vm->Enter({});
+        visit.entering = visit.vm->Enter(frame::NoParam{});
         Frames(30);  // shown, the flags loaded and faded in
         return visit;
     }
@@ -283,7 +283,7 @@ TEST_P(PolicyScreenTest, BothButtonsAndTheBackKeyReturnToTheOpeningScreenOnceWit
 TEST_P(PolicyScreenTest, ThePolicyReadsInFullAndAnEntryWithoutItsReturnScreenGoesToTheMainMenu) {
     auto view = Copy<PrivacyPolicyScreenView>("PrivacyPolicyScreenView");
     auto vm = std::make_shared<PrivacyPolicyScreenViewModel>(machine, view);
-    auto entering = vm->Enter(std::string("nonsense"));
+    auto entering = static_cast<frame::IScreenViewModel&>(*vm).Enter(std::string("nonsense"));
     Frames(20);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Param is not PreviousScreen"));
     // Every block of the policy shows its own text (no entry name, no missing translation).
@@ -368,7 +368,7 @@ TEST_P(InstructionScreenTest, EachElementAddsItsTextOrPictureInOrderAndTextsFoll
 TEST_P(InstructionScreenTest, TheHowToShowsItsTemplateContentAndBackGoesToTheMainMenuAfterAnInterstitial) {
     auto view = Copy<InstructionScreenView>("InstructionScreenView");
     auto vm = std::make_shared<InstructionScreenViewModel>(machine, view, ads);
-    auto entering = vm->Enter({});
+    auto entering = vm->Enter(frame::NoParam{});
     Frames(20);
     auto& content = view->TextScrollRect->content()->gameObject();
     EXPECT_EQ(content.childCount(), static_cast<int>(view->McpeContentElements->size()));

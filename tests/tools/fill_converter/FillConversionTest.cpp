@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -239,6 +241,18 @@ std::vector<FailureCase> FailureCases() {
              return "Файл " + At(f, "АДДОНЫ/1/СКР/2.png") +
                     " не картинка: скрины должны быть в формате PNG или JPEG";
          })},
+        {"package name not in UTF-8",
+         [](TestFill& f) { WritePackage(f.Addon("1") / "\xC4\xEE\xEC.mcpack", "cp1251"); },
+         inAddon1([](const TestFill& f) {
+             return "Имя файла " + At(f, "АДДОНЫ/1/\xC4\xEE\xEC.mcpack") +
+                    " не в кодировке UTF-8 (неверный байт на позиции 0); переименуйте его";
+         })},
+        {"package name with a control character",
+         [](TestFill& f) { WritePackage(f.Addon("1") / "a\x1b[2J.mcpack", "escape"); },
+         inAddon1([](const TestFill& f) {
+             return "В имени файла " + At(f, "АДДОНЫ/1/a\x1b[2J.mcpack") +
+                    " управляющий символ (на позиции 1); переименуйте его";
+         })},
         {"no package",
          [](TestFill& f) {
              fs::remove(f.Addon("1") / "1.mcpack");
@@ -293,8 +307,7 @@ std::vector<FailureCase> FailureCases() {
          }},
         {"output folder missing", [](TestFill& f) { fs::remove_all(f.Output()); },
          [](const TestFill& f) {
-             return Lines{"Cannot create the database file " +
-                          (f.Output() / ".objectsList.db.part").string() + ": No such file or directory"};
+             return Lines{"Папка результата " + f.Output().string() + " не найдена"};
          }},
     };
 }
@@ -364,6 +377,22 @@ TEST(FillConversion, ASecondRunIntoTheSameOutputFailsAtItsFirstCopy) {
               (Lines{"В папке 1 проблема.",
                      "Не удалось скопировать " + At(fill, "КАТЕГОРИИ/1/icon.png") + ": файл " +
                          (fill.Output() / "categories/1/icon.png").string() + " уже существует"}));
+}
+
+TEST(FillConversion, ARunIntoAnOutputThatAnotherRunHoldsIsRefusedAndTouchesNothing) {
+    TestFill fill;
+    fill.AddAddon("1");
+    {
+        // What another run holds while it writes.
+        const int other = ::open(fill.Output().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(fill.Convert(), (Lines{"В папку " + fill.Output().string() +
+                                         " уже пишет другой запуск преобразования; дождитесь его конца"}));
+        EXPECT_TRUE(fs::is_empty(fill.Output()));
+        ::close(other);
+    }
+    ASSERT_EQ(fill.Convert(), Lines{});
+    EXPECT_EQ(fill.Query("SELECT COUNT(*) FROM Addon"), (Rows{{"1"}}));
 }
 
 TEST(FillConversion, AnAddonFolderNamedLikeTheOutputKeepsItsKeys) {

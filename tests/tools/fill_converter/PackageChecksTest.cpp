@@ -262,6 +262,18 @@ std::string ClaimingSize(std::string bytes, std::uint32_t size) {
 
 }  // namespace
 
+TEST(PackageChecks, AControlCharacterInANameKeepsEachProblemOnOneLine) {
+    TestFill fill;
+    fill.AddAddon("1");
+    WriteZip(fill.Addon("1") / "a\nb\t.mcpack", {{"manifest.json", "{\"format_version\": 2,"}});
+    const auto run = RunConverter(fill, {});
+    EXPECT_EQ(run.status, 0) << Joined(run.errLines);
+    ASSERT_EQ(run.errLines.size(), 1u) << Joined(run.errLines);
+    EXPECT_EQ(run.errLines[0].rfind("предупреждение: В папке 1, пакет a\\nb\\t.mcpack: manifest.json: ", 0),
+              0u)
+        << run.errLines[0];
+}
+
 TEST(PackageChecks, EntriesThatLeadOutOfThePackageAreUnsafe) {
     testsupport::TempFolder folder;
     struct Case {

@@ -28,7 +28,7 @@
 
 namespace popup_tests {
 
-class FakeAds final : public ui::IAdsFacade {
+class FakeAds final : public ads::IAdsFacade {
 public:
     void ShowInterAd(ads::AdsCallback callback) override { inter.push_back(std::move(callback)); }
     void ShowRewardAd(ads::AdsCallback callback) override { reward.push_back(std::move(callback)); }
@@ -93,7 +93,7 @@ public:
     // The bindings the composition root makes for the popups (the stage's container has the root
     // canvas already).
     void Bind(engine::Container& container) {
-        container.Bind<ui::IAdsFacade>().FromInstance(fakeAds);
+        container.Bind<ads::IAdsFacade>().FromInstance(fakeAds);
         BindPopupFactories(container, *adsTemplate, *quitTemplate, *versionsTemplate, *errorTemplate);
         container.Bind<ui::PopupHub>().FromInstance(*hub);
     }

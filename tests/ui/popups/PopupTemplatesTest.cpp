@@ -11,7 +11,7 @@ namespace {
 class PopupTemplatesTest : public ::testing::TestWithParam<std::string> {
 protected:
     PopupTemplatesTest() {
-        container.Bind<ui::IAdsFacade>().FromInstance(fakeAds);
+        container.Bind<ads::IAdsFacade>().FromInstance(fakeAds);
         container.Build();
     }
 

@@ -6,6 +6,7 @@
 #include "tools/fill_converter/files/RandomFileName.h"
 #include "tools/fill_converter/files/TemporaryFolder.h"
 #include "tools/fill_converter/files/ZipArchiveWriter.h"
+#include "tools/fill_converter/text/TextFileReader.h"
 
 namespace fill_converter::addons {
 namespace fs = std::filesystem;
@@ -32,6 +33,24 @@ std::vector<fs::path> McaddonConverter::GetAddonsPathes(const fs::path& pathToAd
     return packages;
 }
 
+void McaddonConverter::CheckEntryName(const fs::path& package) {
+    // Entry names are written as UTF-8, which the archive library checks; said here with the fill's path
+    // rather than the packing copy's.
+    const std::string name = package.filename().string();
+    const std::size_t bad = TextFileReader::FindInvalidUtf8(name);
+    if (bad != std::string::npos)
+        throw engine::ArgumentError("Имя файла " + package.string() +
+                                    " не в кодировке UTF-8 (неверный байт на позиции " + std::to_string(bad) +
+                                    "); переименуйте его");
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F)
+            throw engine::ArgumentError("В имени файла " + package.string() +
+                                        " управляющий символ (на позиции " + std::to_string(i) +
+                                        "); переименуйте его");
+    }
+}
+
 fs::path McaddonConverter::UniteAddonsInOneAddon(const fs::path& pathToAddonFillFolder,
                                                  const fs::path& pathToConvertedAddonFolder,
                                                  const std::shared_ptr<TemporaryFolder>& scratch) {
@@ -52,6 +71,7 @@ void McaddonConverter::CompressToOneFile(const std::vector<fs::path>& addonPathe
     // system's temporary folder. Removed with what it holds, whatever happens.
     const auto folder = scratch ? std::make_shared<TemporaryFolder>("addon-", scratch->Path())
                                 : TemporaryFolder::ForThisRun();
+    for (const auto& package : addonPathesToCompress) CheckEntryName(package);
     std::vector<fs::path> copies;
     for (const auto& package : addonPathesToCompress) {
         const fs::path copy = folder->Path() / package.filename();

@@ -33,6 +33,9 @@ public:
         const std::filesystem::path& pathToAddonFillFolder);
     // Renames x.mcpack.zip (and the like) in place to x.mcpack, logging each rename.
     static void RemoveZipExtensionInAddons(const std::filesystem::path& pathToFolderWithAddons);
+    // Throws engine::ArgumentError naming the package when its file name cannot be an entry name: not
+    // UTF-8, or with a control character other than a tab or a line break.
+    static void CheckEntryName(const std::filesystem::path& package);
     // ".mcpack", ".mcaddon" or ".mcworld", compared with case.
     static bool IsExtensionIsMineAddon(const std::string& extension);
 };

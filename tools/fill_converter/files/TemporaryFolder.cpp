@@ -1,9 +1,7 @@
 #include "tools/fill_converter/files/TemporaryFolder.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/fill_converter/files/FileOperations.h"
+#include "tools/fill_converter/files/FolderLock.h"
 #include "tools/fill_converter/files/InterruptCleanup.h"
 
 namespace fill_converter {
@@ -44,13 +43,9 @@ TemporaryFolder::TemporaryFolder(const std::string& prefix, const std::filesyste
 std::shared_ptr<TemporaryFolder> TemporaryFolder::ForThisRun() {
     auto folder =
         std::make_shared<TemporaryFolder>(std::string(kRunPrefix) + std::to_string(::getpid()) + "-");
-    // The lock is released by the system however the process ends; a folder left unlocked with its
-    // process gone is abandoned.
-    folder->_lock = ::open(folder->_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder->_lock >= 0 && ::flock(folder->_lock, LOCK_EX | LOCK_NB) != 0) {
-        ::close(folder->_lock);
-        folder->_lock = -1;
-    }
+    // Released by the system however the process ends: a folder left unlocked with its process gone is
+    // abandoned.
+    folder->_lock = std::make_unique<FolderLock>(folder->_path);
     return folder;
 }
 
@@ -74,16 +69,13 @@ void TemporaryFolder::RemoveAbandonedRunFolders() {
         if (::lstat(it->path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
             continue;
         // A process of another pid namespace may still hold it.
-        const int lock = ::open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (lock < 0) continue;
-        if (::flock(lock, LOCK_EX | LOCK_NB) == 0) {
-            std::error_code removeError;
-            std::filesystem::remove_all(it->path(), removeError);
-            if (removeError)
-                engine::Log::Warning("Cannot remove the abandoned temporary folder " + it->path().string() +
-                                     ": " + removeError.message());
-        }
-        ::close(lock);
+        const FolderLock lock(it->path());
+        if (!lock.Held()) continue;
+        std::error_code removeError;
+        std::filesystem::remove_all(it->path(), removeError);
+        if (removeError)
+            engine::Log::Warning("Cannot remove the abandoned temporary folder " + it->path().string() +
+                                 ": " + removeError.message());
     }
 }
 
@@ -94,7 +86,7 @@ TemporaryFolder::~TemporaryFolder() {
         auto guard = InterruptCleanup::Guard();
         InterruptCleanup::Unregister(_path);
     }
-    if (_lock >= 0) ::close(_lock);
+    _lock.reset();
     if (error)
         engine::Log::Warning("Cannot remove the temporary folder " + _path.string() + ": " + error.message());
 }

@@ -12,6 +12,8 @@
 
 namespace fill_converter {
 
+class FolderLock;
+
 class TemporaryFolder {
 public:
     static constexpr const char* kRunPrefix = "fill_converter-";
@@ -32,7 +34,7 @@ public:
 
 private:
     std::filesystem::path _path;
-    int _lock = -1;
+    std::unique_ptr<FolderLock> _lock;  // run folders only
 };
 
 }  // namespace fill_converter

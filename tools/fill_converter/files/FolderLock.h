@@ -1,0 +1,27 @@
+#pragma once
+// An advisory lock (flock) on a folder, held while the object lives. The system drops it however the
+// process ends, so a folder nobody holds locked has no live owner.
+
+#include <filesystem>
+
+namespace fill_converter {
+
+class FolderLock {
+public:
+    // Opens the folder (a link is not followed) and tries to take its lock without waiting.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool Held() const { return _held; }
+    // The error number when the folder could not be opened, else 0.
+    int OpenError() const { return _openError; }
+
+private:
+    int _descriptor = -1;
+    int _openError = 0;
+    bool _held = false;
+};
+
+}  // namespace fill_converter
