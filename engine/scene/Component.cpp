@@ -5,6 +5,11 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <typeinfo>
 
 #include "engine/core/Errors.h"
@@ -52,20 +57,70 @@ std::string Component::TypeName() const {
     return detail::DemangledName(typeid(*this));
 }
 
+namespace {
+// Fields entered by components under construction on this thread, with their owners.
+thread_local std::vector<std::pair<const Component*, FieldBase*>> t_entered;
+
+std::mutex g_tablesMutex;
+std::unordered_map<std::type_index, std::unique_ptr<const std::vector<std::ptrdiff_t>>>& Tables() {
+    static std::unordered_map<std::type_index, std::unique_ptr<const std::vector<std::ptrdiff_t>>> tables;
+    return tables;
+}
+
+// Takes the owner's entries off the list, in the order they were entered.
+std::vector<std::ptrdiff_t> TakeEntered(const Component* owner) {
+    std::vector<std::ptrdiff_t> offsets;
+    auto& entered = t_entered;
+    auto keep = entered.begin();
+    for (auto it = entered.begin(); it != entered.end(); ++it) {
+        if (it->first == owner)
+            offsets.push_back(reinterpret_cast<const char*>(it->second) - reinterpret_cast<const char*>(owner));
+        else
+            *keep++ = *it;
+    }
+    entered.erase(keep, entered.end());
+    return offsets;
+}
+}  // namespace
+
+void Component::EnterField(Component* owner, FieldBase* field) {
+    t_entered.emplace_back(owner, field);
+}
+
+Component::~Component() {
+    // Made but never attached (a component on the stack): its entries must not outlive it.
+    if (!_fieldOffsets && !t_entered.empty()) TakeEntered(this);
+}
+
+void Component::AdoptFields() {
+    if (_fieldOffsets) return;
+    std::vector<std::ptrdiff_t> offsets = TakeEntered(this);
+    const std::lock_guard lock(g_tablesMutex);
+    auto& table = Tables()[std::type_index(typeid(*this))];
+    if (!table) {
+        table = std::make_unique<const std::vector<std::ptrdiff_t>>(std::move(offsets));
+    } else if (*table != offsets) {
+        throw InvalidOperation("A " + TypeName() + " declared other fields than the first of its class.");
+    }
+    _fieldOffsets = table.get();
+}
+
 void Component::CopyDeclaredFrom(const Component& original) {
     _enabled = original._enabled;
+    const FieldList mine = fields();
+    const FieldList theirs = original.fields();
     // The same class declares the same fields in the same order.
-    if (_fields.size() != original._fields.size())
+    if (mine.size() != theirs.size())
         throw InvalidOperation("A copy of " + original.TypeName() + " declares other fields than its original.");
-    for (std::size_t i = 0; i < _fields.size(); ++i) _fields[i]->CopyFrom(*original._fields[i]);
+    for (std::size_t i = 0; i < mine.size(); ++i) mine[i]->CopyFrom(*theirs[i]);
 }
 
 void Component::RemapReferences(const ReferenceRemap& remap) {
-    for (FieldBase* field : _fields) field->Remap(remap);
+    for (FieldBase* field : fields()) field->Remap(remap);
 }
 
 FieldBase* Component::FindField(std::string_view name) const {
-    for (FieldBase* field : _fields)
+    for (FieldBase* field : fields())
         if (name == field->name()) return field;
     return nullptr;
 }
@@ -85,7 +140,7 @@ void Component::RefreshActivation() {
     const bool objectActive = _gameObject->activeInHierarchy();
     if (objectActive && !_awoken) {
         _awoken = true;
-        for (FieldBase* field : _fields) field->Bind(*this);
+        for (FieldBase* field : fields()) field->Bind(*this);
         Awake();
     }
     const bool shouldBeEnabled = objectActive && _enabled && !IsDestroyed();

@@ -4,6 +4,7 @@
 // Start before its first Update, Update and LateUpdate each frame, OnDestroy at the end of the frame
 // in which it was destroyed.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,40 @@ class Scene;
 class IInjector;
 class ReferenceRemap;
 class FieldBase;
+class Component;
+
+// The declared fields of one component: a view over its class's field offsets.
+class FieldList {
+public:
+    FieldList(const Component* owner, const std::vector<std::ptrdiff_t>* offsets) : _owner(owner), _offsets(offsets) {}
+    std::size_t size() const { return _offsets ? _offsets->size() : 0; }
+    bool empty() const { return size() == 0; }
+    FieldBase* operator[](std::size_t i) const { return At((*_offsets)[i]); }
+
+    class iterator {
+    public:
+        iterator(const FieldList* list, std::size_t i) : _list(list), _i(i) {}
+        FieldBase* operator*() const { return (*_list)[_i]; }
+        iterator& operator++() {
+            ++_i;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return _i != other._i; }
+
+    private:
+        const FieldList* _list;
+        std::size_t _i;
+    };
+    iterator begin() const { return {this, 0}; }
+    iterator end() const { return {this, size()}; }
+
+private:
+    FieldBase* At(std::ptrdiff_t offset) const {
+        return reinterpret_cast<FieldBase*>(const_cast<char*>(reinterpret_cast<const char*>(_owner)) + offset);
+    }
+    const Component* _owner;
+    const std::vector<std::ptrdiff_t>* _offsets;
+};
 
 class Component : public SceneObject {
 public:
@@ -29,7 +64,7 @@ public:
     // Copies are made by Clone: a fresh component that takes the original's declared fields.
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject& gameObject() const;
     RectTransform& rectTransform() const;
@@ -46,8 +81,9 @@ public:
     // Override only for references kept outside scene fields, and call the base.
     virtual void RemapReferences(const ReferenceRemap& remap);
 
-    // The declared scene fields (Field.h), bases first, in declaration order.
-    const std::vector<FieldBase*>& fields() const { return _fields; }
+    // The declared scene fields (Field.h), bases first, in declaration order. Known once the component
+    // was attached to an object or made by Clone.
+    FieldList fields() const { return FieldList(this, _fieldOffsets); }
     FieldBase* FindField(std::string_view name) const;
     // Field injection by the container, before the component's first frame.
     virtual void Inject(IInjector&) {}
@@ -85,9 +121,14 @@ private:
     void Detach();
     // Takes the enabled flag and the declared fields of the component this one is a copy of.
     void CopyDeclaredFrom(const Component& original);
+    // After construction: takes the fields this component's members entered while it was made and
+    // keeps them as its class's offsets (one table per class, shared by every instance).
+    void AdoptFields();
+    // A field being constructed enters itself for its owner.
+    static void EnterField(Component* owner, FieldBase* field);
 
     GameObject* _gameObject = nullptr;  // the owner; it outlives its components
-    std::vector<FieldBase*> _fields;    // members of this object; never copied
+    const std::vector<std::ptrdiff_t>* _fieldOffsets = nullptr;  // the class's, from AdoptFields
 
     template <class Derived, class Base>
     friend class ComponentT;
@@ -105,6 +146,7 @@ public:
     std::shared_ptr<Component> Clone() const override {
         if constexpr (std::is_default_constructible_v<Derived>) {
             auto copy = std::make_shared<Derived>();
+            static_cast<Component&>(*copy).AdoptFields();
             static_cast<Component&>(*copy).CopyDeclaredFrom(*this);
             return copy;
         } else {

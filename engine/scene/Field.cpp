@@ -5,9 +5,8 @@
 
 namespace engine {
 
-FieldBase::FieldBase(Component* owner, const char* name, FieldKind kind, FieldNeed need)
-    : _name(name), _kind(kind), _need(need) {
-    owner->_fields.push_back(this);
+FieldBase::FieldBase(Component* owner, const char* name) : _name(name) {
+    Component::EnterField(owner, this);
 }
 
 void FieldBase::ThrowMissingReference(const Component& owner, const char* name) {

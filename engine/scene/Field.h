@@ -46,8 +46,8 @@ inline constexpr FieldNeed Optional = FieldNeed::Optional;
 class FieldBase {
 public:
     const char* name() const { return _name; }
-    FieldKind kind() const { return _kind; }
-    FieldNeed need() const { return _need; }
+    virtual FieldKind kind() const = 0;
+    virtual FieldNeed need() const { return Optional; }
 
     // Sets the field from a scene file's value.
     virtual void Load(const nlohmann::json& value, LoadContext& context) = 0;
@@ -59,7 +59,8 @@ public:
     virtual void Bind(const Component&) {}
 
 protected:
-    FieldBase(Component* owner, const char* name, FieldKind kind, FieldNeed need);
+    // Kept small (a name, and the value in the derived field): every widget setting is a field.
+    FieldBase(Component* owner, const char* name);
     // A copy on its own: entered in no component's list.
     FieldBase(const FieldBase&) = default;
     // Assigning a field assigns its value only; it stays in its own component's list.
@@ -70,8 +71,6 @@ protected:
 
 private:
     const char* _name;
-    FieldKind _kind;
-    FieldNeed _need;
 };
 
 // A scene reference: remapped in copies and set from scene files; never looked up by name. A
@@ -79,8 +78,7 @@ private:
 template <class T>
 class Ref : public Handle<T>, public FieldBase {
 public:
-    Ref(Component* owner, const char* name, FieldNeed need = Optional)
-        : FieldBase(owner, name, FieldKind::Reference, need) {}
+    Ref(Component* owner, const char* name, FieldNeed need = Optional) : FieldBase(owner, name), _need(need) {}
     Ref(const Ref&) = default;
     Ref& operator=(const Ref& other) {
         Handle<T>::operator=(other);
@@ -94,6 +92,8 @@ public:
     Ref& operator=(std::nullptr_t) { return *this = Handle<T>(); }
 
     const Handle<T>& handle() const { return *this; }
+    FieldKind kind() const override { return FieldKind::Reference; }
+    FieldNeed need() const override { return _need; }
 
     void Load(const nlohmann::json& value, LoadContext& context) override {
         Handle<T>::operator=(ValueReader<Handle<T>>::Read(value, context));
@@ -106,8 +106,8 @@ public:
         if (need() == Required && !this->IsAlive()) ThrowMissingReference(owner, name());
     }
 
-protected:
-    Ref(Component* owner, const char* name, FieldKind kind, FieldNeed need) : FieldBase(owner, name, kind, need) {}
+private:
+    FieldNeed _need;
 };
 
 namespace field_detail {
@@ -121,8 +121,8 @@ const GameObject& OwnerObject(const Component& owner);
 template <class T>
 class Widget : public Ref<T> {
 public:
-    Widget(Component* owner, const char* name, FieldNeed need = Required)
-        : Ref<T>(owner, name, FieldKind::Widget, need) {}
+    Widget(Component* owner, const char* name, FieldNeed need = Required) : Ref<T>(owner, name, need) {}
+    FieldKind kind() const override { return FieldKind::Widget; }
     Widget(const Widget&) = default;
     Widget& operator=(const Widget& other) {
         Handle<T>::operator=(other);
@@ -146,8 +146,8 @@ public:
 template <class T>
 class Value : public FieldBase {
 public:
-    Value(Component* owner, const char* name, T initial = T{})
-        : FieldBase(owner, name, FieldKind::Value, Optional), _value(std::move(initial)) {}
+    Value(Component* owner, const char* name, T initial = T{}) : FieldBase(owner, name), _value(std::move(initial)) {}
+    FieldKind kind() const override { return FieldKind::Value; }
     Value(const Value&) = default;
     Value& operator=(const Value& other) {
         _value = other._value;
@@ -201,7 +201,8 @@ private:
 template <class T>
 class Asset : public std::shared_ptr<T>, public FieldBase {
 public:
-    Asset(Component* owner, const char* name) : FieldBase(owner, name, FieldKind::Asset, Optional) {}
+    Asset(Component* owner, const char* name) : FieldBase(owner, name) {}
+    FieldKind kind() const override { return FieldKind::Asset; }
     Asset(const Asset&) = default;
     Asset& operator=(const Asset& other) {
         std::shared_ptr<T>::operator=(other);
