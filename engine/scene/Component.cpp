@@ -58,51 +58,64 @@ std::string Component::TypeName() const {
 }
 
 namespace {
-// Fields entered by components under construction on this thread, with their owners.
-thread_local std::vector<std::pair<const Component*, FieldBase*>> t_entered;
+struct Entered {
+    const Component* owner;
+    FieldBase* field;
+    const char* name;
+    const FieldOps* ops;
+};
+// Fields entered by components under construction on this thread.
+thread_local std::vector<Entered> t_entered;
 
 std::mutex g_tablesMutex;
-std::unordered_map<std::type_index, std::unique_ptr<const std::vector<std::ptrdiff_t>>>& Tables() {
-    static std::unordered_map<std::type_index, std::unique_ptr<const std::vector<std::ptrdiff_t>>> tables;
+std::unordered_map<std::type_index, std::unique_ptr<const std::vector<FieldEntry>>>& Tables() {
+    static std::unordered_map<std::type_index, std::unique_ptr<const std::vector<FieldEntry>>> tables;
     return tables;
 }
 
 // Takes the owner's entries off the list, in the order they were entered.
-std::vector<std::ptrdiff_t> TakeEntered(const Component* owner) {
-    std::vector<std::ptrdiff_t> offsets;
+std::vector<FieldEntry> TakeEntered(const Component* owner) {
+    std::vector<FieldEntry> entries;
     auto& entered = t_entered;
     auto keep = entered.begin();
     for (auto it = entered.begin(); it != entered.end(); ++it) {
-        if (it->first == owner)
-            offsets.push_back(reinterpret_cast<const char*>(it->second) - reinterpret_cast<const char*>(owner));
+        if (it->owner == owner)
+            entries.push_back({reinterpret_cast<const char*>(it->field) - reinterpret_cast<const char*>(owner),
+                               it->name, it->ops});
         else
             *keep++ = *it;
     }
     entered.erase(keep, entered.end());
-    return offsets;
+    return entries;
+}
+
+bool SameLayout(const std::vector<FieldEntry>& a, const std::vector<FieldEntry>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].offset != b[i].offset || a[i].ops != b[i].ops) return false;
+    return true;
 }
 }  // namespace
 
-void Component::EnterField(Component* owner, FieldBase* field) {
-    t_entered.emplace_back(owner, field);
+void Component::EnterField(Component* owner, FieldBase* field, const char* name, const FieldOps& ops) {
+    t_entered.push_back({owner, field, name, &ops});
 }
 
 Component::~Component() {
     // Made but never attached (a component on the stack): its entries must not outlive it.
-    if (!_fieldOffsets && !t_entered.empty()) TakeEntered(this);
+    if (!_fieldTable && !t_entered.empty()) TakeEntered(this);
 }
 
 void Component::AdoptFields() {
-    if (_fieldOffsets) return;
-    std::vector<std::ptrdiff_t> offsets = TakeEntered(this);
+    if (_fieldTable) return;
+    std::vector<FieldEntry> entries = TakeEntered(this);
     const std::lock_guard lock(g_tablesMutex);
     auto& table = Tables()[std::type_index(typeid(*this))];
-    if (!table) {
-        table = std::make_unique<const std::vector<std::ptrdiff_t>>(std::move(offsets));
-    } else if (*table != offsets) {
+    if (!table)
+        table = std::make_unique<const std::vector<FieldEntry>>(std::move(entries));
+    else if (!SameLayout(*table, entries))
         throw InvalidOperation("A " + TypeName() + " declared other fields than the first of its class.");
-    }
-    _fieldOffsets = table.get();
+    _fieldTable = table.get();
 }
 
 void Component::CopyDeclaredFrom(const Component& original) {
@@ -112,17 +125,17 @@ void Component::CopyDeclaredFrom(const Component& original) {
     // The same class declares the same fields in the same order.
     if (mine.size() != theirs.size())
         throw InvalidOperation("A copy of " + original.TypeName() + " declares other fields than its original.");
-    for (std::size_t i = 0; i < mine.size(); ++i) mine[i]->CopyFrom(*theirs[i]);
+    for (std::size_t i = 0; i < mine.size(); ++i) mine[i].CopyFrom(theirs[i]);
 }
 
 void Component::RemapReferences(const ReferenceRemap& remap) {
-    for (FieldBase* field : fields()) field->Remap(remap);
+    for (FieldRef field : fields()) field.Remap(remap);
 }
 
-FieldBase* Component::FindField(std::string_view name) const {
-    for (FieldBase* field : fields())
-        if (name == field->name()) return field;
-    return nullptr;
+FieldRef Component::FindField(std::string_view name) const {
+    for (FieldRef field : fields())
+        if (name == field.name()) return field;
+    return {};
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -140,7 +153,7 @@ void Component::RefreshActivation() {
     const bool objectActive = _gameObject->activeInHierarchy();
     if (objectActive && !_awoken) {
         _awoken = true;
-        for (FieldBase* field : fields()) field->Bind(*this);
+        for (FieldRef field : fields()) field.Bind(*this);
         Awake();
     }
     const bool shouldBeEnabled = objectActive && _enabled && !IsDestroyed();

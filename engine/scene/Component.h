@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/scene/FieldTable.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 
@@ -25,18 +26,23 @@ class ReferenceRemap;
 class FieldBase;
 class Component;
 
-// The declared fields of one component: a view over its class's field offsets.
+// The declared fields of one component: a view over its class's field table.
 class FieldList {
 public:
-    FieldList(const Component* owner, const std::vector<std::ptrdiff_t>* offsets) : _owner(owner), _offsets(offsets) {}
-    std::size_t size() const { return _offsets ? _offsets->size() : 0; }
+    FieldList(const Component* owner, const std::vector<FieldEntry>* table) : _owner(owner), _table(table) {}
+    std::size_t size() const { return _table ? _table->size() : 0; }
     bool empty() const { return size() == 0; }
-    FieldBase* operator[](std::size_t i) const { return At((*_offsets)[i]); }
+    FieldRef operator[](std::size_t i) const {
+        const FieldEntry& entry = (*_table)[i];
+        return FieldRef(reinterpret_cast<FieldBase*>(const_cast<char*>(reinterpret_cast<const char*>(_owner)) +
+                                                     entry.offset),
+                        &entry);
+    }
 
     class iterator {
     public:
         iterator(const FieldList* list, std::size_t i) : _list(list), _i(i) {}
-        FieldBase* operator*() const { return (*_list)[_i]; }
+        FieldRef operator*() const { return (*_list)[_i]; }
         iterator& operator++() {
             ++_i;
             return *this;
@@ -51,11 +57,8 @@ public:
     iterator end() const { return {this, size()}; }
 
 private:
-    FieldBase* At(std::ptrdiff_t offset) const {
-        return reinterpret_cast<FieldBase*>(const_cast<char*>(reinterpret_cast<const char*>(_owner)) + offset);
-    }
     const Component* _owner;
-    const std::vector<std::ptrdiff_t>* _offsets;
+    const std::vector<FieldEntry>* _table;
 };
 
 class Component : public SceneObject {
@@ -83,8 +86,9 @@ public:
 
     // The declared scene fields (Field.h), bases first, in declaration order. Known once the component
     // was attached to an object or made by Clone.
-    FieldList fields() const { return FieldList(this, _fieldOffsets); }
-    FieldBase* FindField(std::string_view name) const;
+    FieldList fields() const { return FieldList(this, _fieldTable); }
+    // The declared field of that name, or an empty one.
+    FieldRef FindField(std::string_view name) const;
     // Field injection by the container, before the component's first frame.
     virtual void Inject(IInjector&) {}
 
@@ -125,10 +129,10 @@ private:
     // keeps them as its class's offsets (one table per class, shared by every instance).
     void AdoptFields();
     // A field being constructed enters itself for its owner.
-    static void EnterField(Component* owner, FieldBase* field);
+    static void EnterField(Component* owner, FieldBase* field, const char* name, const FieldOps& ops);
 
     GameObject* _gameObject = nullptr;  // the owner; it outlives its components
-    const std::vector<std::ptrdiff_t>* _fieldOffsets = nullptr;  // the class's, from AdoptFields
+    const std::vector<FieldEntry>* _fieldTable = nullptr;  // the class's, from AdoptFields
 
     template <class Derived, class Base>
     friend class ComponentT;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-FieldBase::FieldBase(Component* owner, const char* name) : _name(name) {
-    Component::EnterField(owner, this);
+FieldBase::FieldBase(Component* owner, const char* name, const FieldOps& ops) {
+    Component::EnterField(owner, this, name, ops);
 }
 
 void FieldBase::ThrowMissingReference(const Component& owner, const char* name) {

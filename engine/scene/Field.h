@@ -7,8 +7,10 @@
 //   engine::Value<float> fadeDuration{this, "fadeDuration", 0.25f};                  // a value
 //   engine::Asset<engine::Sprite> icon{this, "icon"};                                // an asset by key
 //
-// Each field enters itself in its component's field list, in declaration order (bases first). That
-// one list is what the engine reads everywhere else: a copy made by Instantiate is a freshly
+// Each field enters itself for its component as it is constructed, in declaration order (bases
+// first); the first component of a class makes the class's field table (FieldTable.h), so a field
+// holds nothing but its value, and a component one pointer to its class's table. That one list is
+// what the engine reads everywhere else: a copy made by Instantiate is a freshly
 // constructed component that takes these fields, and only these, from the original, then points
 // references into the copied tree at their copies; a widget still unset when its object wakes is
 // looked up by name under the object; scene files set fields by name. Every other member (injected
@@ -27,6 +29,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/scene/FieldTable.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/ReferenceRemap.h"
 #include "engine/scene/serialization/ValueReader.h"
@@ -38,39 +41,22 @@ class Component;
 class GameObject;
 class LoadContext;
 
-enum class FieldKind { Value, Asset, Reference, Widget };
 enum class FieldNeed { Required, Optional };
 inline constexpr FieldNeed Required = FieldNeed::Required;
 inline constexpr FieldNeed Optional = FieldNeed::Optional;
 
+// The empty base of every field. Constructed, it enters the field for its component; the engine
+// reads it through the component's fields() (FieldTable.h), so a field holds nothing but its value.
 class FieldBase {
-public:
-    const char* name() const { return _name; }
-    virtual FieldKind kind() const = 0;
-    virtual FieldNeed need() const { return Optional; }
-
-    // Sets the field from a scene file's value.
-    virtual void Load(const nlohmann::json& value, LoadContext& context) = 0;
-    // Takes the value of the same field of the component a copy is made from.
-    virtual void CopyFrom(const FieldBase& original) = 0;
-    // Points a reference into a copied tree at its copy.
-    virtual void Remap(const ReferenceRemap&) {}
-    // Before the owner's first Awake: widgets look themselves up, required references are checked.
-    virtual void Bind(const Component&) {}
-
 protected:
-    // Kept small (a name, and the value in the derived field): every widget setting is a field.
-    FieldBase(Component* owner, const char* name);
-    // A copy on its own: entered in no component's list.
+    FieldBase(Component* owner, const char* name, const FieldOps& ops);
+    // A copy on its own: entered for no component.
     FieldBase(const FieldBase&) = default;
-    // Assigning a field assigns its value only; it stays in its own component's list.
+    // Assigning a field assigns its value only.
     FieldBase& operator=(const FieldBase&) { return *this; }
     ~FieldBase() = default;
 
     [[noreturn]] static void ThrowMissingReference(const Component& owner, const char* name);
-
-private:
-    const char* _name;
 };
 
 // A scene reference: remapped in copies and set from scene files; never looked up by name. A
@@ -78,7 +64,7 @@ private:
 template <class T>
 class Ref : public Handle<T>, public FieldBase {
 public:
-    Ref(Component* owner, const char* name, FieldNeed need = Optional) : FieldBase(owner, name), _need(need) {}
+    Ref(Component* owner, const char* name, FieldNeed need = Optional) : Ref(owner, name, need, Ops()) {}
     Ref(const Ref&) = default;
     Ref& operator=(const Ref& other) {
         Handle<T>::operator=(other);
@@ -92,21 +78,32 @@ public:
     Ref& operator=(std::nullptr_t) { return *this = Handle<T>(); }
 
     const Handle<T>& handle() const { return *this; }
-    FieldKind kind() const override { return FieldKind::Reference; }
-    FieldNeed need() const override { return _need; }
+    FieldNeed need() const { return _need; }
 
-    void Load(const nlohmann::json& value, LoadContext& context) override {
-        Handle<T>::operator=(ValueReader<Handle<T>>::Read(value, context));
+protected:
+    Ref(Component* owner, const char* name, FieldNeed need, const FieldOps& ops)
+        : FieldBase(owner, name, ops), _need(need) {}
+
+    static void Load(FieldBase& field, const nlohmann::json& value, LoadContext& context) {
+        static_cast<Ref&>(field).Handle<T>::operator=(ValueReader<Handle<T>>::Read(value, context));
     }
-    void CopyFrom(const FieldBase& original) override {
-        Handle<T>::operator=(static_cast<const Ref&>(original).handle());
+    static void Copy(FieldBase& field, const FieldBase& original) {
+        static_cast<Ref&>(field).Handle<T>::operator=(static_cast<const Ref&>(original).handle());
     }
-    void Remap(const ReferenceRemap& remap) override { remap(static_cast<Handle<T>&>(*this)); }
-    void Bind(const Component& owner) override {
-        if (need() == Required && !this->IsAlive()) ThrowMissingReference(owner, name());
+    static void RemapField(FieldBase& field, const ReferenceRemap& remap) {
+        remap(static_cast<Handle<T>&>(static_cast<Ref&>(field)));
     }
 
 private:
+    static void BindField(FieldBase& field, const Component& owner, const char* name) {
+        auto& ref = static_cast<Ref&>(field);
+        if (ref._need == Required && !ref.IsAlive()) ThrowMissingReference(owner, name);
+    }
+    static const FieldOps& Ops() {
+        static constexpr FieldOps ops{FieldKind::Reference, &Load, &Copy, &RemapField, &BindField};
+        return ops;
+    }
+
     FieldNeed _need;
 };
 
@@ -121,8 +118,7 @@ const GameObject& OwnerObject(const Component& owner);
 template <class T>
 class Widget : public Ref<T> {
 public:
-    Widget(Component* owner, const char* name, FieldNeed need = Required) : Ref<T>(owner, name, need) {}
-    FieldKind kind() const override { return FieldKind::Widget; }
+    Widget(Component* owner, const char* name, FieldNeed need = Required) : Ref<T>(owner, name, need, Ops()) {}
     Widget(const Widget&) = default;
     Widget& operator=(const Widget& other) {
         Handle<T>::operator=(other);
@@ -135,10 +131,16 @@ public:
     Widget& operator=(T* object) { return *this = Handle<T>(object); }
     Widget& operator=(std::nullptr_t) { return *this = Handle<T>(); }
 
-    void Bind(const Component& owner) override {
-        if (this->IsSet()) return;
-        const WidgetNeed widgetNeed = this->need() == Optional ? WidgetNeed::Optional : WidgetNeed::Required;
-        Handle<T>::operator=(BindWidget<T>(field_detail::OwnerObject(owner), this->name(), widgetNeed));
+private:
+    static void BindField(FieldBase& field, const Component& owner, const char* name) {
+        auto& widget = static_cast<Widget&>(field);
+        if (widget.IsSet()) return;
+        const WidgetNeed widgetNeed = widget.need() == Optional ? WidgetNeed::Optional : WidgetNeed::Required;
+        widget.Handle<T>::operator=(BindWidget<T>(field_detail::OwnerObject(owner), name, widgetNeed));
+    }
+    static const FieldOps& Ops() {
+        static constexpr FieldOps ops{FieldKind::Widget, &Ref<T>::Load, &Ref<T>::Copy, &Ref<T>::RemapField, &BindField};
+        return ops;
     }
 };
 
@@ -146,8 +148,8 @@ public:
 template <class T>
 class Value : public FieldBase {
 public:
-    Value(Component* owner, const char* name, T initial = T{}) : FieldBase(owner, name), _value(std::move(initial)) {}
-    FieldKind kind() const override { return FieldKind::Value; }
+    Value(Component* owner, const char* name, T initial = T{})
+        : FieldBase(owner, name, Ops()), _value(std::move(initial)) {}
     Value(const Value&) = default;
     Value& operator=(const Value& other) {
         _value = other._value;
@@ -188,12 +190,18 @@ public:
         return *this;
     }
 
-    void Load(const nlohmann::json& value, LoadContext& context) override {
-        _value = ValueReader<T>::Read(value, context);
-    }
-    void CopyFrom(const FieldBase& original) override { _value = static_cast<const Value&>(original)._value; }
-
 private:
+    static void Load(FieldBase& field, const nlohmann::json& value, LoadContext& context) {
+        static_cast<Value&>(field)._value = ValueReader<T>::Read(value, context);
+    }
+    static void Copy(FieldBase& field, const FieldBase& original) {
+        static_cast<Value&>(field)._value = static_cast<const Value&>(original)._value;
+    }
+    static const FieldOps& Ops() {
+        static constexpr FieldOps ops{FieldKind::Value, &Load, &Copy, nullptr, nullptr};
+        return ops;
+    }
+
     T _value;
 };
 
@@ -201,8 +209,7 @@ private:
 template <class T>
 class Asset : public std::shared_ptr<T>, public FieldBase {
 public:
-    Asset(Component* owner, const char* name) : FieldBase(owner, name) {}
-    FieldKind kind() const override { return FieldKind::Asset; }
+    Asset(Component* owner, const char* name) : FieldBase(owner, name, Ops()) {}
     Asset(const Asset&) = default;
     Asset& operator=(const Asset& other) {
         std::shared_ptr<T>::operator=(other);
@@ -213,11 +220,17 @@ public:
         return *this;
     }
 
-    void Load(const nlohmann::json& value, LoadContext& context) override {
-        std::shared_ptr<T>::operator=(ValueReader<std::shared_ptr<T>>::Read(value, context));
+private:
+    static void Load(FieldBase& field, const nlohmann::json& value, LoadContext& context) {
+        static_cast<Asset&>(field).std::shared_ptr<T>::operator=(ValueReader<std::shared_ptr<T>>::Read(value, context));
     }
-    void CopyFrom(const FieldBase& original) override {
-        std::shared_ptr<T>::operator=(static_cast<const std::shared_ptr<T>&>(static_cast<const Asset&>(original)));
+    static void Copy(FieldBase& field, const FieldBase& original) {
+        static_cast<Asset&>(field).std::shared_ptr<T>::operator=(
+            static_cast<const std::shared_ptr<T>&>(static_cast<const Asset&>(original)));
+    }
+    static const FieldOps& Ops() {
+        static constexpr FieldOps ops{FieldKind::Asset, &Load, &Copy, nullptr, nullptr};
+        return ops;
     }
 };
 

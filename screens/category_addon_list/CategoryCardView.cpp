@@ -9,7 +9,7 @@ namespace screens {
 // Cards are made and filled under the screen's view while it is hidden, before their objects wake:
 // the widgets are bound on first use.
 void CategoryCardView::BindWidgets() {
-    for (engine::FieldBase* field : fields()) field->Bind(*this);
+    for (engine::FieldRef field : fields()) field.Bind(*this);
 }
 
 engine::Task<void> CategoryCardView::Initialize(CategoryCardDto cardDto) {

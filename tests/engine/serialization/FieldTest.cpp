@@ -94,8 +94,8 @@ TEST_F(FieldFixture, ACopyTakesItsFieldsPointsInnerReferencesIntoItselfAndStarts
     // The copy lists its own fields, not the original's.
     ASSERT_EQ(copy->fields().size(), original->fields().size());
     for (std::size_t i = 0; i < copy->fields().size(); ++i) {
-        EXPECT_STREQ(copy->fields()[i]->name(), original->fields()[i]->name());
-        EXPECT_NE(copy->fields()[i], original->fields()[i]);
+        EXPECT_STREQ(copy->fields()[i].name(), original->fields()[i].name());
+        EXPECT_NE(copy->fields()[i].address(), original->fields()[i].address());
     }
 }
 
