@@ -10,16 +10,7 @@
 #include "frame/FrameComponents.h"
 #include "localization/LocalizationComponents.h"
 #include "persistence/PersistenceComponents.h"
-#include "screens/bootstrap/StartGameScreenInstaller.h"
-#include "screens/instructions/InstructionScreenInstaller.h"
-#include "screens/addon_list/AddonListScreenInstaller.h"
-#include "screens/category_addon_list/CategoryAddonListScreenInstaller.h"
-#include "screens/favorite_addons/FavoriteAddonsScreenInstaller.h"
-#include "screens/main_menu/MainMenuScreenInstaller.h"
-#include "screens/addon_page/AddonScreenInstaller.h"
-#include "screens/open_addon/OpenAddonScreenInstaller.h"
-#include "screens/privacy_policy/PrivacyPolicyScreenInstaller.h"
-#include "screens/settings/SettingsScreenInstaller.h"
+#include "screens/ScreenComponents.h"
 #include "ui/layout/UiKitComponents.h"
 #include "ui/popups/PopupComponents.h"
 #include "ui/sound/SoundComponents.h"
@@ -44,17 +35,8 @@ void RegisterAppComponents(engine::ComponentRegistry& registry) {
     persistence::RegisterPersistenceComponents(registry);
     ads::RegisterAdsComponents(registry);
     ui::RegisterPopupComponents(registry);
-    screens::RegisterStartGameScreenComponents(registry);
-    screens::RegisterMainMenuScreenComponents(registry);
-    screens::RegisterOpenAddonScreenComponents(registry);
-    screens::RegisterAddonScreenComponents(registry);
-    screens::RegisterSettingsScreenComponents(registry);
-    screens::RegisterPrivacyPolicyScreenComponents(registry);
-    screens::RegisterInstructionScreenComponents(registry);
     device::RegisterNetworkComponents(registry);
-    screens::RegisterAddonListScreenComponents(registry);
-    screens::RegisterCategoryAddonListScreenComponents(registry);
-    screens::RegisterFavoriteAddonsScreenComponents(registry);
+    screens::RegisterScreenComponents(registry);
     registry.Register<MainInstaller>("MainInstaller");
 }
 

@@ -23,7 +23,33 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 
+#if defined(__ANDROID__)
+#include <SDL.h>
+#include <SDL_main.h>  // SDL's activity runs SDL_main, which this makes of main()
+
+#include "app/AndroidStartup.h"
+#include "engine/core/Errors.h"
+#endif
+
 namespace {
+
+#if defined(__ANDROID__)
+// The virtual machine, the activity and the internal storage path, as SDL's Java side set them up.
+void StartOnAndroid() {
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    JavaVM* vm = nullptr;
+    if (!env || env->GetJavaVM(&vm) != JNI_OK) throw engine::Error("SDL gave no Java environment.");
+    auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+    const char* storage = SDL_AndroidGetInternalStoragePath();
+    try {
+        app::AndroidStartup::Run(vm, activity, storage ? storage : "");
+    } catch (...) {
+        if (activity) env->DeleteLocalRef(activity);
+        throw;
+    }
+    env->DeleteLocalRef(activity);
+}
+#endif
 
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
@@ -59,6 +85,9 @@ void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop
 // The run itself; whatever it throws ends the run in main() with one line and the content status.
 int Run(const app::AppOptions& given) {
     app::AppOptions options = given;
+#if defined(__ANDROID__)
+    StartOnAndroid();
+#endif
     int width = kDefaultWidth, height = kDefaultHeight;
     if (auto size = app::ParseSize(options.size)) std::tie(width, height) = *size;
 
@@ -93,7 +122,8 @@ int Run(const app::AppOptions& given) {
     engine::MainLoop loop;
     engine::Window window("Add-on catalogue", width, height,
                           options.headless ? engine::WindowMode::Headless : engine::WindowMode::Windowed);
-    engine::Renderer renderer(width, height);
+    // Scripted runs with a fixed step go as fast as the machine: no waiting for the display.
+    engine::Renderer renderer(window, !options.fixedStep);
     engine::Screen::SetSize(width, height);
     engine::Scene scene(&loop, {static_cast<float>(width), static_cast<float>(height)});
     engine::UiSystem ui(scene, renderer);
@@ -146,7 +176,9 @@ int Run(const app::AppOptions& given) {
         if (options.fixedStep) {
             step = *options.fixedStep;
         } else {
-            std::this_thread::sleep_until(last + framePeriod);
+            // A vsynced present waits for the display itself; the shorter sleep only keeps a present
+            // that does not wait from spinning.
+            std::this_thread::sleep_until(last + (renderer.vsync() ? framePeriod / 2 : framePeriod));
             const auto now = Clock::now();
             step = std::chrono::duration<double>(now - last).count();
             last = now;

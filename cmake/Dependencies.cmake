@@ -1,4 +1,9 @@
-# Every third-party library comes from Debian packages (see scripts/deps).
+# Every third-party library comes from Debian packages (see scripts/deps); an Android build fetches
+# pinned releases instead.
+if(ANDROID)
+  include(${CMAKE_CURRENT_LIST_DIR}/AndroidDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)

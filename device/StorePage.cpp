@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <mutex>
 
 namespace device {
 namespace {
@@ -18,7 +19,27 @@ std::string PercentEncoded(const std::string& text) {
     }
     return out;
 }
+struct PlatformPackage {
+    std::mutex mutex;
+    std::string id;
+};
+
+PlatformPackage& PlatformPackageData() {
+    static PlatformPackage data;
+    return data;
+}
+
 }  // namespace
+
+std::string StorePage::PackageId() {
+    std::lock_guard lock(PlatformPackageData().mutex);
+    return PlatformPackageData().id.empty() ? DefaultPackageId : PlatformPackageData().id;
+}
+
+void StorePage::SetPackageId(std::string packageId) {
+    std::lock_guard lock(PlatformPackageData().mutex);
+    PlatformPackageData().id = std::move(packageId);
+}
 
 StorePage::StorePage(std::string host, std::string packageId) {
     while (!host.empty() && host.back() == '/') host.pop_back();

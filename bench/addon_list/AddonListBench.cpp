@@ -1,13 +1,17 @@
 // The add-on list at scale: a fill of N add-ons (256 x 256 previews) made by the fill generator and
-// converted, the app started headless at 540 x 960 with the software renderer and driven to the main
-// menu, then: the time from the tap on addonListButton to the first card showing its name, the longest
+// converted, the app started at 540 x 960 (or --size WxH) with the software renderer headless (or, with
+// --renderer accelerated, the GPU renderer in a window: a display is needed, under Xvfb Mesa draws) and
+// driven to the main menu, then: the time from the tap on addonListButton to the first card showing its name, the longest
 // frame while the list fills, frame times while flinging through the whole list and back, the resident
 // set after that, and a search typed into the list's field: the time from the typing pause's end to the
 // first matching card showing its name, and the longest frame while typing and refilling. Each size runs in a
-// process of its own, so that the resident sets compare.
+// process of its own, so that the resident sets compare. With the accelerated renderer, frame times are
+// the main thread's up to the present call; SDL handing its queue to the GL driver and the present are
+// printed beside them.
 //
 // bench_addon_list                 # 1,000 and 10,000 add-ons
 // bench_addon_list --addons N      # one size
+// bench_addon_list --size 1080x2400 --renderer accelerated
 
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/FrameTarget.h"
 #include "bench/support/Percentile.h"
 #include "app/AppScene.h"
 #include "engine/automation/AutomationSession.h"
@@ -89,9 +94,16 @@ struct Figures {
     double firstName = -1, longestFillFrame = 0, flingMedian = 0, flingP99 = 0, rss = 0;
     double searchShown = -1, longestSearchFrame = 0;
     int flingFrames = 0;
+    double flushMedian = 0, presentMedian = 0;
 };
 
-int RunOne(int addons, double flingSpeed) {
+struct Display {
+    int width = 540;
+    int height = 960;
+    bool accelerated = false;
+};
+
+int RunOne(int addons, double flingSpeed, const Display& display) {
     std::string pattern = (fs::temp_directory_path() / "bench_addon_list-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 2;
     const fs::path root = pattern;
@@ -111,14 +123,22 @@ int RunOne(int addons, double flingSpeed) {
 
     engine::Log::SetConsoleEnabled(false);
     engine::MainLoop loop;
-    engine::Window window("bench", 540, 960, engine::WindowMode::Headless);
-    engine::Renderer renderer(540, 960);
-    engine::Screen::SetSize(540, 960);
-    engine::Scene scene(&loop, {540.f, 960.f});
+    std::unique_ptr<bench_support::FrameTarget> target;
+    try {
+        target = std::make_unique<bench_support::FrameTarget>(display.width, display.height, display.accelerated);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "addon_list: %s\n", e.what());
+        return 2;
+    }
+    engine::Renderer& renderer = target->renderer();
+    engine::Screen::SetSize(display.width, display.height);
+    engine::Scene scene(&loop, {static_cast<float>(display.width), static_cast<float>(display.height)});
     engine::UiSystem ui(scene, renderer);
     ui.Attach(loop);
     const engine::Connection presenting =
-        loop.AddPhaseHandler(engine::FramePhase::Render, [&] { window.Present(renderer); });
+        loop.AddPhaseHandler(engine::FramePhase::Render, [&] { target->window().Present(renderer); });
+    // The app's own part of a frame: up to the present call.
+    auto frameMs = [&](Clock::time_point start) { return target->MainThreadMs(Milliseconds(Clock::now() - start)); };
     app::AppScene appScene(scene);
     appScene.Load();
     engine::AutomationSession automation((root / "to_menu.jsonl").string(), {}, loop, &ui.eventSystem());
@@ -146,7 +166,7 @@ int RunOne(int addons, double flingSpeed) {
     for (int frame = 0; frame < 20000 && quiet < 30; ++frame) {
         const auto start = Clock::now();
         loop.Step(kStep);
-        figures.longestFillFrame = std::max(figures.longestFillFrame, Milliseconds(Clock::now() - start));
+        figures.longestFillFrame = std::max(figures.longestFillFrame, frameMs(start));
         if (!list)
             if (engine::GameObject* found = scene.Find("AddonsScrollRect"))
                 list = found->GetComponent<widgets::AddonsScrollRect>().TryGet();
@@ -167,7 +187,7 @@ int RunOne(int addons, double flingSpeed) {
 
     // A fling to the bottom and back, kept up frame after frame.
     engine::ScrollRect& scroll = *list->ScrollRect();
-    std::vector<double> frames;
+    std::vector<double> frames, flushes, presents;
     for (const float direction : {1.f, -1.f}) {
         for (int frame = 0; frame < 200000; ++frame) {
             const float position = scroll.verticalNormalizedPosition();
@@ -175,7 +195,9 @@ int RunOne(int addons, double flingSpeed) {
             scroll.SetVelocity({0.f, direction * static_cast<float>(flingSpeed)});
             const auto start = Clock::now();
             loop.Step(kStep);
-            frames.push_back(Milliseconds(Clock::now() - start));
+            frames.push_back(frameMs(start));
+            flushes.push_back(target->FlushMs());
+            presents.push_back(target->PresentMs());
         }
         scroll.StopMovement();
         for (int i = 0; i < 30; ++i) loop.Step(kStep);
@@ -183,6 +205,8 @@ int RunOne(int addons, double flingSpeed) {
     figures.flingFrames = static_cast<int>(frames.size());
     figures.flingMedian = Percentile(frames, 0.5);
     figures.flingP99 = Percentile(frames, 0.99);
+    figures.flushMedian = Percentile(flushes, 0.5);
+    figures.presentMedian = Percentile(presents, 0.5);
     figures.rss = ResidentMiB();
 
     // Three characters typed into the search field, one every 0.1 s, then the pause and the refill: the
@@ -200,7 +224,7 @@ int RunOne(int addons, double flingSpeed) {
     auto timedStep = [&] {
         const auto start = Clock::now();
         loop.Step(kStep);
-        figures.longestSearchFrame = std::max(figures.longestSearchFrame, Milliseconds(Clock::now() - start));
+        figures.longestSearchFrame = std::max(figures.longestSearchFrame, frameMs(start));
     };
     for (const char c : query) {
         field->OnTextInput(std::string(1, c));
@@ -219,11 +243,22 @@ int RunOne(int addons, double flingSpeed) {
     for (int frame = 0; frame < 20000 && (list->IsFilling() || loop.OutstandingWork() > 0); ++frame)
         timedStep();
 
+    // The software renderer is held to the fling and memory targets at the reference size; the
+    // accelerated one to the main thread's budget (its driver's memory is not the app's).
+    const bool software = !renderer.accelerated();
+    const bool reference = display.width == 540 && display.height == 960;
+    std::printf("%6d add-ons: %dx%d, renderer: %s\n", addons, display.width, display.height,
+                renderer.name().c_str());
     std::printf(
         "%6d add-ons: first name %7.1f ms (target < 500) | longest fill frame %6.1f ms (< 50) | "
-        "fling %d frames: median %5.2f ms (< 4), p99 %5.2f ms (< 8) | resident %6.1f MB (< 250)\n",
+        "fling %d frames: median %5.2f ms (%s), p99 %5.2f ms (%s) | resident %6.1f MB (%s)\n",
         addons, figures.firstName, figures.longestFillFrame, figures.flingFrames, figures.flingMedian,
-        figures.flingP99, figures.rss);
+        software ? (reference ? "< 4" : "baseline") : "main thread < 2", figures.flingP99,
+        software && reference ? "< 8" : "-", figures.rss, software ? "< 250" : "with the GL driver");
+    if (!software)
+        std::printf("%6d add-ons: beside the fling's frames %5.2f ms handing the queue to the GL driver, %5.2f ms "
+                    "in the present (medians)\n",
+                    addons, figures.flushMedian, figures.presentMedian);
     std::printf(
         "%6d add-ons: search \"777\" shown %6.1f ms after the pause (target < 150) | longest frame while "
         "typing and refilling %6.1f ms (< 50)\n",
@@ -232,9 +267,11 @@ int RunOne(int addons, double flingSpeed) {
     engine::AppLifecycle::ReportQuit();
     std::error_code error;
     fs::remove_all(root, error);
+    const bool flingMet = software ? !reference || (figures.flingMedian < 4 && figures.flingP99 < 8)
+                                   : figures.flingMedian < 2;
     const bool met = figures.firstName >= 0 && figures.firstName < 500 && figures.longestFillFrame < 50 &&
-                     figures.flingMedian < 4 && figures.flingP99 < 8 && figures.rss < 250 &&
-                     figures.searchShown >= 0 && figures.searchShown < 150 && figures.longestSearchFrame < 50;
+                     flingMet && (!software || figures.rss < 250) && figures.searchShown >= 0 &&
+                     figures.searchShown < 150 && figures.longestSearchFrame < 50;
     return met ? 0 : 1;
 }
 
@@ -247,12 +284,25 @@ int main(int argc, char** argv) {
     app.add_option("--addons", addons, "Add-ons in the fill (both 1,000 and 10,000 when not given)");
     app.add_option("--fling-speed", flingSpeed, "Scroll speed of the fling in reference units per second")
         ->capture_default_str();
+    std::string size = "540x960";
+    std::string rendererName = "software";
+    app.add_option("--size", size, "Window size, WxH")->capture_default_str();
+    app.add_option("--renderer", rendererName, "software, or accelerated (needs a display)")
+        ->check(CLI::IsMember({"software", "accelerated"}))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
-    if (addons > 0) return RunOne(addons, flingSpeed);
+    const auto parsed = bench_support::ParseSize(size);
+    if (!parsed) {
+        std::fprintf(stderr, "--size takes WxH, as 1080x2400\n");
+        return 2;
+    }
+    const Display display{parsed->first, parsed->second, rendererName == "accelerated"};
+    if (addons > 0) return RunOne(addons, flingSpeed, display);
     int status = 0;
-    for (const int size : {1000, 10000}) {
-        const std::string command = std::string(argv[0]) + " --addons " + std::to_string(size) +
-                                    " --fling-speed " + std::to_string(flingSpeed);
+    for (const int count : {1000, 10000}) {
+        const std::string command = std::string(argv[0]) + " --addons " + std::to_string(count) +
+                                    " --fling-speed " + std::to_string(flingSpeed) + " --size " + size +
+                                    " --renderer " + rendererName;
         if (std::system(command.c_str()) != 0) status = 1;
     }
     return status;

@@ -1,9 +1,11 @@
-// Scroll benchmark: a vertical list of 1,000 cards (image, two texts, a toggle each) at 540 × 960
-// with the software renderer, scrolled by scripted flings as the automation driver does. Prints the
-// median and 99th-percentile frame times, the resident memory with and without the cards, the
-// allocations made in steady frames, and the layout rebuild time after one card is added.
+// Scroll benchmark: a vertical list of 1,000 cards (image, two texts, a toggle each), 540 × 960 unless
+// told, scrolled by scripted flings as the automation driver does. Prints the median and
+// 99th-percentile frame times, the resident memory with and without the cards, the allocations made in
+// steady frames, and the layout rebuild time after one card is added. With the accelerated renderer
+// (a display is needed; under Xvfb Mesa draws) the frame time is the main thread's: up to the present
+// call, without the wait in it.
 //
-// Usage: build/bin/bench_ui_scroll [--cards N] [--frames N]
+// Usage: build/bin/bench_ui_scroll [--cards N] [--frames N] [--size WxH] [--renderer software|accelerated]
 
 #include <unistd.h>
 #include <algorithm>
@@ -13,8 +15,10 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "bench/support/FrameTarget.h"
 #include "bench/support/Percentile.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Log.h"
@@ -122,16 +126,37 @@ void Pointer(UiSystem& ui, PlatformEventType type, Vec2 at) {
 int main(int argc, char** argv) {
     int cards = 1000;
     int frames = 1800;
+    int width = 540, height = 960;
+    bool accelerated = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--cards")) cards = std::atoi(argv[i + 1]);
         if (!std::strcmp(argv[i], "--frames")) frames = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--renderer")) accelerated = !std::strcmp(argv[i + 1], "accelerated");
+        if (!std::strcmp(argv[i], "--size")) {
+            const auto size = bench_support::ParseSize(argv[i + 1]);
+            if (!size) {
+                std::fprintf(stderr, "--size takes WxH, as 1080x2400\n");
+                return 2;
+            }
+            std::tie(width, height) = *size;
+        }
     }
     Log::SetConsoleEnabled(false);
+    std::unique_ptr<bench_support::FrameTarget> target;
+    try {
+        target = std::make_unique<bench_support::FrameTarget>(width, height, accelerated);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "ui_scroll: %s\n", e.what());
+        return 2;
+    }
     MainLoop loop;
-    Scene scene(&loop, {540.f, 960.f});
-    Renderer renderer(540, 960);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    Scene scene(&loop, {w, h});
+    Renderer& renderer = target->renderer();
     UiSystem ui(scene, renderer);
     ui.Attach(loop);
+    const Connection presenting =
+        loop.AddPhaseHandler(FramePhase::Render, [&] { target->window().Present(renderer); });
     auto catalogue = std::make_shared<AssetCatalogue>(
         std::vector<std::filesystem::path>{std::filesystem::path(APP_BINARY_DIR) / "package",
                                            std::filesystem::path(APP_SOURCE_DIR) / "content"});
@@ -173,22 +198,30 @@ int main(int argc, char** argv) {
     // Flings: press, move up 600 px over 12 frames, release, let it glide; over and over.
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
+    std::vector<double> flushes, presents;
+    flushes.reserve(static_cast<std::size_t>(frames));
+    presents.reserve(static_cast<std::size_t>(frames));
     long scrollAllocations = 0;
     int frame = 0;
     bool down = true;  // fling towards the end, then back
-    const float endY = content.rectTransform().rect().height - 1920.f;
+    const float endY = content.rectTransform().rect().height - 2.f * h;
     while (frame < frames) {
         const int phase = frame % 60;
         const float dir = down ? 1.f : -1.f;
-        const Vec2 start{270.f, down ? 200.f : 760.f};
+        // The same gesture on any screen: from a fifth of the height, over five eighths of it.
+        const Vec2 start{w / 2.f, down ? h * 0.21f : h * 0.79f};
+        const float stroke = h * 0.625f;
         if (phase == 0) Pointer(ui, PlatformEventType::PointerDown, start);
         if (phase >= 1 && phase <= 12)
-            Pointer(ui, PlatformEventType::PointerMove, start + Vec2{0, dir * 50.f * phase});
-        if (phase == 13) Pointer(ui, PlatformEventType::PointerUp, start + Vec2{0, dir * 600.f});
+            Pointer(ui, PlatformEventType::PointerMove, start + Vec2{0, dir * stroke / 12.f * phase});
+        if (phase == 13) Pointer(ui, PlatformEventType::PointerUp, start + Vec2{0, dir * stroke});
         const long allocBefore = AllocationCount();
         const auto t0 = WallClock::now();
         loop.Step(1.0 / 60.0);
-        times.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - t0).count());
+        const double total = std::chrono::duration<double, std::milli>(WallClock::now() - t0).count();
+        times.push_back(target->MainThreadMs(total));
+        flushes.push_back(target->FlushMs());
+        presents.push_back(target->PresentMs());
         scrollAllocations += AllocationCount() - allocBefore;
         const float y = content.rectTransform().anchoredPosition().y;
         if (down && y >= endY - 1.f) down = false;
@@ -202,10 +235,10 @@ int main(int argc, char** argv) {
     scroll->SetVerticalNormalizedPosition(1.f);
     for (int i = 0; i < 30; ++i) loop.Step(1.0 / 60.0);
     for (int i = 0; i < 120; ++i) {
-        if (i % 40 == 0) Pointer(ui, PlatformEventType::PointerDown, {270.f, 300.f});
-        if (i % 40 >= 1 && i % 40 <= 10)
-            Pointer(ui, PlatformEventType::PointerMove, {270.f, 300.f + 20.f * (i % 40)});
-        if (i % 40 == 11) Pointer(ui, PlatformEventType::PointerUp, {270.f, 500.f});
+        const float x = w / 2.f, y0 = h * 0.3125f, dy = h / 48.f;
+        if (i % 40 == 0) Pointer(ui, PlatformEventType::PointerDown, {x, y0});
+        if (i % 40 >= 1 && i % 40 <= 10) Pointer(ui, PlatformEventType::PointerMove, {x, y0 + dy * (i % 40)});
+        if (i % 40 == 11) Pointer(ui, PlatformEventType::PointerUp, {x, y0 + dy * 10.f});
         const long before = AllocationCount();
         loop.Step(1.0 / 60.0);
         steadyAllocations += AllocationCount() - before;
@@ -226,10 +259,21 @@ int main(int argc, char** argv) {
 
     const double median = Percentile(times, 0.5);
     const double p99 = Percentile(times, 0.99);
-    std::printf("ui_scroll: %d cards, %d frames at 540x960 (software renderer)\n", cards, frames);
-    std::printf(
-        "  frame time     median %.3f ms, p99 %.3f ms, max %.3f ms  (targets: median < 4, p99 < 12)\n",
-        median, p99, Percentile(times, 1.0));
+    // The software renderer is held to its targets at the reference size; the accelerated one to the
+    // main thread's budget at any size. The software renderer at other sizes is the baseline beside it.
+    const bool software = !renderer.accelerated();
+    const bool reference = width == 540 && height == 960;
+    std::printf("ui_scroll: %d cards, %d frames at %dx%d (renderer: %s)\n", cards, frames, width, height,
+                renderer.name().c_str());
+    if (software)
+        std::printf("  frame time     median %.3f ms, p99 %.3f ms, max %.3f ms%s\n", median, p99,
+                    Percentile(times, 1.0), reference ? "  (targets: median < 4, p99 < 12)" : "");
+    else
+        std::printf(
+            "  main thread    median %.3f ms, p99 %.3f ms, max %.3f ms per frame up to the present call "
+            "(target: median < 2)\n"
+            "  beside it      %.3f ms handing the queue to the GL driver, %.3f ms in the present (medians)\n",
+            median, p99, Percentile(times, 1.0), Percentile(flushes, 0.5), Percentile(presents, 0.5));
     std::printf("  resident set   %.1f MiB without cards, %.1f MiB with cards, %.1f MiB after scrolling\n",
                 rssWithout, rssCards, rssAfter);
     std::printf("  build          %.1f ms to make the cards and lay them out\n", buildMs);
@@ -238,7 +282,7 @@ int main(int argc, char** argv) {
         "%ld in 60 idle frames\n",
         static_cast<double>(scrollAllocations) / frames, steadyAllocations, idleAllocations);
     std::printf("  layout rebuild %.3f ms after adding one card (%d layout roots)\n", rebuildMs, rebuilt);
-    const bool ok = median < 4.0 && p99 < 12.0;
+    const bool ok = software ? !reference || (median < 4.0 && p99 < 12.0) : median < 2.0;
     std::printf("  %s\n", ok ? "targets met" : "TARGETS MISSED");
     return ok ? 0 : 1;
 }

@@ -103,8 +103,11 @@ const AndroidJavaObject& JavaVm::CurrentActivity() {
 }
 
 void JavaVm::SetCurrentActivity(std::shared_ptr<AndroidJavaObject> activity) {
-    std::lock_guard lock(VmData().mutex);
-    VmData().activity = std::move(activity);
+    {
+        std::lock_guard lock(VmData().mutex);
+        VmData().activity.swap(activity);
+    }
+    // The previous activity goes here, outside the lock: releasing its reference calls Env().
 }
 
 }  // namespace engine::android

@@ -4,14 +4,11 @@
 
 namespace engine::android {
 
-JniToaster::JniToaster() : _currentActivity(JavaVm::CurrentActivity()), _toastClass("android.widget.Toast") {}
+JniToaster::JniToaster(const std::string& className)
+    : _currentActivity(JavaVm::CurrentActivity()), _toasts(className) {}
 
 void JniToaster::ShowToast(const std::string& text) {
-    const int length = _toastClass.GetStatic<int>("LENGTH_SHORT");
-    AndroidJavaObject toast = _toastClass.CallStatic<AndroidJavaObject>(
-        "makeText", "(Landroid/content/Context;Ljava/lang/CharSequence;I)Landroid/widget/Toast;",
-        {_currentActivity, text, length});
-    toast.Call<void>("show", "()V");
+    _toasts.CallStatic<void>("show", "(Landroid/app/Activity;Ljava/lang/String;)V", {_currentActivity, text});
 }
 
 }  // namespace engine::android

@@ -35,7 +35,8 @@ std::string RandomSuffix() {
 }
 
 std::string TemporaryPrefix(const std::filesystem::path& path) {
-    return "." + path.filename().string() + ".";
+    // Appended, not "x" + string: g++ 12 at -O3 warns falsely (-Wrestrict) about that operator+.
+    return std::string(".").append(path.filename().string()).append(".");
 }
 
 bool IsLeftoverName(const std::string& name, const std::string& prefix) {

@@ -17,7 +17,8 @@ void ArgumentList::CheckFits(const std::vector<std::type_index>& parameters,
         }
         if (fits) continue;
         if (!unused.empty()) unused += ", ";
-        unused += "'" + TypeName(value.type()) + "'";
+        // Appended, not "x" + string: g++ 12 at -O3 warns falsely (-Wrestrict) about that operator+.
+        unused.append("'").append(TypeName(value.type())).append("'");
     }
     if (unused.empty()) return;
     throw ArgumentError("No constructor parameter of '" + TypeName(constructed) +

@@ -91,7 +91,8 @@ std::string Container::Chain() const {
     std::string chain;
     for (const auto& type : _stack) {
         if (!chain.empty()) chain += " -> ";
-        chain += "'" + TypeName(type) + "'";
+        // Appended, not "x" + string: g++ 12 at -O3 warns falsely (-Wrestrict) about that operator+.
+        chain.append("'").append(TypeName(type)).append("'");
     }
     return chain;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -45,7 +46,7 @@ void LocalizedText::OnEnable() {
     }
     Unsubscribe();
     _subscription =
-        settings->OnSelectedLocaleChanged().Subscribe([self = Handle<LocalizedText>(this)](const Locale&) {
+        settings->OnSelectedLocaleChanged().Subscribe([self = KeepAlive(*this)](const Locale&) {
             if (LocalizedText* text = self.TryGet(); text && text->isActiveAndEnabled())
                 text->RefreshString();
         });
@@ -70,7 +71,7 @@ void LocalizedText::RefreshString() {
     if (!settings || _reference->IsEmpty()) return;
     const Locale locale = settings->SelectedLocale();
     _shownLocale = locale;
-    Resolve(Handle<LocalizedText>(this), settings, _reference, locale, ++_request).Forget();
+    Resolve(KeepAlive(*this), settings, _reference, locale, ++_request).Forget();
 }
 
 Task<void> LocalizedText::Resolve(Handle<LocalizedText> self, std::shared_ptr<LocalizationSettings> settings,

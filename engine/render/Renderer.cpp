@@ -3,12 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 
 #include "engine/assets/SdlLibraries.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/render/AcceleratedBackend.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/render/Window.h"
 
 namespace engine {
 namespace {
@@ -65,44 +70,100 @@ bool SameOwner(const std::weak_ptr<void>& a, const std::shared_ptr<int>& b) {
 Renderer::Renderer(int width, int height) : _width(width), _height(height) {
     if (width <= 0 || height <= 0) throw ArgumentError("The picture needs a positive size.");
     _scratch.reserve(256);
-    Create();
+    _batchIndices.reserve(384);
+    _backend = std::make_unique<SoftwareBackend>(width, height);
+    Renewed();
+}
+
+Renderer::Renderer(const Window& window, bool vsync) : _width(window.width()), _height(window.height()) {
+    if (_width <= 0 || _height <= 0) throw ArgumentError("The picture needs a positive size.");
+    _scratch.reserve(256);
+    _batchIndices.reserve(384);
+    if (!window.headless()) {
+        try {
+            _backend = std::make_unique<AcceleratedBackend>(window.sdlWindow(), _width, _height, vsync);
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("Drawing in software: ") + e.what());
+        }
+    }
+    if (!_backend) _backend = std::make_unique<SoftwareBackend>(_width, _height);
+    Renewed();
+    Log::Info("Renderer: " + _backend->name());
 }
 
 Renderer::~Renderer() {
-    Destroy();
-}
-
-void Renderer::Create() {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!_surface) throw IOError(std::string("Cannot make the picture: ") + SDL_GetError());
-    _renderer = SDL_CreateSoftwareRenderer(_surface);
-    if (!_renderer) {
-        SDL_FreeSurface(_surface);
-        _surface = nullptr;
-        throw IOError(std::string("Cannot make the renderer: ") + SDL_GetError());
-    }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _lifetime = std::make_shared<int>(0);
-}
-
-void Renderer::Destroy() {
     _lifetime.reset();  // textures of this renderer go with it
-    if (_renderer) SDL_DestroyRenderer(_renderer);
-    if (_surface) SDL_FreeSurface(_surface);
-    _renderer = nullptr;
-    _surface = nullptr;
+    _backend.reset();
+}
+
+void Renderer::Renewed() {
+    _renderer = _backend->sdl();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _lifetime = std::make_shared<int>(0);  // the old renderer's textures went with it
+    _clip.reset();
+    _batching = accelerated();
+    _batchTexture = nullptr;
+    _scratch.clear();
+    _batchIndices.clear();
+}
+
+void Renderer::FlushBatch() {
+    if (_batchIndices.empty()) return;
+    SDL_RenderGeometry(_renderer, _batchTexture, _scratch.data(), static_cast<int>(_scratch.size()),
+                       _batchIndices.data(), static_cast<int>(_batchIndices.size()));
+    _scratch.clear();
+    _batchIndices.clear();
+}
+
+void Renderer::BatchTexture(SDL_Texture* texture) {
+    if (texture != _batchTexture) {
+        FlushBatch();
+        _batchTexture = texture;
+    }
+}
+
+void Renderer::BatchQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                         Color color) {
+    const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const int base = static_cast<int>(_scratch.size());
+    _scratch.push_back({{x0, y0}, c, {u0, v0}});
+    _scratch.push_back({{x1, y0}, c, {u1, v0}});
+    _scratch.push_back({{x1, y1}, c, {u1, v1}});
+    _scratch.push_back({{x0, y1}, c, {u0, v1}});
+    for (const int i : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + i);
+}
+
+std::string Renderer::name() const {
+    return _backend->name();
+}
+
+bool Renderer::accelerated() const {
+    return _backend->name() != "software";
+}
+
+bool Renderer::vsync() const {
+    return _backend->vsync();
+}
+
+double Renderer::presentSeconds() const {
+    return _backend->presentSeconds();
 }
 
 void Renderer::Resize(int width, int height) {
     if (width <= 0 || height <= 0 || (width == _width && height == _height)) return;
-    Destroy();
+    FlushBatch();
     _width = width;
     _height = height;
-    Create();
-    _clip.reset();
+    if (_backend->Resize(width, height))
+        Renewed();
+    else
+        _clip.reset();
 }
 
 void Renderer::Clear(Color color) {
+    // A frame starts here: if the GPU lost its state, this one is drawn whole on a new renderer.
+    FlushBatch();
+    if (_backend->Restore()) Renewed();
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
@@ -111,6 +172,7 @@ void Renderer::Clear(Color color) {
 }
 
 void Renderer::SetClip(std::optional<Rect> world) {
+    FlushBatch();
     _clip = world;
     if (!world) {
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -131,6 +193,13 @@ void Renderer::FillRect(const Rect& world, Color color) {
     const int y0 = static_cast<int>(std::lround(static_cast<float>(_height) - world.yMax()));
     const int y1 = static_cast<int>(std::lround(static_cast<float>(_height) - world.yMin()));
     if (x1 <= x0 || y1 <= y0) return;
+    ++_drawCalls;
+    if (_batching) {
+        BatchTexture(nullptr);
+        BatchQuad(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1),
+                  0.f, 0.f, 0.f, 0.f, color);
+        return;
+    }
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     // Opaque fills need no blending: the copy path is several times faster.
@@ -138,13 +207,14 @@ void Renderer::FillRect(const Rect& world, Color color) {
     if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(_renderer, &r);
     if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    ++_drawCalls;
 }
 
 SDL_Texture* Renderer::Bind(const Texture2D& texture, Color tint) {
     GpuTextureSlot& slot = texture.gpu();
     const bool ours = slot.texture && SameOwner(slot.device, _lifetime);
     if (!ours || slot.width != texture.width() || slot.height != texture.height()) {
+        // Queued quads may still use the texture being replaced.
+        FlushBatch();
         slot.Reset();
         SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                               texture.width(), texture.height());
@@ -158,11 +228,15 @@ SDL_Texture* Renderer::Bind(const Texture2D& texture, Color tint) {
     }
     auto* sdl = static_cast<SDL_Texture*>(slot.texture);
     if (slot.version != texture.version()) {
+        FlushBatch();
         SDL_UpdateTexture(sdl, nullptr, texture.TopDownArgb().data(), texture.width() * 4);
         slot.version = texture.version();
+        ++_uploads;
     }
-    SDL_SetTextureColorMod(sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(sdl, ToByte(tint.a));
+    if (!_batching) {
+        SDL_SetTextureColorMod(sdl, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+        SDL_SetTextureAlphaMod(sdl, ToByte(tint.a));
+    }
     return sdl;
 }
 
@@ -179,9 +253,18 @@ void Renderer::DrawTexture(const Texture2D& texture, const Rect& source, const R
                        static_cast<int>(std::lround(static_cast<float>(texture.height()) - source.yMax())),
                        static_cast<int>(std::lround(source.width)),
                        static_cast<int>(std::lround(source.height))};
+    ++_drawCalls;
+    if (_batching) {
+        // The tint rides on the vertices, so quads of one texture with different tints share a draw.
+        const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+        BatchTexture(sdl);
+        BatchQuad(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1),
+                  static_cast<float>(src.x) / tw, static_cast<float>(src.y) / th,
+                  static_cast<float>(src.x + src.w) / tw, static_cast<float>(src.y + src.h) / th, tint);
+        return;
+    }
     const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderCopy(_renderer, sdl, &src, &dst);
-    ++_drawCalls;
 }
 
 void Renderer::DrawTextureQuad(const Texture2D& texture, const Rect& source, const std::array<Vec2, 4>& c,
@@ -208,7 +291,13 @@ void Renderer::DrawGeometry(const Texture2D* texture, std::span<const RenderVert
     if (vertices.empty() || indices.empty()) return;
     SDL_Texture* sdl = texture ? Bind(*texture, Color::White()) : nullptr;
     if (texture && !sdl) return;
-    _scratch.clear();
+    if (_batching) {
+        BatchTexture(sdl);
+    } else {
+        _scratch.clear();
+        _batchIndices.clear();
+    }
+    const int base = static_cast<int>(_scratch.size());
     const float h = static_cast<float>(_height);
     for (const auto& v : vertices) {
         SDL_Vertex out;
@@ -217,35 +306,48 @@ void Renderer::DrawGeometry(const Texture2D* texture, std::span<const RenderVert
         out.tex_coord = {v.uv.x, 1.f - v.uv.y};
         _scratch.push_back(out);
     }
-    SDL_RenderGeometry(_renderer, sdl, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    for (const int i : indices) _batchIndices.push_back(base + i);
     ++_drawCalls;
+    if (!_batching) {
+        SDL_RenderGeometry(_renderer, sdl, _scratch.data(), static_cast<int>(_scratch.size()),
+                           _batchIndices.data(), static_cast<int>(_batchIndices.size()));
+        _scratch.clear();
+        _batchIndices.clear();
+    }
 }
 
 void Renderer::Flush() {
+    FlushBatch();
     SDL_RenderFlush(_renderer);
 }
 
 std::shared_ptr<Texture2D> Renderer::Capture() {
     Flush();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(_width) * _height);
-    SDL_LockSurface(_surface);
-    for (int y = 0; y < _height; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(_surface->pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * _surface->pitch);
-        for (int x = 0; x < _width; ++x)
-            pixels[static_cast<std::size_t>(y) * _width + x] = row[x] | 0xff000000u;
-    }
-    SDL_UnlockSurface(_surface);
+    std::vector<std::uint32_t> pixels;
+    if (!_backend->ReadPixels(pixels)) throw IOError(std::string("Cannot read the picture: ") + SDL_GetError());
+    for (auto& p : pixels) p |= 0xff000000u;
     return Texture2D::FromTopDownArgb(_width, _height, std::move(pixels));
+}
+
+void Renderer::Present(SDL_Window* window) {
+    const auto start = std::chrono::steady_clock::now();
+    Flush();
+    _flushSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    _backend->Present(window);
 }
 
 void Renderer::SavePng(const std::filesystem::path& path) {
     Flush();
     SdlLibraries::EnsureImageAndFonts();
+    std::vector<std::uint32_t> pixels;
+    if (!_backend->ReadPixels(pixels))
+        throw IOError(std::string("Cannot read the screenshot: ") + SDL_GetError());
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32, _width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) throw IOError(std::string("Cannot convert the screenshot: ") + SDL_GetError());
     // The picture is opaque; write it without an alpha channel so viewers show what the screen shows.
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(picture);
     if (!rgb) throw IOError(std::string("Cannot convert the screenshot: ") + SDL_GetError());
     // Encoded in memory first: the encoder does not see every failed write, and a file written
     // piecemeal would be left half-done on a full disk. The file itself is written whole or not at all.

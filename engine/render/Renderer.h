@@ -1,28 +1,34 @@
 #pragma once
-// Draws into an offscreen picture with SDL's software renderer. The same pixels are made with a
-// window or without one (the window only shows the picture), so headless runs and screenshots
-// match what a user sees. Coordinates are world space: pixels, origin bottom-left, y up.
+// Draws the frame with one of two backends: SDL's accelerated renderer on a window (the GPU), or its
+// software renderer into an offscreen picture (headless runs, golden images, machines without a GPU).
+// Both make the same picture up to edge antialiasing. Coordinates are world space: pixels, origin
+// bottom-left, y up.
 //
 // Performance rules (keep them): a steady frame allocates nothing here — vertex scratch buffers
 // are reused, textures are uploaded only when their version changes, and nothing is drawn that
-// lies outside the clip rectangle.
+// lies outside the clip rectangle. Textures are uploaded once per SDL renderer and again only when the
+// GPU lost them.
 
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/scene/Math.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Window;
 
 namespace engine {
+
+class RenderBackend;
+class Window;
 
 // A vertex for geometry: world position, colour, texture coordinates (0..1, v = 0 at the bottom).
 struct RenderVertex {
@@ -33,7 +39,12 @@ struct RenderVertex {
 
 class Renderer {
 public:
+    // Software, offscreen.
     Renderer(int width, int height);
+    // For the window's picture: accelerated when the window has a display and a GPU renderer can be
+    // made, software otherwise (one log line says why). Logs once which renderer draws. With vsync, a
+    // present waits for the display's refresh.
+    explicit Renderer(const Window& window, bool vsync = true);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -65,24 +76,45 @@ public:
     std::shared_ptr<Texture2D> Capture();
     // Writes the picture as PNG; throws IOError on failure.
     void SavePng(const std::filesystem::path& path);
+    // Shows the picture in the window (nothing without one).
+    void Present(SDL_Window* window);
 
-    SDL_Surface* surface() const { return _surface; }
+    // SDL's name of the driver that draws: "software", "opengl", "opengles2".
+    std::string name() const;
+    bool accelerated() const;
+    bool vsync() const;
     // Draw calls since the last Clear (for benchmarks and culling tests).
     int drawCalls() const { return _drawCalls; }
+    // Texture uploads since the renderer was made (for tests of the texture cache).
+    long uploads() const { return _uploads; }
+    // Seconds the last Present spent handing SDL's queue to the driver, and then presenting (for
+    // benchmarks: neither is the app's own work).
+    double lastFlushSeconds() const { return _flushSeconds; }
+    double presentSeconds() const;
 
 private:
     SDL_Texture* Bind(const Texture2D& texture, Color tint);
-    void Create();
-    void Destroy();
+    // A new SDL renderer: every texture is made again on its next use.
+    void Renewed();
+    // The accelerated backend draws quads of one texture that follow each other in one call: the GPU
+    // driver's cost is per call. (The software backend blits each, which is faster there.)
+    void BatchTexture(SDL_Texture* texture);
+    void BatchQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color color);
+    void FlushBatch();
 
     int _width;
     int _height;
-    SDL_Surface* _surface = nullptr;
+    std::unique_ptr<RenderBackend> _backend;
     SDL_Renderer* _renderer = nullptr;
     std::shared_ptr<int> _lifetime;  // textures made by this renderer hold a weak copy
     std::optional<Rect> _clip;
-    std::vector<SDL_Vertex> _scratch;
+    std::vector<SDL_Vertex> _scratch;  // the batch's vertices (or one geometry call's)
+    std::vector<int> _batchIndices;
+    SDL_Texture* _batchTexture = nullptr;
+    bool _batching = false;
     int _drawCalls = 0;
+    long _uploads = 0;
+    double _flushSeconds = 0.0;
 };
 
 }  // namespace engine

@@ -57,16 +57,7 @@ Window::~Window() {
 }
 
 void Window::Present(Renderer& renderer) {
-    renderer.Flush();
-    if (!_window) return;
-    SDL_Surface* target = SDL_GetWindowSurface(_window);
-    if (!target) return;
-    if (target->w == renderer.width() && target->h == renderer.height()) {
-        SDL_BlitSurface(renderer.surface(), nullptr, target, nullptr);
-    } else {
-        SDL_BlitScaled(renderer.surface(), nullptr, target, nullptr);
-    }
-    SDL_UpdateWindowSurface(_window);
+    renderer.Present(_window);
 }
 
 void Window::PollEvents(std::vector<PlatformEvent>& out) {
@@ -76,7 +67,15 @@ void Window::PollEvents(std::vector<PlatformEvent>& out) {
         PlatformEvent ev;
         switch (e.type) {
             case SDL_QUIT:
+            case SDL_APP_TERMINATING:
                 ev.type = PlatformEventType::Quit;
+                break;
+            // Android's background and foreground: the pause saves the state before the app may be killed.
+            case SDL_APP_WILLENTERBACKGROUND:
+                ev.type = PlatformEventType::Paused;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                ev.type = PlatformEventType::Resumed;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

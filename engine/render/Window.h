@@ -26,6 +26,8 @@ public:
     bool headless() const { return _window == nullptr; }
     int width() const { return _width; }
     int height() const { return _height; }
+    // SDL's window, for the renderer that draws on it (null when headless).
+    SDL_Window* sdlWindow() const { return _window; }
 
     // Shows the picture (scaled to the window if their sizes differ).
     void Present(Renderer& renderer);

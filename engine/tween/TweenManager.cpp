@@ -150,7 +150,8 @@ void TweenManager::Drop(std::shared_ptr<Tween> tween) {
     }
     if (_pooled >= limit) return;
     tween->ResetForReuse();
-    auto& slot = _pool[std::type_index(typeid(*tween))];
+    const Tween& pooled = *tween;
+    auto& slot = _pool[std::type_index(typeid(pooled))];
     slot.push_back(std::move(tween));
     ++_pooled;
 }

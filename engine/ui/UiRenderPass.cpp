@@ -36,8 +36,10 @@ bool DrivesChildren(const GameObject& object) {
 }
 
 int SortingOrder(const GameObject& root) {
-    for (const auto& c : root.components())
-        if (typeid(*c) == typeid(Canvas)) return static_cast<const Canvas&>(*c).sortingOrder();
+    for (const auto& c : root.components()) {
+        const Component& component = *c;
+        if (typeid(component) == typeid(Canvas)) return static_cast<const Canvas&>(component).sortingOrder();
+    }
     return 0;
 }
 
@@ -79,7 +81,8 @@ void UiRenderPass::DrawObject(GameObject& object, float alpha, const std::option
     bool masks = false;
     for (const auto& c : components) {
         if (c->IsDestroyed() || !c->enabled()) continue;
-        const std::type_info& type = typeid(*c);
+        const Component& component = *c;
+        const std::type_info& type = typeid(component);
         if (type == typeid(CanvasGroup)) {
             const auto& group = static_cast<const CanvasGroup&>(*c);
             alpha = group.ignoreParentGroups() ? group.alpha() : alpha * group.alpha();
@@ -132,7 +135,8 @@ void UiRenderPass::HitObject(GameObject& object, bool blocked, const std::option
     bool masks = false;
     for (const auto& c : components) {
         if (c->IsDestroyed() || !c->enabled()) continue;
-        const std::type_info& type = typeid(*c);
+        const Component& component = *c;
+        const std::type_info& type = typeid(component);
         if (type == typeid(CanvasGroup)) {
             const auto& group = static_cast<const CanvasGroup&>(*c);
             if (group.ignoreParentGroups()) blocked = false;

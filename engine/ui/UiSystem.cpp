@@ -57,7 +57,8 @@ void UiSystem::FitCanvases() {
     const Vec2 screen = _scene.ScreenSize();
     for (const auto& root : _scene.Roots()) {
         for (const auto& c : root->components()) {
-            if (typeid(*c) == typeid(Canvas) && !c->IsDestroyed()) {
+            Component& component = *c;
+            if (typeid(component) == typeid(Canvas) && !c->IsDestroyed()) {
                 static_cast<Canvas&>(*c).FitToScreen(screen.x, screen.y);
                 break;
             }

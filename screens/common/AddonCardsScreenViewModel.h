@@ -6,10 +6,10 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/Errors.h"
 #include "frame/core/ScreenViewModel.h"
 #include "frame/core/ScreenViewModelMap.h"
 #include "screens/addon_page/AddonPageParam.h"
+#include "screens/common/InterstitialBack.h"
 #include "ads/IAdsFacade.h"
 #include "engine/scene/KeepAlive.h"
 
@@ -23,7 +23,7 @@ public:
     void OnBackButtonClicked() {
         // One interstitial per leave: a second tap while the ad is up asks for nothing more.
         if (!this->BeginLeave()) return;
-        _ads->ShowInterAd([self = engine::KeepAlive(*this)](ads::AdsResult) {
+        _back.Request([self = engine::KeepAlive(*this)] {
             self->OnLeavingForMainMenu();
             self->template RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
         });
@@ -41,9 +41,7 @@ protected:
     AddonCardsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                               engine::Handle<TView> screenView, std::shared_ptr<ads::IAdsFacade> ads)
         : frame::ScreenViewModel<TView, TScreen>(std::move(screenStateMachine), std::move(screenView)),
-          _ads(std::move(ads)) {
-        if (!_ads) throw engine::ArgumentError("A list screen needs the ads facade.");
-    }
+          _back(std::move(ads)) {}
 
     // The view's back button and card taps reach this view-model while it lives.
     void ListenToView() {
@@ -52,7 +50,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<ads::IAdsFacade> _ads;
+    InterstitialBack _back;
 };
 
 }  // namespace screens

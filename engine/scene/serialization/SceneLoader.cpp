@@ -64,7 +64,8 @@ std::string EscapeSegment(const std::string& segment) {
 
 std::string Pointer(const std::vector<std::string>& path) {
     std::string out;
-    for (const auto& segment : path) out += "/" + EscapeSegment(segment);
+    // Appended, not "x" + string: g++ 12 at -O3 warns falsely (-Wrestrict) about that operator+.
+    for (const auto& segment : path) out.append("/").append(EscapeSegment(segment));
     return out;
 }
 

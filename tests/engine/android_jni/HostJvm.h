@@ -1,6 +1,7 @@
 #pragma once
-// Starts the host's JVM once per test process with the Java stand-ins of the Android classes on its
-// class path, and hands it and a stand-in activity to the bridge, as the platform does on a device.
+// Starts the host's JVM once per test process with the app's Java classes and the stand-ins of the
+// Android classes on its class path, and hands it and an instance of the app's activity to the bridge,
+// as the platform does on a device.
 
 #include <jni.h>
 
@@ -11,25 +12,29 @@
 #include "engine/android/AndroidJavaObject.h"
 #include "engine/android/JavaVm.h"
 
-inline void StartHostJvm() {
-    static bool started = [] {
-        std::string classPath = std::string("-Djava.class.path=") + APP_JAVA_STANDINS;
-        JavaVMOption options[2]{};
+inline constexpr const char* kActivityClass = "catalogue.app.CatalogueActivity";
+
+inline JavaVM* StartHostJvm() {
+    static JavaVM* vm = [] {
+        std::string classPath = std::string("-Djava.class.path=") + APP_JAVA_CLASSES;
+        std::string filePaths = std::string("-Dstandin.filePaths=") + APP_FILE_PATHS_XML;
+        JavaVMOption options[3]{};
         options[0].optionString = classPath.data();
+        options[1].optionString = filePaths.data();
         // The sanitizers keep their signal handlers.
-        options[1].optionString = const_cast<char*>("-Xrs");
+        options[2].optionString = const_cast<char*>("-Xrs");
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_1_8;
-        args.nOptions = 2;
+        args.nOptions = 3;
         args.options = options;
-        JavaVM* vm = nullptr;
+        JavaVM* created = nullptr;
         JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK)
             throw std::runtime_error("the host JVM did not start");
-        engine::android::JavaVm::Use(vm);
+        engine::android::JavaVm::Use(created);
         engine::android::JavaVm::SetCurrentActivity(
-            std::make_shared<engine::android::AndroidJavaObject>("android.app.Activity", "()V"));
-        return true;
+            std::make_shared<engine::android::AndroidJavaObject>(kActivityClass, "()V"));
+        return created;
     }();
-    (void)started;
+    return vm;
 }

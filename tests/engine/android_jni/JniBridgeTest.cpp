@@ -38,7 +38,8 @@ TEST_F(JniBridgeTest, ClassHandlesReadStaticFieldsAndCallStaticAndInstanceMethod
     AndroidJavaObject same = intent.Call<AndroidJavaObject>(
         "setType", "(Ljava/lang/String;)Landroid/content/Intent;", {"text/plain"});
     EXPECT_EQ(same.ClassName(), "android.content.Intent");
-    EXPECT_EQ(intent.Call<std::string>("describe", "()Ljava/lang/String;"), "a.b.SEND type=text/plain");
+    EXPECT_EQ(intent.Call<std::string>("toString", "()Ljava/lang/String;"),
+              "Intent { act=a.b.SEND typ=text/plain }");
 }
 
 TEST_F(JniBridgeTest, JavaExceptionsBecomeErrorsWithTheirClassAndText) {
@@ -87,13 +88,16 @@ TEST_F(JniBridgeTest, JavaExceptionsBecomeErrorsWithTheirClassAndText) {
     EXPECT_EQ(AndroidJavaClass("android.widget.Toast").GetStatic<int>("LENGTH_SHORT"), 0);
 }
 
-TEST_F(JniBridgeTest, ToastsAreShortAndEachIsShown) {
+// SDL's thread has no Looper; a toast shown from it would throw on a device (and in the stand-in).
+TEST_F(JniBridgeTest, ToastsAreShortAndShownOnTheUiThread) {
     const AndroidJavaClass toast("android.widget.Toast");
     toast.CallStatic<void>("reset", "()V");
     engine::android::JniToaster toaster;
     toaster.ShowToast("Файл удалён");
-    toaster.ShowToast("second");
-    EXPECT_EQ(toast.CallStatic<std::string>("shownList", "()Ljava/lang/String;"), "0:Файл удалён|0:second");
+    toaster.ShowToast("Готово 🧱");
+    ASSERT_TRUE(AndroidJavaClass("android.os.Looper").CallStatic<bool>("drainMainLooper", "()Z"));
+    EXPECT_EQ(toast.CallStatic<std::string>("shownList", "()Ljava/lang/String;"),
+              "0:Файл удалён|0:Готово 🧱");
 }
 
 // Characters beyond the basic plane are where modified UTF-8 and UTF-8 differ.
@@ -106,7 +110,9 @@ TEST_F(JniBridgeTest, TextsCrossTheBridgeIntactBothWays) {
     const AndroidJavaObject brick("java.lang.String", "(Ljava/lang/String;)V", {"🧱"});
     EXPECT_EQ(brick.Call<int>("codePointAt", "(I)I", {0}), 0x1F9F1);
     // Malformed input does not reach Java as garbage.
-    EXPECT_EQ(engine::android::JniText::ToUtf8(engine::android::JniText::ToUtf16("a\xF0\x9F" "b")), "a\uFFFDb");
+    EXPECT_EQ(engine::android::JniText::ToUtf8(engine::android::JniText::ToUtf16("a\xF0\x9F"
+                                                                                 "b")),
+              "a\uFFFDb");
 }
 
 TEST_F(JniBridgeTest, AThreadTheBridgeAttachedIsDetachedWhenItEnds) {
@@ -120,41 +126,51 @@ TEST_F(JniBridgeTest, AThreadTheBridgeAttachedIsDetachedWhenItEnds) {
     EXPECT_FALSE(javaThread.Call<bool>("isAlive", "()Z"));
 }
 
-TEST_F(JniBridgeTest, ContentOpenerHandsTheFileOverOrFailsAsTheDeviceDoes) {
-    const AndroidJavaClass plugin(engine::android::JniContentOpener::DefaultClassName);
+// What the game receives: a content URI of the app's file provider for the file under FillData (Android 7
+// and later refuse file URIs across apps), the read grant, the type and a new task.
+TEST_F(JniBridgeTest, ContentOpenerHandsTheGameAContentUriWithAReadGrant) {
+    const AndroidJavaClass activityClass("android.app.Activity");
+    const std::string files = activityClass.GetStaticObject("filesDir", "Ljava/io/File;")
+                                  .Call<std::string>("getPath", "()Ljava/lang/String;");
+    const AndroidJavaObject& activity = JavaVm::CurrentActivity();
     engine::android::JniContentOpener opener;
 
-    plugin.CallStatic<void>("configure", "(ZLjava/lang/String;)V", {true, nullptr});
-    opener.OpenContent("/data/FillData/v1/addons/1.mcaddon");
-    EXPECT_EQ(plugin.GetStatic<std::string>("lastOpened"), "/data/FillData/v1/addons/1.mcaddon");
+    opener.OpenContent(files + "/FillData/v1/addons/Дом 1.mcaddon");
+    EXPECT_EQ(activity.Call<std::string>("lastStarted", "()Ljava/lang/String;"),
+              "Intent { act=android.intent.action.VIEW "
+              "dat=content://com.blockaddons.catalogue.fileprovider/fill_data/v1/addons/Дом 1.mcaddon "
+              "typ=application/octet-stream flg=0x10000001 }");
 
     struct Case {
-        bool installed;
-        const char* failure;
+        const char* what;
+        std::string path;
+        bool viewHandled;
         const char* javaClass;
     };
-    const Case cases[] = {{false, nullptr, "android.content.ActivityNotFoundException"},
-                          {true, "storage unmounted", "java.lang.IllegalStateException"}};
+    const Case cases[] = {
+        {"no app takes it", files + "/FillData/v1/addons/1.mcaddon", false,
+         "android.content.ActivityNotFoundException"},
+        {"outside the provider's paths", files + "/prefs/state.json", true,
+         "java.lang.IllegalArgumentException"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.javaClass);
-        if (c.failure)
-            plugin.CallStatic<void>("configure", "(ZLjava/lang/String;)V", {c.installed, c.failure});
-        else
-            plugin.CallStatic<void>("configure", "(ZLjava/lang/String;)V", {c.installed, nullptr});
+        SCOPED_TRACE(c.what);
+        activityClass.CallStatic<void>("setActionHandled", "(Ljava/lang/String;Z)V",
+                                       {"android.intent.action.VIEW", c.viewHandled});
+        const int before = activity.Call<int>("startedCount", "()I");
         try {
-            opener.OpenContent("/data/x.mcaddon");
+            opener.OpenContent(c.path);
             ADD_FAILURE() << "no error";
         } catch (const AndroidError& e) {
             EXPECT_EQ(e.javaClass(), c.javaClass);
+            // The open-add-on screen reads "not installed" from the class name in the message.
             const bool notFound =
                 std::string(e.what()).find("ActivityNotFoundException") != std::string::npos;
-            EXPECT_EQ(notFound, !c.installed);
-            if (c.failure) {
-                EXPECT_EQ(e.text(), c.failure);
-            }
+            EXPECT_EQ(notFound, !c.viewHandled);
         }
-        EXPECT_EQ(plugin.GetStatic<std::string>("lastOpened"), "");
+        EXPECT_EQ(activity.Call<int>("startedCount", "()I"), before);
     }
+    activityClass.CallStatic<void>("reset", "()V");
 }
 
 TEST_F(JniBridgeTest, ShareStartsAChooserAroundTheSendIntent) {
@@ -168,10 +184,11 @@ TEST_F(JniBridgeTest, ShareStartsAChooserAroundTheSendIntent) {
     const int before = activity.Call<int>("startedCount", "()I");
     chooser.Share(intent);
     EXPECT_EQ(activity.Call<int>("startedCount", "()I"), before + 1);
-    EXPECT_EQ(activity.Call<std::string>("lastStarted", "()Ljava/lang/String;"),
-              "android.intent.action.CHOOSER title=null [android.intent.action.SEND type=text/plain "
-              "android.intent.extra.SUBJECT=Add-ons "
-              "android.intent.extra.TEXT=https://store.example/store/apps/details?id=x]");
+    EXPECT_EQ(
+        activity.Call<std::string>("lastStarted", "()Ljava/lang/String;"),
+        "Intent { act=android.intent.action.CHOOSER title=null [Intent { act=android.intent.action.SEND "
+        "typ=text/plain android.intent.extra.SUBJECT=Add-ons "
+        "android.intent.extra.TEXT=https://store.example/store/apps/details?id=x }] }");
 }
 
 TEST_F(JniBridgeTest, ConnectivityAsksWifiFirstAndMobileOnlyWithoutIt) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "UiFixture.h"
+#include "support/PictureCompare.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/Errors.h"
 #include "engine/ui/Button.h"
@@ -53,25 +54,6 @@ protected:
     Handle<GameObject> gallery;
 };
 
-// Share of pixels whose channels differ by more than a small step (anti-aliasing noise passes).
-double DifferingShare(const Texture2D& a, const Texture2D& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return 1.0;
-    const auto& pa = a.TopDownArgb();
-    const auto& pb = b.TopDownArgb();
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < pa.size(); ++i) {
-        for (int shift = 0; shift < 24; shift += 8) {
-            const int da =
-                static_cast<int>((pa[i] >> shift) & 0xff) - static_cast<int>((pb[i] >> shift) & 0xff);
-            if (da > 24 || da < -24) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return static_cast<double>(differing) / static_cast<double>(pa.size());
-}
-
 TEST_F(GalleryTest, MatchesTheGoldenScreenshot) {
     const auto actualPath = std::filesystem::path(APP_BINARY_DIR) / "gallery-actual.png";
     ui.SaveScreenshot(actualPath);
@@ -82,7 +64,7 @@ TEST_F(GalleryTest, MatchesTheGoldenScreenshot) {
     ASSERT_TRUE(std::filesystem::exists(kGolden)) << "No golden screenshot; run with UPDATE_GOLDEN=1";
     const auto golden = Texture2D::FromFile(kGolden);
     const auto actual = Texture2D::FromFile(actualPath);
-    EXPECT_LT(DifferingShare(*golden, *actual), 0.002) << "see " << actualPath;
+    EXPECT_LT(testsupport::DifferingShare(*golden, *actual, 24), 0.002) << "see " << actualPath;
 }
 
 TEST_F(GalleryTest, WidgetsRespondToTapsAndDrags) {

@@ -85,14 +85,17 @@ TEST(FillLinks, LinksInsideTheFillAreFollowed) {
     TestFill fill;
     fill.AddAddon("1");
     fill.AddAddon("2");
-    // Add-on 2 shows add-on 1's screenshots and its icon; the fill itself is reached through a link.
+    // Add-on 2 shows add-on 1's screenshots and its icon; the fill and the output are reached through
+    // links.
     Replace(fill.Addon("2") / "СКР", "../1/СКР");
     Replace(fill.Addon("2") / "icon.png", fill.Addon("1") / "icon.png");
     const fs::path linkedFill = fill.Fill().parent_path() / "linked-fill";
     fs::create_symlink(fill.Fill(), linkedFill);
+    const fs::path linkedOutput = fill.Fill().parent_path() / "linked-out";
+    fs::create_symlink(fill.Output(), linkedOutput);
     engine::MainLoop loop;
     auto converter =
-        std::make_shared<fill_converter::FillConverter>(linkedFill, fill.Output(), fill.Locales().string());
+        std::make_shared<fill_converter::FillConverter>(linkedFill, linkedOutput, fill.Locales().string());
     auto task = converter->Convert();
     engine::RunUntil(loop, [&] { return task.IsCompleted(); });
     ASSERT_EQ(fill_converter::ErrorChain::Lines(task.Error()), Lines{});

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #include "catalogue/FillFileNames.h"
 #include "engine/core/Errors.h"
@@ -19,10 +21,13 @@ bool ImagesConverter::IsPicture(const fs::path& file) {
     static constexpr unsigned char kJpeg[] = {0xFF, 0xD8, 0xFF};
     unsigned char head[sizeof kPng] = {};
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
+    if (descriptor < 0)
+        FileOperations::ThrowError(std::error_code(errno, std::generic_category()),
+                                   "Не удалось прочитать " + file.string());
     ssize_t got = 0;
     while (got < static_cast<ssize_t>(sizeof head)) {
         const ssize_t n = ::read(descriptor, head + got, sizeof head - static_cast<std::size_t>(got));
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += n;
     }

@@ -15,7 +15,7 @@ public:
         const std::filesystem::path& pathToAddonFillFolder,
         const std::filesystem::path& pathToConvertedAddonFolder);
     static std::vector<std::filesystem::path> GetImages(const std::filesystem::path& pathToAddonFillFolder);
-    // Whether the file starts like a PNG or a JPEG picture.
+    // Whether the file starts like a PNG or a JPEG picture; throws when it cannot be read.
     static bool IsPicture(const std::filesystem::path& file);
     // Drops animations (".gif", ".webp"; the test is case-sensitive).
     static std::vector<std::filesystem::path> RemoveInvalidImages(

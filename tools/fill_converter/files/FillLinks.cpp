@@ -40,7 +40,8 @@ void FillLinks::RefuseLinksOutOf(const fs::path& fill) {
     if (error) return;  // a missing fill is reported by the listing that needs it
     std::vector<std::pair<fs::path, fs::path>> outside;
     // Walked under the name the author gave, so that the message names the link as they know it.
-    fs::recursive_directory_iterator it(fill, fs::directory_options::none, error), end;
+    // A folder the conversion cannot read is no way out of the fill either.
+    fs::recursive_directory_iterator it(fill, fs::directory_options::skip_permission_denied, error), end;
     for (; !error && it != end; it.increment(error)) {
         std::error_code typeError;
         if (!it->is_symlink(typeError)) continue;

@@ -9,7 +9,7 @@
 namespace fill_converter {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_descriptor < 0) {
         _openError = errno;
         return;

@@ -8,7 +8,8 @@ namespace fill_converter {
 
 class FolderLock {
 public:
-    // Opens the folder (a link is not followed) and tries to take its lock without waiting.
+    // Opens the folder (through a link, as an output folder may be given) and tries to take its lock
+    // without waiting.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

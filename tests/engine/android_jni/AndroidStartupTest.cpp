@@ -1,0 +1,71 @@
+// The app's Android start-up against the host JVM and an instance of the app's activity: what a device
+// would bind instead of the desktop stand-ins.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "HostJvm.h"
+#include "app/AndroidStartup.h"
+#include "device/StorePage.h"
+#include "engine/android/AndroidJavaClass.h"
+#include "engine/android/AndroidServices.h"
+#include "engine/android/JniConnectivity.h"
+#include "engine/android/JniContentOpener.h"
+#include "engine/android/JniShareChooser.h"
+#include "engine/android/JniToaster.h"
+#include "engine/core/AppPaths.h"
+#include "engine/ui/Screen.h"
+
+namespace {
+
+using engine::android::AndroidJavaClass;
+using engine::android::AndroidJavaObject;
+using engine::android::AndroidServices;
+using engine::android::JavaVm;
+
+TEST(AndroidStartup, BindsTheJniServicesTheInternalStorageAndThePlatformsIdentityAndDisplay) {
+    JavaVM* vm = StartHostJvm();
+    const auto previousActivity = std::make_shared<AndroidJavaObject>(JavaVm::CurrentActivity());
+    const float previousDpi = engine::Screen::dpi();
+    const int previousWidth = engine::Screen::width(), previousHeight = engine::Screen::height();
+    engine::Screen::SetSize(1080, 2340);
+    AndroidServices::UseDesktopStandIns();
+    AndroidJavaClass("android.app.Activity")
+        .CallStatic<void>("setPackageName", "(Ljava/lang/String;)V", {"org.example.catalogue.debug"});
+    AndroidJavaClass("android.view.View")
+        .CallStatic<void>("setRootInsets", "(Landroid/view/WindowInsets;)V",
+                          {AndroidJavaObject("android.view.WindowInsets", "(IIII)V", {0, 72, 0, 126})});
+    AndroidJavaClass("android.content.res.Resources").CallStatic<void>("setDensityDpi", "(I)V", {480});
+    const AndroidJavaObject activity(kActivityClass, "()V");
+
+    app::AndroidStartup::Run(vm, activity.Raw(), "/data/user/0/org.example.catalogue.debug/files");
+
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::android::JniToaster>(AndroidServices::Toaster()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<engine::android::JniContentOpener>(AndroidServices::ContentOpener()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::android::JniShareChooser>(AndroidServices::ShareChooser()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<engine::android::JniConnectivity>(AndroidServices::Connectivity()));
+    EXPECT_EQ(JavaVm::CurrentActivity().Call<std::string>("getPackageName", "()Ljava/lang/String;"),
+              "org.example.catalogue.debug");
+    EXPECT_EQ(engine::AppPaths::DataFolder(), "/data/user/0/org.example.catalogue.debug/files");
+    EXPECT_EQ(device::StorePage().Url(),
+              "https://play.google.com/store/apps/details?id=org.example.catalogue.debug");
+    EXPECT_FLOAT_EQ(engine::Screen::dpi(), 480.f);
+    const engine::Rect safe = engine::Screen::safeArea();  // origin bottom-left
+    EXPECT_FLOAT_EQ(safe.y, 126.f);
+    EXPECT_FLOAT_EQ(safe.height, 2340.f - 72.f - 126.f);
+
+    AndroidServices::UseDesktopStandIns();
+    engine::AppPaths::SetDataFolder({});
+    device::StorePage::SetPackageId("");
+    engine::Screen::SetSafeAreaInsets({});
+    engine::Screen::SetDpi(previousDpi);
+    engine::Screen::SetSize(previousWidth, previousHeight);
+    AndroidJavaClass("android.app.Activity")
+        .CallStatic<void>("setPackageName", "(Ljava/lang/String;)V", {"com.blockaddons.catalogue"});
+    JavaVm::SetCurrentActivity(previousActivity);
+}
+
+}  // namespace
