@@ -82,8 +82,8 @@ void AppScene::Load() {
 }
 
 engine::Handle<engine::GameObject> AppScene::LoadPreview(const std::string& key) {
-    // The widget gallery is built in code; every other preview is a template file.
-    if (key == "gallery" && !_loader->HasFile(key))
+    // The widget gallery draws its panels with the style sheet's own sprites, so it has a loader of its own.
+    if (key == "gallery")
         return engine::WidgetGallery::BuildFromContent(_scene, _assets);
     auto canvas = _scene.CreateGameObject("PreviewCanvas");
     canvas->rectTransform().StretchToParent();

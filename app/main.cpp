@@ -7,15 +7,18 @@
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
 #include "engine/android/DeviceOverlayHost.h"
+#include "engine/android/DesktopContentOpener.h"
 #include "engine/android/DeviceSettings.h"
 #include "delivery/FolderToSave.h"
 #include "delivery/WebRequestRawLoader.h"
 #include "engine/automation/AutomationSession.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/core/AppPaths.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/OutputFileCheck.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
@@ -91,10 +94,19 @@ int Run(const app::AppOptions& given) {
     int width = kDefaultWidth, height = kDefaultHeight;
     if (auto size = app::ParseSize(options.size)) std::tie(width, height) = *size;
 
+    // Evidence goes only where a regular file may stand, in a folder that exists: checked before the run.
+    if (!options.screenshot.empty()) {
+        if (auto problem = engine::OutputFileCheck::Problem(options.screenshot, "screenshot")) {
+            engine::Log::Error(*problem);
+            return app::kContentExitCode;
+        }
+    }
+
     if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
     // Copies that a killed run left unfinished; no copy is under way yet.
     delivery::WebRequestRawLoader::RemoveLeftovers(delivery::FolderToSave::FolderPath());
+    engine::android::DesktopContentOpener::RemoveLeftovers();
 
     if (!options.adsSettings.empty()) {
         try {
@@ -191,6 +203,9 @@ int Run(const app::AppOptions& given) {
     int status = loop.ExitCode();
     if (!options.screenshot.empty()) {
         try {
+            // Again: the run may have been long, and the rename would replace whatever stands there now.
+            if (auto problem = engine::OutputFileCheck::Problem(options.screenshot, "screenshot"))
+                throw engine::IOError(*problem);
             ui.SaveScreenshot(options.screenshot);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Could not write the screenshot: ") + e.what());

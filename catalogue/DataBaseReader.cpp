@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "catalogue/SqlValue.h"
 #include "catalogue/sqlite/StatementSequence.h"
 #include "engine/core/Errors.h"
 
@@ -40,6 +41,14 @@ int DataBaseReader::GetInt(int column) const {
 
 std::string DataBaseReader::GetText(int column) const {
     return Current().GetText(column);
+}
+
+std::optional<int> DataBaseReader::TryGetInt(int column) const {
+    const SqlValue value = Current().GetValue(column);
+    if (value.GetKind() != SqlValue::Kind::Integer) return std::nullopt;
+    const std::int64_t number = value.AsInt64();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(number);
 }
 
 bool DataBaseReader::IsNull(int column) const {

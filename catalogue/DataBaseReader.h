@@ -26,6 +26,8 @@ public:
     int GetInt(int column) const;
     std::string GetText(int column) const;
     bool IsNull(int column) const;
+    // The column's whole number; none when it is NULL, not an integer or past 32 bits (a damaged row).
+    std::optional<int> TryGetInt(int column) const;
 
     // Ends the reading and runs the statements that follow the read one.
     void Close();

@@ -2,8 +2,10 @@
 #include "engine/scene/KeepAlive.h"
 
 #include "catalogue/FillFileNames.h"
+#include "catalogue_store/CatalogueCheck.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
+#include "engine/tasks/TaskPool.h"
 
 namespace catalogue {
 
@@ -32,7 +34,10 @@ engine::Task<void> DataBaseCommandExecutorsProvider::OpenObjectsListDB() {
     auto self = engine::KeepAlive(*this);
     auto executor = _objectsListCommandExecutor;
     if (!executor) throw engine::InvalidOperation("There is no catalogue executor to open.");
-    co_await executor->OpenConnectionAsync();
+    // A damaged copy fails the start (the loading-error popup) rather than showing empty lists.
+    auto check = [executor] { CatalogueCheck::OpenChecked(*executor); };
+    auto checking = engine::TaskPool::Run(std::move(check));
+    co_await std::move(checking);
     _isInitialized = true;
 }
 

@@ -12,7 +12,10 @@ engine::Task<std::shared_ptr<const AddonSearchIndex>> AddonSearchIndexLoader::Lo
     // The read action runs on the worker thread; the index is not shared until the query has ended.
     auto read = [index](catalogue::DataBaseReader& reader) {
         while (reader.NextRow()) {
-            const int id = reader.GetInt(0);
+            // A row whose Id cannot be read is not in the list either (which says so); skip it here.
+            const std::optional<int> read = reader.TryGetInt(0);
+            if (!read) continue;
+            const int id = *read;
             const std::string name = reader.IsNull(1) ? std::string() : reader.GetText(1);
             const std::string description = reader.IsNull(2) ? std::string() : reader.GetText(2);
             const std::string versions = reader.IsNull(3) ? std::string() : reader.GetText(3);

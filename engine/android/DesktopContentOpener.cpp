@@ -1,6 +1,7 @@
 #include "engine/android/DesktopContentOpener.h"
 
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <system_error>
@@ -40,6 +41,18 @@ void DesktopContentOpener::OpenContent(const std::string& filePath) {
         throw;
     }
     DeviceEventSink::Raise("open_content", {{"path", filePath}, {"result", "Success"}});
+}
+
+int DesktopContentOpener::RemoveLeftovers() {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(Inbox(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file(typeError) || name.size() <= 5 || !name.ends_with(".temp")) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 void DesktopContentOpener::ImportIntoGame(const std::filesystem::path& file) {

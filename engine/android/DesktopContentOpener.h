@@ -20,6 +20,9 @@ public:
 
     // Where the game stand-in keeps the files it imported.
     static std::filesystem::path Inbox();
+    // Removes the temporaries of imports that a killed run left in the inbox ("<name>.temp", regular
+    // files only); call it at start, before any hand-off. Returns how many were removed.
+    static int RemoveLeftovers();
 
 private:
     static void ImportIntoGame(const std::filesystem::path& file);

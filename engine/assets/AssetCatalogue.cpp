@@ -63,7 +63,8 @@ Task<std::shared_ptr<Sprite>> AssetCatalogue::LoadSpriteAsync(std::string key, S
         const auto path = self->Resolve(key);
         const float scale = import.svgScale;
         // Named: g++ 12 destroys temporaries of a co_await operand (this lambda's captures) twice.
-        auto decoding = TaskPool::Run([path, scale] { return Texture2D::FromFile(path, scale); });
+        auto decoding =
+            TaskPool::Run([path, scale] { return Texture2D::FromFile(path, scale); }, TaskPool::Abandon::Allowed);
         texture = co_await std::move(decoding);
         self->_cache[cacheKey] = texture;
     }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
+#include "engine/assets/ImageHeader.h"
 #include "engine/assets/SdlLibraries.h"
 #include "engine/core/Errors.h"
 #include "engine/core/PackagedFile.h"
@@ -42,38 +42,82 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-bool LooksLikeSvg(std::span<const std::uint8_t> bytes) {
-    const std::size_t n = std::min<std::size_t>(bytes.size(), 512);
-    const std::string head(reinterpret_cast<const char*>(bytes.data()), n);
-    return head.find("<svg") != std::string::npos;
+std::string SizeText(double width, double height) {
+    return std::to_string(std::llround(width)) + " x " + std::to_string(std::llround(height));
+}
+
+// How many numbers the text holds (runs of digits, a decimal point inside one counted with it).
+std::size_t CountNumbers(std::span<const std::uint8_t> bytes) {
+    std::size_t count = 0;
+    bool inNumber = false;
+    for (const std::uint8_t c : bytes) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inNumber) ++count;
+        inNumber = digit || (inNumber && c == '.');
+    }
+    return count;
+}
+
+// The factor (at most 1) that brings a picture of the size within the cover side.
+double CoverScale(double width, double height, const DecodeBudget& budget) {
+    if (budget.coverSide <= 0) return 1.0;
+    return std::min(1.0, std::max(budget.coverSide / width, budget.coverSide / height));
+}
+
+// The raster size of an SVG: its declared size times the scale, brought within the budget.
+std::pair<int, int> SvgRasterSize(double width, double height, float svgScale, const DecodeBudget& budget) {
+    double w = width * (svgScale > 0.f ? svgScale : 1.f);
+    double h = height * (svgScale > 0.f ? svgScale : 1.f);
+    double scale = CoverScale(w, h, budget);
+    scale = std::min(scale, std::sqrt(static_cast<double>(budget.maxPixels) / (w * h)));
+    scale = std::min({scale, DecodeBudget::kMaxSide / w, DecodeBudget::kMaxSide / h});
+    const auto side = [&](double v) {
+        return static_cast<int>(std::clamp(std::floor(v * scale + 0.5), 1.0, double{DecodeBudget::kMaxSide}));
+    };
+    return {side(w), side(h)};
 }
 
 }  // namespace
 
-std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> bytes, float svgScale) {
+std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> bytes, float svgScale,
+                                                const DecodeBudget& budget) {
     SdlLibraries::EnsureImageAndFonts();
     if (bytes.empty()) throw IOError("Cannot decode an image from no data.");
+    if (bytes.size() > DecodeBudget::kMaxBytes)
+        throw IOError("Cannot decode image: its " + std::to_string(bytes.size()) + " bytes are more than the " +
+                      std::to_string(DecodeBudget::kMaxBytes) + " an image file may have.");
+    // Everything is decided on the declared size; the decoders would take the memory first.
+    const ImageHeader header = ImageHeader::Read(bytes);
+    if (header.format() == ImageHeader::Format::Unknown)
+        throw IOError("Cannot decode image: not a PNG, JPEG, GIF, BMP, WEBP or SVG picture.");
+    if (!header.HasSize()) throw IOError("Cannot decode image: it declares no size.");
+    const bool svg = header.format() == ImageHeader::Format::Svg;
+    if (!svg && (header.width() * header.height() > static_cast<double>(budget.maxPixels) ||
+                 header.width() > DecodeBudget::kMaxSide || header.height() > DecodeBudget::kMaxSide))
+        throw IOError("Cannot decode image: it declares " + SizeText(header.width(), header.height()) +
+                      " pixels, more than the " + std::to_string(budget.maxPixels) + " a picture may have.");
+
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) throw IOError(std::string("Cannot read image data: ") + SDL_GetError());
     SurfacePtr decoded;
-    if (LooksLikeSvg(bytes)) {
-        // Rasterize at the wanted density: first learn the natural size, then draw at the scaled one.
-        SurfacePtr natural(IMG_LoadSVG_RW(rw));
-        if (natural && svgScale != 1.f) {
-            SDL_RWseek(rw, 0, RW_SEEK_SET);
-            const int w = std::max(1, static_cast<int>(std::lround(natural->w * svgScale)));
-            const int h = std::max(1, static_cast<int>(std::lround(natural->h * svgScale)));
-            decoded.reset(IMG_LoadSizedSVG_RW(rw, w, h));
-        } else {
-            decoded = std::move(natural);
-        }
+    if (svg && CountNumbers(bytes) > DecodeBudget::kMaxSvgNumbers)
+        throw IOError("Cannot decode image: the SVG holds more than the " +
+                      std::to_string(DecodeBudget::kMaxSvgNumbers) + " numbers a picture may have.");
+    if (svg) {
+        const auto [w, h] = SvgRasterSize(header.width(), header.height(), svgScale, budget);
+        decoded.reset(IMG_LoadSizedSVG_RW(rw, w, h));
     } else {
-        decoded.reset(IMG_Load_RW(rw, 0));
+        // The type is the one the header was read as: the decoder must not find another in the data.
+        decoded.reset(IMG_LoadTyped_RW(rw, 0, header.TypeName()));
     }
     SDL_RWclose(rw);
     if (!decoded) throw IOError(std::string("Cannot decode image: ") + IMG_GetError());
+    if (static_cast<std::int64_t>(decoded->w) * decoded->h > budget.maxPixels)
+        throw IOError("Cannot decode image: it decodes to " + SizeText(decoded->w, decoded->h) +
+                      " pixels, more than its header declares.");
     SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) throw IOError(std::string("Cannot convert image: ") + SDL_GetError());
+    decoded.reset();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * argb->h);
     SDL_LockSurface(argb.get());
     for (int y = 0; y < argb->h; ++y) {
@@ -82,15 +126,31 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(std::span<const std::uint8_t> by
         std::copy(row, row + argb->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
     }
     SDL_UnlockSurface(argb.get());
-    return FromTopDownArgb(argb->w, argb->h, std::move(pixels));
+    const int width = argb->w, height = argb->h;
+    argb.reset();
+    auto texture = FromTopDownArgb(width, height, std::move(pixels));
+    const double cover = CoverScale(width, height, budget);
+    if (cover >= 1.0) return texture;
+    return texture->Resampled(std::max(1, static_cast<int>(std::lround(width * cover))),
+                              std::max(1, static_cast<int>(std::lround(height * cover))));
 }
 
-std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path, float svgScale) {
-    const std::optional<std::string> file = PackagedFile::Read(path);
-    if (!file) throw FileNotFound("Image file not found: " + path.string());
-    const std::vector<std::uint8_t> bytes(file->begin(), file->end());
+std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path, float svgScale,
+                                               const DecodeBudget& budget) {
+    RwopsPtr rw = PackagedFile::Open(path);
+    if (!rw) throw FileNotFound("Image file not found: " + path.string());
+    // Read up to one byte past the limit: enough to refuse the file without reading it all.
+    std::vector<std::uint8_t> bytes;
+    const Sint64 size = SDL_RWsize(rw.get());
+    if (size > 0) bytes.reserve(std::min(static_cast<std::size_t>(size), DecodeBudget::kMaxBytes + 1));
+    std::uint8_t chunk[64 * 1024];
+    while (bytes.size() <= DecodeBudget::kMaxBytes) {
+        const std::size_t n = SDL_RWread(rw.get(), chunk, 1, sizeof chunk);
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
     try {
-        return FromBytes(bytes, svgScale);
+        return FromBytes(bytes, svgScale, budget);
     } catch (const IOError& e) {
         throw IOError(path.string() + ": " + e.what());
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/DecodeBudget.h"
 #include "engine/assets/GpuTextureSlot.h"
 #include "engine/scene/Math.h"
 
@@ -22,11 +23,15 @@ public:
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
-    // Decodes PNG, JPEG or SVG bytes; throws IOError with the decoder's reason on bad data.
-    // An SVG is rasterized at its own size times svgScale.
-    static std::shared_ptr<Texture2D> FromBytes(std::span<const std::uint8_t> bytes, float svgScale = 1.f);
+    // Decodes PNG, JPEG, GIF, BMP, WEBP or SVG bytes; throws IOError with the decoder's reason on bad
+    // data, and before decoding when the declared size is past the budget (a raster picture) or not
+    // declared at all. An SVG is rasterized at its own size times svgScale, smaller when the budget
+    // asks. A picture larger than the budget's cover side is scaled down after decoding.
+    static std::shared_ptr<Texture2D> FromBytes(std::span<const std::uint8_t> bytes, float svgScale = 1.f,
+                                                const DecodeBudget& budget = {});
     // Reads and decodes a file; FileNotFound when it is missing.
-    static std::shared_ptr<Texture2D> FromFile(const std::filesystem::path& path, float svgScale = 1.f);
+    static std::shared_ptr<Texture2D> FromFile(const std::filesystem::path& path, float svgScale = 1.f,
+                                               const DecodeBudget& budget = {});
     // Wraps pixels in SDL's ARGB8888 layout, rows top-down (what the decoders and the text
     // rasterizer produce).
     static std::shared_ptr<Texture2D> FromTopDownArgb(int width, int height,

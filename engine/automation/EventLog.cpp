@@ -1,21 +1,29 @@
 #include "engine/automation/EventLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/core/OutputFileCheck.h"
 
 namespace engine {
 
 namespace detail {
 struct EventLogState {
     std::mutex mutex;
-    std::ofstream out;
+    std::FILE* out = nullptr;
+    // The file this log opened: only that one is removed when the log fails.
+    dev_t device = 0;
+    ino_t inode = 0;
     bool open = true;
     bool failed = false;
     MainLoop* loop = nullptr;
@@ -91,9 +99,9 @@ void State::Append(std::string_view event, const EventField* fields, std::size_t
     {
         std::lock_guard lock(mutex);
         if (!open || failed) return;
-        out << text << '\n';
-        out.flush();
-        if (!out) failed = justFailed = true;
+        const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
+                             std::fputc('\n', out) != EOF && std::fflush(out) == 0;
+        if (!written) failed = justFailed = true;
     }
     if (justFailed) {
         t_reporting = true;
@@ -104,12 +112,23 @@ void State::Append(std::string_view event, const EventField* fields, std::size_t
 
 EventLog::EventLog(const std::filesystem::path& file, MainLoop& loop)
     : _file(file), _state(std::make_shared<State>()), _loop(&loop) {
-    if (file.has_parent_path()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
+    // No folder is made, and a device, pipe or folder at the path is refused: the open never blocks on a
+    // pipe, and what the log did not make is never cut or removed.
+    if (auto problem = OutputFileCheck::Problem(file, "event log")) throw IOError(*problem);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) throw IOError("Cannot write the event log \"" + file.string() + "\".");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        throw IOError("The event log " + file.string() + " is not a regular file that can be written.");
     }
-    _state->out.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!_state->out) throw IOError("Cannot write the event log \"" + file.string() + "\".");
+    _state->out = ::fdopen(fd, "wb");
+    if (!_state->out) {
+        ::close(fd);
+        throw IOError("Cannot write the event log \"" + file.string() + "\".");
+    }
+    _state->device = info.st_dev;
+    _state->inode = info.st_ino;
     _state->loop = &loop;
     _state->time = loop.GameClock().Time();
     _state->frame = loop.FrameCount();
@@ -142,12 +161,12 @@ EventLog::~EventLog() {
     }
     std::lock_guard lock(_state->mutex);
     _state->open = false;
-    _state->out.close();
-    if (_state->out.fail()) _state->failed = true;
-    if (_state->failed) {
-        std::error_code ignored;
-        std::filesystem::remove(_file, ignored);
-    }
+    if (std::fclose(_state->out) != 0) _state->failed = true;
+    _state->out = nullptr;
+    struct stat info {};
+    const bool ours = ::lstat(_file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                      info.st_dev == _state->device && info.st_ino == _state->inode;
+    if (_state->failed && ours) ::unlink(_file.c_str());
 }
 
 bool EventLog::Failed() const {

@@ -12,9 +12,24 @@ namespace {
 std::atomic<MainLoop*> g_current{nullptr};
 }
 
-MainLoop::MainLoop() : _thread(std::this_thread::get_id()), _previous(g_current.exchange(this)) {}
+struct MainLoop::Mailbox {
+    std::mutex mutex;
+    std::condition_variable posted;
+    std::vector<std::function<void()>> queue;
+    bool closed = false;
+};
+
+MainLoop::MainLoop()
+    : _mailbox(std::make_shared<Mailbox>()), _thread(std::this_thread::get_id()), _previous(g_current.exchange(this)) {}
 
 MainLoop::~MainLoop() {
+    // Work that ends later finds the mailbox closed; what waits in it now is never run.
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(_mailbox->mutex);
+        _mailbox->closed = true;
+        dropped.swap(_mailbox->queue);
+    }
     // Coroutines parked for the next frame belong to tasks that will never finish now; their
     // frames are owned by their Task objects, so they are only forgotten here.
     g_current.store(_previous);
@@ -66,8 +81,8 @@ void MainLoop::RunContinuations() {
 
     std::vector<std::function<void()>> posted;
     {
-        std::lock_guard lock(_postMutex);
-        posted.swap(_postQueue);
+        std::lock_guard lock(_mailbox->mutex);
+        posted.swap(_mailbox->queue);
     }
     for (auto& action : posted) action();
 }
@@ -104,28 +119,33 @@ bool MainLoop::CancelTimer(TimerId id) {
 }
 
 void MainLoop::Post(std::function<void()> action) {
+    PostTo(_mailbox, std::move(action));
+}
+
+void MainLoop::PostTo(const std::shared_ptr<Mailbox>& mailbox, std::function<void()> action) {
     {
-        std::lock_guard lock(_postMutex);
-        _postQueue.push_back(std::move(action));
+        std::lock_guard lock(mailbox->mutex);
+        if (mailbox->closed) return;  // the action dies outside the lock, with `action`
+        mailbox->queue.push_back(std::move(action));
     }
-    _posted.notify_all();
+    mailbox->posted.notify_all();
 }
 
 bool MainLoop::WaitForPosted(std::chrono::milliseconds timeout) {
-    std::unique_lock lock(_postMutex);
-    return _posted.wait_for(lock, timeout, [this] { return !_postQueue.empty(); });
+    std::unique_lock lock(_mailbox->mutex);
+    return _mailbox->posted.wait_for(lock, timeout, [this] { return !_mailbox->queue.empty(); });
 }
 
 bool MainLoop::HasPendingWork() {
     if (!_nextFrame.empty() || HasPendingTimers() || _outstanding.load() > 0) return true;
-    std::lock_guard lock(_postMutex);
-    return !_postQueue.empty();
+    std::lock_guard lock(_mailbox->mutex);
+    return !_mailbox->queue.empty();
 }
 
 bool MainLoop::HasFrameWork() {
     if (!_nextFrame.empty() || _outstanding.load() > 0) return true;
-    std::lock_guard lock(_postMutex);
-    return !_postQueue.empty();
+    std::lock_guard lock(_mailbox->mutex);
+    return !_mailbox->queue.empty();
 }
 
 double MainLoop::NextTimerDue(ClockKind clock) const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -62,6 +63,11 @@ public:
 
     // Thread-safe: the action runs on the main thread in the next continuations phase.
     void Post(std::function<void()> action);
+    // Where other threads post from work that may end after the loop is gone (a worker still decoding
+    // when the app quits): the mailbox outlives the loop, and what reaches it then is dropped.
+    struct Mailbox;
+    std::shared_ptr<Mailbox> SharedMailbox() const { return _mailbox; }
+    static void PostTo(const std::shared_ptr<Mailbox>& mailbox, std::function<void()> action);
     // Blocks (without spinning) until something is posted or the timeout passes; true if work is waiting.
     bool WaitForPosted(std::chrono::milliseconds timeout);
     // Work handed to other threads whose results will be posted back (the task pool counts these).
@@ -100,9 +106,7 @@ private:
     std::map<TimerId, std::pair<ClockKind, double>> _timerIndex;
     TimerId _lastTimer = 0;
 
-    std::mutex _postMutex;
-    std::condition_variable _posted;
-    std::vector<std::function<void()>> _postQueue;
+    std::shared_ptr<Mailbox> _mailbox;
     std::atomic<int> _outstanding{0};
 
     bool _quitRequested = false;

@@ -2,71 +2,97 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace engine {
 namespace {
 
+// Never destroyed: a worker still busy with work that may be abandoned when the process exits must
+// not be waited for, and it may still touch the pool until the process ends.
 class WorkerPool {
 public:
     WorkerPool() {
-        const int n = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
-        for (int i = 0; i < n; ++i) _threads.emplace_back([this] { Work(); });
+        _count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8);
+        for (int i = 0; i < _count; ++i) std::thread([this] { Work(); }).detach();
     }
-    ~WorkerPool() {
+    void Enqueue(std::function<void()> action, bool mayBeAbandoned) {
         {
             std::lock_guard lock(_mutex);
-            _stopping = true;
-        }
-        _wake.notify_all();
-        for (auto& t : _threads) t.join();
-    }
-    void Enqueue(std::function<void()> action) {
-        {
-            std::lock_guard lock(_mutex);
-            _queue.push_back(std::move(action));
+            if (_stopping && mayBeAbandoned) return;
+            _queue.push_back({std::move(action), mayBeAbandoned});
         }
         _wake.notify_one();
     }
-    int Count() const { return static_cast<int>(_threads.size()); }
+    // Drops the queued work that may be abandoned and waits for the rest, queued or under way.
+    void Finish() {
+        std::deque<Item> dropped, kept;
+        std::unique_lock lock(_mutex);
+        _stopping = true;
+        for (auto& item : _queue) (item.mayBeAbandoned ? dropped : kept).push_back(std::move(item));
+        _queue.swap(kept);
+        _idle.wait(lock, [this] { return _queue.empty() && _busyKept == 0; });
+        lock.unlock();
+        dropped.clear();
+    }
+    int Count() const { return _count; }
 
 private:
+    struct Item {
+        std::function<void()> action;
+        bool mayBeAbandoned = false;
+    };
+
     void Work() {
         for (;;) {
-            std::function<void()> action;
+            Item item;
             {
                 std::unique_lock lock(_mutex);
-                _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
-                if (_queue.empty()) return;
-                action = std::move(_queue.front());
+                _wake.wait(lock, [this] { return !_queue.empty(); });
+                item = std::move(_queue.front());
                 _queue.pop_front();
+                if (!item.mayBeAbandoned) ++_busyKept;
             }
-            action();
+            item.action();
+            item.action = nullptr;
+            if (!item.mayBeAbandoned) {
+                std::lock_guard lock(_mutex);
+                --_busyKept;
+            }
+            _idle.notify_all();
         }
     }
 
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::deque<std::function<void()>> _queue;
+    std::condition_variable _idle;
+    std::deque<Item> _queue;
+    int _busyKept = 0;
     bool _stopping = false;
-    std::vector<std::thread> _threads;
+    int _count = 0;
 };
 
 WorkerPool& Pool() {
-    static WorkerPool pool;
-    return pool;
+    static WorkerPool* pool = [] {
+        auto* made = new WorkerPool;
+        std::atexit([] { TaskPool::FinishAtExit(); });
+        return made;
+    }();
+    return *pool;
 }
 
 }  // namespace
 
-void TaskPool::Enqueue(std::function<void()> action) {
-    Pool().Enqueue(std::move(action));
+void TaskPool::Enqueue(std::function<void()> action, Abandon abandon) {
+    Pool().Enqueue(std::move(action), abandon == Abandon::Allowed);
 }
 int TaskPool::WorkerCount() {
     return Pool().Count();
+}
+void TaskPool::FinishAtExit() {
+    Pool().Finish();
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
@@ -146,6 +148,34 @@ std::shared_ptr<Sprite> StyleSheet::disc(float diameterUnits) const {
     auto& slot = _sprites[key];
     if (!slot) slot = MakeRoundedSprite(radius, 0.f, 100.f * _density);
     return slot;
+}
+
+std::shared_ptr<Sprite> StyleSheet::SpriteFor(const std::string& key) const {
+    constexpr std::string_view prefix = "style:";
+    if (key.rfind(prefix, 0) != 0) return nullptr;
+    std::vector<std::string> parts;
+    std::string rest = key.substr(prefix.size());
+    for (std::size_t slash; (slash = rest.find('/')) != std::string::npos; rest = rest.substr(slash + 1))
+        parts.push_back(rest.substr(0, slash));
+    parts.push_back(rest);
+    const auto units = [&](const std::string& text) {
+        if (_radius.contains(text)) return _radius.at(text);
+        try {
+            std::size_t used = 0;
+            const float value = std::stof(text, &used);
+            if (used == text.size()) return value;
+        } catch (const std::exception&) {
+        }
+        throw ArgumentError("The style sprite \"" + key + "\" names \"" + text +
+                            "\", which is neither a radius of the sheet nor a number.");
+    };
+    const std::string& kind = parts[0];
+    if (kind == "panel" && parts.size() == 2) return roundedPanel(units(parts[1]));
+    if (kind == "outline" && parts.size() == 3) return roundedOutline(units(parts[1]), units(parts[2]));
+    if (kind == "disc" && parts.size() == 2) return disc(units(parts[1]));
+    if (kind == "icon" && parts.size() == 2) return icon(parts[1]);
+    throw ArgumentError("The style sprite \"" + key +
+                        "\" is not panel/R, outline/R/STROKE, disc/D or icon/NAME.");
 }
 
 }  // namespace engine

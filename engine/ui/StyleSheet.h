@@ -46,6 +46,12 @@ public:
     std::shared_ptr<Sprite> disc(float diameterUnits) const;
     float density() const { return _density; }
 
+    // The sprite a scene file names by a key of the sheet's own: "style:panel/R" (roundedPanel),
+    // "style:outline/R/STROKE", "style:disc/D" or "style:icon/NAME", where R is a radius name of the
+    // sheet or a number of units. Null for a key without the "style:" prefix; ArgumentError for a
+    // malformed one.
+    std::shared_ptr<Sprite> SpriteFor(const std::string& key) const;
+
     // Makes a rounded-rectangle sprite in code: radius and stroke in pixels (stroke 0 = filled).
     static std::shared_ptr<Sprite> MakeRoundedSprite(int radiusPx, float strokePx, float pixelsPerUnit);
 

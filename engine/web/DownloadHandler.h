@@ -25,6 +25,8 @@ public:
     virtual void Fail() {}
     // The request was aborted; may run while the worker is still in Write.
     virtual void Aborted() {}
+    // Whether the request's work may be dropped when the app quits (nothing is written).
+    virtual bool MayBeAbandoned() const { return false; }
 };
 
 }  // namespace engine

@@ -169,14 +169,18 @@ void WebRequest::SendWebRequest() {
         _shared->state = State::InProgress;
     }
     auto target = *FileUrl::Parse(_url);
-    TaskPool::Enqueue([shared = _shared, target = std::move(target), handler = _handler] {
-        try {
-            Transfer(shared, target, handler);
-        } catch (...) {
-            if (handler) handler->Fail();
-            shared->Finish(0, kReceiveFailed);
-        }
-    });
+    const auto abandon = _handler && _handler->MayBeAbandoned() ? TaskPool::Abandon::Allowed
+                                                                  : TaskPool::Abandon::NotAllowed;
+    TaskPool::Enqueue(
+        [shared = _shared, target = std::move(target), handler = _handler] {
+            try {
+                Transfer(shared, target, handler);
+            } catch (...) {
+                if (handler) handler->Fail();
+                shared->Finish(0, kReceiveFailed);
+            }
+        },
+        abandon);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "catalogue/addons/SelectAddonsIdCommand.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 
 namespace screens {
 
@@ -22,7 +23,14 @@ engine::Task<std::vector<int>> AddonListScreenModel::ReadIds(
     auto ids = std::make_shared<std::vector<int>>();
     auto query = provider->ObjectsListCommandExecutor()->ExecuteReaderAsync(
         std::move(command), [ids](catalogue::DataBaseReader& reader) {
-            while (reader.NextRow()) ids->push_back(reader.GetInt(0));
+            // A row whose Id cannot be read is left out; the others still make the list.
+            for (int row = 1; reader.NextRow(); ++row) {
+                if (const std::optional<int> id = reader.TryGetInt(0))
+                    ids->push_back(*id);
+                else
+                    engine::Log::Warning("Row " + std::to_string(row) +
+                                         " of the add-on list has no whole-number Id; it is left out.");
+            }
         });
     co_await std::move(query);
     co_return std::move(*ids);

@@ -20,8 +20,15 @@ catalogue::ReadAction GeneralDataReader(std::shared_ptr<AddonScreenDto> dto,
             if (!reader.NextRow()) return;
             dto->AddonId = addonID;
             dto->IsFavorite = favorites && favorites->CheckIfAddonFavorite(addonID);
-            dto->AddonNameLocalizationId = reader.GetInt(0);
-            dto->AddonDescriptionLocalizationId = reader.GetInt(2);
+            // A text id that cannot be read leaves its label empty; the rest of the page still shows.
+            const std::optional<int> name = reader.TryGetInt(0);
+            const std::optional<int> description = reader.TryGetInt(2);
+            if (!name || !description)
+                engine::Log::Warning("The add-on " + std::to_string(addonID) + " has no whole-number " +
+                                     (name ? "DescrtiptionLocalizationId" : "AddonNameLocalizationId") +
+                                     " in the catalogue; that text stays empty.");
+            dto->AddonNameLocalizationId = name.value_or(0);
+            dto->AddonDescriptionLocalizationId = description.value_or(0);
             if (!reader.IsNull(3)) dto->Versions = reader.GetText(3);
         };
 }

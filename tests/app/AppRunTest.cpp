@@ -179,6 +179,10 @@ TEST(AppStart, ACatalogueCopyKilledPartWayLeavesNothingAfterTheNextStart) {
     ASSERT_FALSE(leftover.empty()) << "the copy never started";
     ASSERT_TRUE(fs::exists(leftover));
 
+    // A hand-off to the game killed part-way leaves its temporary in the game stand-in's inbox.
+    WriteFile(data / "GameInbox" / "Chairs.mcaddon.temp", std::string(4096, 'p'));
+    WriteFile(data / "GameInbox" / "Chairs.mcaddon", "imported");
+
     // The next start, with the real catalogue.
     const AppRun next = RunApp(folder, {"--fixed-step", "0.02", "--quit-after", "1", "--package",
                                         kPackage.string(), "--data-dir", data.string()});
@@ -187,6 +191,7 @@ TEST(AppStart, ACatalogueCopyKilledPartWayLeavesNothingAfterTheNextStart) {
               (std::vector<std::string>{"ABCDEFGH.abcd.temp", "notes.temp", "objectsList.db"}));
     EXPECT_EQ(fs::file_size(copies / "objectsList.db"), fs::file_size(kPackage / "v1" / "objectsList.db"));
     EXPECT_EQ(ReadFile(copies / "notes.temp"), "mine");
+    EXPECT_EQ(FilesBelow(data / "GameInbox"), (std::vector<std::string>{"Chairs.mcaddon"}));
 }
 
 TEST(AppEvidence, AScreenshotOrEventLogThatDoesNotFitFailsTheRunAndLeavesNoFile) {
@@ -220,6 +225,34 @@ TEST(AppEvidence, AScreenshotOrEventLogThatDoesNotFitFailsTheRunAndLeavesNoFile)
     EXPECT_FALSE(fs::exists(events));
     ASSERT_FALSE(logged.problems.empty());
     EXPECT_NE(logged.problems.back().find(events.string()), std::string::npos) << logged.problems.back();
+}
+
+TEST(AppEvidence, ATargetThatIsNotARegularFileOrHasNoFolderIsRefusedAndLeftAsItWas) {
+    TempFolder folder;
+    const std::string data = (folder / "data").string();
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const fs::path directory = folder / "a-folder";
+    fs::create_directories(directory);
+    const fs::path nowhere = folder / "nonexistent" / "x";
+    struct Case {
+        const char* option;
+        fs::path target;
+    };
+    for (const Case& c : {Case{"--screenshot", pipe}, Case{"--screenshot", directory}, Case{"--screenshot", nowhere},
+                          Case{"--event-log", pipe}, Case{"--event-log", directory}, Case{"--event-log", nowhere}}) {
+        const std::string shown = std::string(c.option) + " " + c.target.string();
+        const AppRun run = RunApp(folder, {"--fixed-step", "0.02", "--quit-after", "0.1", "--data-dir", data,
+                                           c.option, c.target.string()});
+        EXPECT_EQ(run.status, 1) << shown;
+        ASSERT_EQ(run.problems.size(), 1u) << shown << (run.problems.empty() ? "" : "\n" + run.problems[0]);
+        EXPECT_NE(run.problems[0].find(c.target.string()), std::string::npos) << run.problems[0];
+        struct stat info {};
+        EXPECT_EQ(::stat(pipe.c_str(), &info), 0) << shown;
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << shown;
+        EXPECT_TRUE(fs::is_directory(directory)) << shown;
+        EXPECT_FALSE(fs::exists(nowhere.parent_path())) << shown;
+    }
 }
 
 TEST(AppEvidence, ASavedStateThatCannotBeReadIsAWarningInTheEventLog) {

@@ -33,9 +33,17 @@ protected:
         std::filesystem::create_directories(folder / "package" / "v1");
         catalogue::DataBaseCommandExecutor executor((folder / "package" / "v1" / "objectsList.db").string());
         executor.OpenConnection();
+        // The tables the app reads, and a Name the tests tell the copies apart by.
         executor.ExecuteNonQuery(
-            Sql("CREATE TABLE IF NOT EXISTS Addon(Id INTEGER, Name TEXT); DELETE FROM Addon;"
-                "INSERT INTO Addon VALUES(1, '" +
+            Sql("CREATE TABLE IF NOT EXISTS Addon(Id INTEGER, Name TEXT, AddonNameLocalizationId INTEGER, "
+                "PreviewImageFileKey TEXT, DescrtiptionLocalizationId INTEGER, Versions TEXT);"
+                "CREATE TABLE IF NOT EXISTS AddonCategory(AddonId INTEGER, CategoryId INTEGER);"
+                "CREATE TABLE IF NOT EXISTS AddonFile(AddonId INTEGER, FileKey TEXT);"
+                "CREATE TABLE IF NOT EXISTS AddonImage(Id INTEGER, AddonId INTEGER, ImageFileKey TEXT);"
+                "CREATE TABLE IF NOT EXISTS Category(Id INTEGER, CategoryNameLocalizationId INTEGER, "
+                "PreviewImageFileKey TEXT);"
+                "CREATE TABLE IF NOT EXISTS Localization(Id INTEGER, ru TEXT);"
+                "DELETE FROM Addon; INSERT INTO Addon(Id, Name) VALUES(1, '" +
                 name + "')"));
         executor.Dispose();
     }
@@ -131,6 +139,51 @@ TEST_F(StoreTest, AFullDiskGivesDiskIsFullThenSpaceLetsTheRetrySucceed) {
     Init(*provider);
     EXPECT_EQ(provider->ObjectsListLoadResult(), LoadStatus::Success);
     EXPECT_EQ(AddonName(*provider), "catalogue");
+}
+
+TEST_F(StoreTest, ADamagedCatalogueFailsTheStartWithItsReasonInsteadOfOpeningEmpty) {
+    PackageCatalogue("whole");
+    const auto packaged = folder / "package" / "v1" / "objectsList.db";
+    const std::string whole = testsupport::ReadFile(packaged);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    std::string torn = whole;
+    for (std::size_t at = 100; at < torn.size(); ++at) torn[at] = static_cast<char>(at * 31);
+    const std::vector<Case> cases = {
+        {"garbage", std::string(8192, 'g'), "not a database"},
+        {"empty", "", "no table Addon"},
+        {"truncated", whole.substr(0, whole.size() / 2), "cannot be used"},
+        {"scrambled pages", torn, "cannot be used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::WriteFile(packaged, c.bytes);
+        auto provider = std::make_shared<DataBaseCommandExecutorsProvider>();
+        try {
+            Init(*provider);
+            ADD_FAILURE() << "opened";
+        } catch (const engine::IOError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("objectsList.db"), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(provider->IsInitialized());
+        provider->Close();
+    }
+    // A catalogue without a table the screens read is as unusable.
+    std::filesystem::remove(packaged);
+    PackageCatalogue("whole");
+    {
+        catalogue::DataBaseCommandExecutor executor(packaged.string());
+        executor.OpenConnection();
+        executor.ExecuteNonQuery(Sql("DROP TABLE AddonImage"));
+        executor.Dispose();
+    }
+    auto provider = std::make_shared<DataBaseCommandExecutorsProvider>();
+    EXPECT_THROW(Init(*provider), engine::IOError);
+    provider->Close();
 }
 
 TEST_F(StoreTest, AMissingPackagedCatalogueIsAnInternalError) {

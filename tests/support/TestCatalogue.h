@@ -10,6 +10,8 @@
 
 #include "catalogue/ICommand.h"
 #include "catalogue/addon_categories/CreateAddonCategoryCommand.h"
+#include "catalogue/addon_files/CreateAddonFilesCommand.h"
+#include "catalogue/addon_images/CreateAddonImageCommand.h"
 #include "catalogue/addons/CreateAddonCommand.h"
 #include "catalogue/categories/CreateCategoryCommand.h"
 #include "catalogue/localizations/CreateLocalizationCommand.h"
@@ -20,6 +22,24 @@
 #include "support/FileFaults.h"
 
 namespace testsupport {
+
+// Creates the catalogue's tables, empty, in the database at the path (the check at start wants them).
+inline void CreateCatalogueTables(catalogue::DataBaseCommandExecutor& builder) {
+    catalogue::CreateLocalizationCommand localization;
+    localization.Locales = {"ru", "en"};
+    builder.ExecuteNonQuery(localization);
+    builder.ExecuteNonQuery(catalogue::CreateAddonCommand());
+    builder.ExecuteNonQuery(catalogue::CreateCategoryCommand());
+    builder.ExecuteNonQuery(catalogue::CreateAddonCategoryCommand());
+    builder.ExecuteNonQuery(catalogue::CreateAddonFilesCommand());
+    builder.ExecuteNonQuery(catalogue::CreateAddonImageCommand());
+}
+inline void CreateEmptyCatalogue(const std::filesystem::path& path) {
+    catalogue::DataBaseCommandExecutor builder(path.string());
+    builder.OpenConnection();
+    CreateCatalogueTables(builder);
+    builder.Dispose();
+}
 
 class TestCatalogue {
 public:
@@ -35,12 +55,7 @@ public:
         std::filesystem::create_directories(folder / "package" / "v1");
         _builder = std::make_unique<catalogue::DataBaseCommandExecutor>(PackagedDatabase().string());
         _builder->OpenConnection();
-        catalogue::CreateLocalizationCommand localization;
-        localization.Locales = {"ru", "en"};
-        _builder->ExecuteNonQuery(localization);
-        _builder->ExecuteNonQuery(catalogue::CreateAddonCommand());
-        _builder->ExecuteNonQuery(catalogue::CreateCategoryCommand());
-        _builder->ExecuteNonQuery(catalogue::CreateAddonCategoryCommand());
+        CreateCatalogueTables(*_builder);
     }
     ~TestCatalogue() {
         if (provider) provider->Close();

@@ -127,9 +127,14 @@ TEST_F(AddonsScrollRectTest, ACardShowsTheNameAndPreviewOfTheAddonItWasBoundToLa
     EXPECT_EQ(card->addonNameText->text(), "Аддон 2");
     EXPECT_EQ(card->previewDBImageLoader->fileKey(), "addons/2/icon.png");
     ASSERT_TRUE(card->previewImage->sprite());
-    EXPECT_EQ(card->previewImage->sprite()->rect().width, 480.f);  // add-on 2's picture, not 1's
+    // Add-on 2's picture (a wide screenshot, scaled to the card), not 1's square icon.
+    const auto wide = [&] {
+        const engine::Rect shown = card->previewImage->sprite()->rect();
+        return shown.width > shown.height;
+    };
+    EXPECT_TRUE(wide());
     Frame(30);
-    EXPECT_EQ(card->previewImage->sprite()->rect().width, 480.f);
+    EXPECT_TRUE(wide());
 
     // The name follows the language.
     localization->SetSelectedLocale("en");

@@ -24,6 +24,10 @@ protected:
         catalogue.PackageFile("addons/1/icon.png", png);
         catalogue.PackageFile("addons/2/icon.png", png.substr(0, png.size() / 2));  // truncated
         catalogue.PackageFile("addons/3/icon.png", "not a picture");
+        // 16000 x 16000 declared in a few bytes: refused on its header, never decoded.
+        catalogue.PackageFile("addons/15/icon.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x3e\x80\0\0\x3e\x80"
+                                                               "\x08\x06\0\0\0\0\0\0\0",
+                                                               33));
     }
     ~DBImageLoaderTest() override { Settle(); }
 
@@ -34,8 +38,8 @@ protected:
     }
 
     // An image with its controller and loader, and a placeholder beside it.
-    Handle<DBImageLoader> MakeLoader() {
-        auto image = Panel("previewImage", nullptr, {0, 0, 200, 200});
+    Handle<DBImageLoader> MakeLoader(engine::Rect place = {0, 0, 300, 300}) {
+        auto image = Panel("previewImage", nullptr, place);
         auto controller = image->gameObject().AddComponent<widgets::ImageSpriteController>();
         changed = controller->SpriteChanged.Subscribe([this](const std::shared_ptr<engine::Sprite>& s) {
             changes.push_back(s);
@@ -87,7 +91,7 @@ TEST_F(DBImageLoaderTest, ShowsThePlaceholderUntilTheImageArrivesThenFadesItIn) 
 }
 
 TEST_F(DBImageLoaderTest, ADamagedFileIsLoggedAndKeepsThePlaceholder) {
-    for (const char* key : {"addons/2/icon.png", "addons/3/icon.png"}) {
+    for (const char* key : {"addons/2/icon.png", "addons/3/icon.png", "addons/15/icon.png"}) {
         SCOPED_TRACE(key);
         engine::LogCapture log;
         auto loader = MakeLoader();
@@ -100,6 +104,15 @@ TEST_F(DBImageLoaderTest, ADamagedFileIsLoggedAndKeepsThePlaceholder) {
         EXPECT_TRUE(changes.empty());
         EXPECT_FALSE(loader->IsLoading());
     }
+}
+
+TEST_F(DBImageLoaderTest, APictureIsDecodedNoLargerThanItsPlaceNeeds) {
+    auto loader = MakeLoader({0, 0, 96, 64});  // 48 x 32 screen pixels: the canvas halves it
+    auto load = loader->Load("addons/1/icon.png");  // 128 x 128
+    Finish(load);
+    ASSERT_TRUE(image->sprite());
+    EXPECT_EQ(image->sprite()->texture()->width(), 48);
+    EXPECT_EQ(image->sprite()->texture()->height(), 48);
 }
 
 TEST_F(DBImageLoaderTest, DestroyingTheLoaderEndsItsLoadQuietly) {

@@ -62,9 +62,15 @@ engine::Task<AddonsScrollRect::Gathered> AddonsScrollRect::GetAddonCardsData(
         for (const int id : ids) {
             command.AddonId = id;
             std::shared_ptr<const AddonCardDto> record;
-            executor->ExecuteReader(command, [&record, id](catalogue::DataBaseReader& reader) {
-                if (reader.NextRow()) record = AddonsScrollRectCardModel::ReadCard(id, reader, false);
-            });
+            try {
+                executor->ExecuteReader(command, [&record, id](catalogue::DataBaseReader& reader) {
+                    if (reader.NextRow()) record = AddonsScrollRectCardModel::ReadCard(id, reader, false);
+                });
+            } catch (const engine::InvalidCast& damaged) {
+                // One bad cell costs its own card, not the list.
+                gathered.unreadable.emplace_back(id, damaged.what());
+                continue;
+            }
             if (record)
                 gathered.records.push_back(std::move(record));
             else if (missing == MissingAddon::Skip)
@@ -98,6 +104,9 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
     }
     for (const int id : gathered.missing)
         engine::Log::Warning("The add-on " + std::to_string(id) + " is not in the catalogue; its card is left out.");
+    for (const auto& [id, reason] : gathered.unreadable)
+        engine::Log::Warning("The add-on " + std::to_string(id) + " cannot be read from the catalogue (" + reason +
+                             "); its card is left out.");
     AddonsScrollRect* list = isCurrent();
     if (!list) co_return;  // a newer fill, or the list is gone
     // Ended before the slots are placed, so a failure there does not leave the list filling for ever.

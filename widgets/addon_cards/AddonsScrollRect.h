@@ -87,6 +87,8 @@ private:
     struct Gathered {
         std::vector<std::shared_ptr<const AddonCardDto>> records;
         std::vector<int> missing;
+        // Rows that are there but cannot be read, with the reason.
+        std::vector<std::pair<int, std::string>> unreadable;
     };
     static engine::Task<Gathered> GetAddonCardsData(
         std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider, std::vector<int> addonsID,

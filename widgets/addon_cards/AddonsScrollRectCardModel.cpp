@@ -15,8 +15,10 @@ AddonsScrollRectCardModel::AddonsScrollRectCardModel(
 
 std::shared_ptr<const AddonCardDto> AddonsScrollRectCardModel::ReadCard(int addonID, catalogue::DataBaseReader& reader,
                                                                         bool isFavorite) {
+    const std::optional<int> nameId = reader.TryGetInt(0);
+    if (!nameId) throw engine::InvalidCast("its name (AddonNameLocalizationId) is not a whole number");
     std::string previewKey = reader.IsNull(1) ? std::string() : reader.GetText(1);
-    return std::make_shared<const AddonCardDto>(addonID, reader.GetInt(0), std::move(previewKey), isFavorite);
+    return std::make_shared<const AddonCardDto>(addonID, *nameId, std::move(previewKey), isFavorite);
 }
 
 engine::Task<std::shared_ptr<const AddonCardDto>> AddonsScrollRectCardModel::GetAddonCardData(

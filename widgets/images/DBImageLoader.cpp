@@ -1,6 +1,9 @@
 #include "widgets/images/DBImageLoader.h"
 #include "engine/scene/KeepAlive.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "delivery/FileLoader.h"
 #include "delivery/FileLoaderRestartOnError.h"
 #include "engine/core/Errors.h"
@@ -56,14 +59,25 @@ engine::Task<void> DBImageLoader::Load(std::string fileKey) {
     _shown = false;
     _cancellationToken = std::make_shared<engine::CancellationTokenSource>();
     SetImageAlpha(0.f);
-    return Run(engine::KeepAlive(*this), std::move(fileKey), _cancellationToken);
+    return Run(engine::KeepAlive(*this), std::move(fileKey), _cancellationToken, BudgetForTarget());
+}
+
+engine::DecodeBudget DBImageLoader::BudgetForTarget() {
+    engine::DecodeBudget budget;
+    if (auto image = TargetImage()) {
+        const engine::Rect place = image->rectTransform().WorldRect();
+        const float side = std::max(place.width, place.height);
+        if (side >= 1.f) budget.coverSide = static_cast<int>(std::ceil(side));
+    }
+    return budget;
 }
 
 engine::Task<void> DBImageLoader::Run(engine::Handle<DBImageLoader> self, std::string fileKey,
-                                      std::shared_ptr<engine::CancellationTokenSource> source) {
+                                      std::shared_ptr<engine::CancellationTokenSource> source,
+                                      engine::DecodeBudget budget) {
     const engine::CancellationToken token = source->Token();
     try {
-        auto load = LoadSprite(fileKey, token);
+        auto load = LoadSprite(fileKey, token, budget);
         std::shared_ptr<engine::Sprite> sprite = co_await std::move(load);
         token.ThrowIfCancellationRequested();
         DBImageLoader* loader = self.TryGet();
@@ -88,14 +102,15 @@ engine::Task<void> DBImageLoader::Run(engine::Handle<DBImageLoader> self, std::s
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> DBImageLoader::LoadSprite(std::string fileKey,
-                                                                        engine::CancellationToken token) {
+                                                                        engine::CancellationToken token,
+                                                                        engine::DecodeBudget budget) {
     auto restart = std::make_shared<delivery::FileLoaderRestartOnError>(
         std::make_shared<delivery::FileLoader>(std::move(fileKey)), 32);
     auto copy = restart->Load(token);
     co_await std::move(copy);
     token.ThrowIfCancellationRequested();
     if (!restart->IsLoaded()) co_return nullptr;
-    auto read = SpriteLoader::LoadSpriteFromFile(restart->PathToFile(), token);
+    auto read = SpriteLoader::LoadSpriteFromFile(restart->PathToFile(), token, budget);
     co_return co_await std::move(read);
 }
 

@@ -34,9 +34,11 @@ public:
     // Cancels the load under way, drops the sprite and shows the placeholder.
     void Unload();
 
-    // The sprite of the key, or none when no stored file exists after the copy.
+    // The sprite of the key, or none when no stored file exists after the copy. The picture is
+    // decoded within the budget (a card's preview needs no more pixels than its place on the screen).
     static engine::Task<std::shared_ptr<engine::Sprite>> LoadSprite(std::string fileKey,
-                                                                    engine::CancellationToken token);
+                                                                    engine::CancellationToken token,
+                                                                    engine::DecodeBudget budget = {});
 
     bool IsLoading() const { return static_cast<bool>(_cancellationToken); }
     // The key whose picture is shown or loading; empty after Unload.
@@ -48,8 +50,11 @@ public:
 
 private:
     static engine::Task<void> Run(engine::Handle<DBImageLoader> self, std::string fileKey,
-                                  std::shared_ptr<engine::CancellationTokenSource> source);
+                                  std::shared_ptr<engine::CancellationTokenSource> source,
+                                  engine::DecodeBudget budget);
     engine::Handle<engine::Image> TargetImage();
+    // The budget for the target image's place: its longest side on the screen, when it has a size.
+    engine::DecodeBudget BudgetForTarget();
     void SetImageAlpha(float alpha);
 
     std::shared_ptr<engine::CancellationTokenSource> _cancellationToken{};

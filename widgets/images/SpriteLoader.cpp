@@ -16,19 +16,21 @@ struct RequestDisposal {
 }  // namespace
 
 engine::Task<std::shared_ptr<engine::Sprite>> SpriteLoader::LoadSpriteFromFile(std::filesystem::path path,
-                                                                               engine::CancellationToken token) {
-    auto read = LoadTextureFromFile(std::move(path), token);
+                                                                               engine::CancellationToken token,
+                                                                               engine::DecodeBudget budget) {
+    auto read = LoadTextureFromFile(std::move(path), token, budget);
     std::shared_ptr<engine::Texture2D> texture = co_await std::move(read);
     const engine::Rect whole{0.f, 0.f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     co_return engine::Sprite::Create(std::move(texture), whole, _centerPivot);
 }
 
 engine::Task<std::shared_ptr<engine::Texture2D>> SpriteLoader::LoadTextureFromFile(std::filesystem::path filePath,
-                                                                                  engine::CancellationToken token) {
+                                                                                  engine::CancellationToken token,
+                                                                                  engine::DecodeBudget budget) {
     // The stored copy is a plain file in the data folder on every platform.
     auto request = engine::WebRequest::Get(engine::FileUrl::FromPath(filePath));
     RequestDisposal disposal{request};
-    auto handler = std::make_shared<engine::DownloadHandlerTexture>();
+    auto handler = std::make_shared<engine::DownloadHandlerTexture>(budget);
     request->SetDownloadHandler(handler);
     request->SendWebRequest();
     while (!request->IsDone()) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/assets/DecodeBudget.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Math.h"
 #include "engine/tasks/Cancellation.h"
@@ -18,9 +19,11 @@ public:
     SpriteLoader() = delete;
 
     static engine::Task<std::shared_ptr<engine::Sprite>> LoadSpriteFromFile(std::filesystem::path path,
-                                                                           engine::CancellationToken token);
+                                                                           engine::CancellationToken token,
+                                                                           engine::DecodeBudget budget = {});
     static engine::Task<std::shared_ptr<engine::Texture2D>> LoadTextureFromFile(std::filesystem::path filePath,
-                                                                               engine::CancellationToken token);
+                                                                               engine::CancellationToken token,
+                                                                               engine::DecodeBudget budget = {});
 
 private:
     static constexpr engine::Vec2 _centerPivot{0.5f, 0.5f};

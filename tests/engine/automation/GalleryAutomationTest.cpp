@@ -35,9 +35,7 @@ protected:
         auto catalogue = std::make_shared<AssetCatalogue>(
             std::vector<std::filesystem::path>{std::filesystem::path(APP_BINARY_DIR) / "package",
                                                std::filesystem::path(APP_SOURCE_DIR) / "content"});
-        style = StyleSheet::Load(catalogue, "style/style.json", 0.5f);
-        Text::SetDefaultFont(style->font());
-        WidgetGallery::Build(scene, *style);
+        WidgetGallery::BuildFromContent(scene, catalogue);
     }
 
     int Run(const std::string& script) {
@@ -65,7 +63,6 @@ protected:
     Scene scene{&loop, {540.f, 960.f}};
     Renderer renderer{540, 960};
     UiSystem ui{scene, renderer};
-    std::shared_ptr<StyleSheet> style;
 };
 
 TEST_F(GalleryAutomationTest, AScriptTapsTogglesDragsAndScrollsAndTheEventLogShowsEach) {

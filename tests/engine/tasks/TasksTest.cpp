@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -181,6 +186,44 @@ TEST(TaskPool, RunsOnAWorkerAndResumesOnTheMainThread) {
     auto failing = TaskPool::Run([]() -> int { throw IOError("disk"); });
     RunUntil(loop, [&] { return failing.IsCompleted(); });
     EXPECT_TRUE(failing.ErrorIs<IOError>());
+}
+
+// Set by work that must end before the process does; read by the last exit handler.
+std::atomic<bool> g_keptWorkEnded{false};
+
+TEST(TaskPoolDeathTest, ExitFinishesTheWorkThatMustEndAndDoesNotWaitForTheRest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(60);  // a pool that waited for the decode below would hang here for ever
+            std::atexit([] { _exit(g_keptWorkEnded ? 0 : 3); });  // runs after the pool's own handler
+            std::promise<void> never;
+            auto blocked = std::make_shared<std::shared_future<void>>(never.get_future().share());
+            TaskPool::Enqueue([blocked] { blocked->wait(); }, TaskPool::Abandon::Allowed);
+            for (int i = 0; i < 2 * TaskPool::WorkerCount(); ++i)
+                TaskPool::Enqueue([blocked] { blocked->wait(); }, TaskPool::Abandon::Allowed);  // queued, dropped
+            TaskPool::Enqueue([] { g_keptWorkEnded = true; });
+            std::exit(5);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(TaskPool, AResultThatComesAfterItsLoopIsGoneIsDropped) {
+    std::shared_ptr<MainLoop::Mailbox> mailbox;
+    {
+        MainLoop loop;
+        mailbox = loop.SharedMailbox();
+        int ran = 0;
+        loop.Post([&ran] { ++ran; });
+        loop.Step(0.0);
+        EXPECT_EQ(ran, 1);
+    }
+    auto witness = std::make_shared<int>(0);
+    MainLoop::PostTo(mailbox, [witness] { ++*witness; });
+    MainLoop next;
+    next.Step(0.0);
+    EXPECT_EQ(*witness, 0);
+    EXPECT_EQ(witness.use_count(), 1);  // dropped, not kept
 }
 
 TEST(WhenAll, WaitsForEveryTaskAndRethrowsTheFirstError) {

@@ -67,6 +67,22 @@ TEST_F(GalleryTest, MatchesTheGoldenScreenshot) {
     EXPECT_LT(testsupport::DifferingShare(*golden, *actual, 24), 0.002) << "see " << actualPath;
 }
 
+TEST(StyleSpriteTest, ASceneFileNamesTheSheetsOwnSpritesAndAMalformedKeyIsAnError) {
+    auto catalogue = std::make_shared<AssetCatalogue>(
+        std::vector<std::filesystem::path>{std::filesystem::path(APP_BINARY_DIR) / "package",
+                                           std::filesystem::path(APP_SOURCE_DIR) / "content"});
+    auto style = StyleSheet::Load(catalogue, "style/style.json", 0.5f);
+    EXPECT_EQ(style->SpriteFor("style:panel/card"), style->roundedPanel(style->radius("card")));
+    EXPECT_EQ(style->SpriteFor("style:panel/8"), style->roundedPanel(8));
+    EXPECT_EQ(style->SpriteFor("style:outline/button/4"), style->roundedOutline(style->radius("button"), 4));
+    EXPECT_EQ(style->SpriteFor("style:disc/56"), style->disc(56));
+    ASSERT_NE(style->SpriteFor("style:icon/star"), nullptr);
+    EXPECT_EQ(style->SpriteFor("icons/star.svg"), nullptr);  // an asset key of the catalogue
+    for (const char* key :
+         {"style:panel/huge", "style:panel", "style:disc/5/6", "style:wobble/3", "style:panel/8px"})
+        EXPECT_THROW(style->SpriteFor(key), ArgumentError) << key;
+}
+
 TEST_F(GalleryTest, WidgetsRespondToTapsAndDrags) {
     auto* status = scene.Find("statusText")->GetComponent<Text>().Get();
     const Vec2 button = CenterOf("galleryButton");

@@ -228,6 +228,17 @@ TEST_F(AddonScreenTest, AnAddonWithoutVersionsHidesTheVersionsButton) {
     EXPECT_FALSE(view->versionsButton->gameObject().activeSelf());
 }
 
+TEST_F(AddonScreenTest, AnAddonWithoutADescriptionIdStillShowsItsNameAndOneWarning) {
+    provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
+        SqlStatement("UPDATE Addon SET DescrtiptionLocalizationId = NULL WHERE Id = 3"));
+    engine::LogCapture log;
+    Enter(Pair(3, ScreenViewModelMap::AddonList));
+    engine::RunUntil(loop, [&] { return !NameText().empty(); });
+    EXPECT_FALSE(NameText().empty());
+    EXPECT_EQ(vm->addonDto().AddonId, 3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "add-on 3"), 1);
+}
+
 TEST_F(AddonScreenTest, TheGateGoesOnAfterAnyInterstitialAndAfterTheRewardDialogsWatchButtonOnly) {
     for (auto result : {ads::AdsResult::Watched, ads::AdsResult::NotWatched, ads::AdsResult::NotReady,
                         ads::AdsResult::Error}) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestCatalogue.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +33,7 @@ class BootstrapScreenTest : public ::testing::Test {
 protected:
     BootstrapScreenTest() {
         loader->path = folder / "objectsList.db";
+        testsupport::CreateEmptyCatalogue(loader->path);
 
         // The splash as it stands in the scene, its widgets named as the view's fields.
         auto splash = scene.CreateGameObject("StartGameScreenView", popups.saveZone.Get());

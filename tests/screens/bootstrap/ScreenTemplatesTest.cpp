@@ -79,6 +79,7 @@ TEST_P(ScreenTemplatesTest, TheStartRunsOnTheTemplatesFromSplashThroughTheErrorP
     testsupport::TempFolder folder;
     auto loader = std::make_shared<screen_tests::ScriptedCatalogueLoader>();
     loader->path = folder / "objectsList.db";
+    testsupport::CreateEmptyCatalogue(loader->path);
     loader->statuses = {delivery::LoadStatus::DiskIsFull};
     auto provider = std::make_shared<catalogue::DataBaseCommandExecutorsProvider>(loader);
     auto ads = std::make_shared<popup_tests::FakeAds>();

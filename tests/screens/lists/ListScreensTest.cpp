@@ -207,6 +207,34 @@ TEST_F(ListScreensTest, AFailingIdQueryOrFillLeavesTheListEmptyLogsAndBackStillW
     }
 }
 
+TEST_F(ListScreensTest, ARowThatCannotBeReadCostsOnlyItsOwnCardWithOneWarningNamingIt) {
+    struct Case {
+        const char* damage;
+        const char* cards;
+        const char* warned;
+    };
+    // The Id column keeps its values only in a table where it is not the row id (a catalogue made by hand).
+    const char* untypedIds =
+        "CREATE TABLE Kept AS SELECT * FROM Addon; DROP TABLE Addon; CREATE TABLE Addon(Id, "
+        "AddonNameLocalizationId INTEGER, PreviewImageFileKey TEXT, DescrtiptionLocalizationId INTEGER, Versions "
+        "TEXT); INSERT INTO Addon SELECT * FROM Kept; DROP TABLE Kept; UPDATE Addon SET Id = 'x' WHERE Id = 5";
+    for (const Case c : {Case{"UPDATE Addon SET AddonNameLocalizationId = NULL WHERE Id = 3", "1 2 4 5 6 7 8 9",
+                              "add-on 3"},
+                         Case{"UPDATE Addon SET AddonNameLocalizationId = 'name' WHERE Id = 4", "1 2 5 6 7 8 9",
+                              "add-on 4"},
+                         Case{untypedIds, "1 2 6 7 8 9", "Row 5"}}) {
+        SCOPED_TRACE(c.damage);
+        provider->ObjectsListCommandExecutor()->ExecuteNonQuery(testsupport::TestCatalogue::Sql(c.damage));
+        engine::LogCapture log;
+        auto vm = Enter<screens::AddonListScreenViewModel>();
+        EXPECT_EQ(Cards(), c.cards);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, c.warned), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Exception, ""), 0);
+        vm->Dispose();
+        Frame();
+    }
+}
+
 TEST_F(ListScreensTest, BackPlaysOneInterstitialThenReturnsToTheMainMenu) {
     auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
     vm->NativeExit();
