@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
+#include "engine/android/AndroidServices.h"
 #include "engine/android/DeviceOverlayHost.h"
 #include "engine/android/DesktopContentOpener.h"
 #include "engine/android/DeviceSettings.h"
@@ -23,6 +24,8 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/AdSdkSettings.h"
+#include "engine/sdk/AdmobSdk.h"
+#include "engine/sdk/VideoAdsSdk.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 
@@ -130,6 +133,11 @@ int Run(const app::AppOptions& given) {
         engine::Log::Error(std::string("The device settings could not be read: ") + e.what());
         return app::kUsageExitCode;
     }
+
+    // The ad stand-ins answer as the real networks do without a connection: the device stand-in decides.
+    const auto online = [] { return engine::android::AndroidServices::Connectivity()->IsConnected(); };
+    engine::sdk::AdmobSdk::Shared()->SetConnectivity(online);
+    engine::sdk::VideoAdsSdk::Shared()->SetConnectivity(online);
 
     engine::MainLoop loop;
     engine::Window window("Add-on catalogue", width, height,

@@ -22,6 +22,8 @@ std::optional<GameVersion> GameVersion::Parse(std::string_view text) {
     }
     if (part < 0) return std::nullopt;
     version._parts.push_back(static_cast<int>(part));
+    // "1.20.0" is 1.20 itself: one filter option, and it covers 1.20's other patches too.
+    while (version._parts.size() > 2 && version._parts.back() == 0) version._parts.pop_back();
     return version;
 }
 

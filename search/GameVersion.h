@@ -1,7 +1,8 @@
 #pragma once
 // A game version as add-ons list them ("1.20", "1.20.10"): its numeric parts, compared part by
 // part as numbers, so 1.9 < 1.20 and 1.20 < 1.20.1. A shorter version covers its later patches:
-// 1.20 covers 1.20 and 1.20.10, not 1.2 nor 1.21.
+// 1.20 covers 1.20 and 1.20.10, not 1.2 nor 1.21. Zero patches past the second part are dropped:
+// "1.20.0" is 1.20.
 
 #include <compare>
 #include <optional>

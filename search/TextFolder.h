@@ -1,6 +1,7 @@
 #pragma once
-// Folds text for matching as a reader means it: Unicode case folding, accents and other combining
-// marks dropped (so "ё" reads as "е" and "é" as "e"), everything but letters and digits a word gap.
+// Folds text for matching as a reader means it: Unicode case folding, "ё" read as "е" and Latin
+// letters without their accents ("é" as "e"); marks that make letters of their own elsewhere stay
+// ("й" is not "и"), everything but letters and digits a word gap.
 // The result is the words, each preceded by one space (" дом мебель"), so that " " + prefix finds a
 // word start with a plain substring search. Safe on any thread.
 

@@ -14,21 +14,29 @@ void BannerAd::LoadAd() {
     options.loadCallback = [weak] {
         if (auto self = weak.lock()) self->OnLoaded();
     };
-    options.errorCallback = [weak](const std::string& message) {
-        if (auto self = weak.lock()) self->OnFailedToLoad(message);
+    options.errorCallback = [weak](VideoAdsLoadError error, const std::string& message) {
+        if (auto self = weak.lock()) self->OnFailedToLoad(error, message);
     };
     _sdk->SetBannerPosition(VideoAdsBannerPosition::BottomCenter);
     _sdk->LoadBanner(PlacementId, std::move(options));
 }
 
 void BannerAd::OnLoaded() {
+    _retryDelayer.Reset();
     if (_isLoaded) return;  // later load callbacks raise nothing
     _onLoadedEvent.Invoke(*this);
     _isLoaded = true;
 }
 
-void BannerAd::OnFailedToLoad(const std::string& message) {
+void BannerAd::OnFailedToLoad(VideoAdsLoadError error, const std::string& message) {
     engine::Log::Info("VideoAds banner ad failed to load: " + message);
+    if (error == VideoAdsLoadError::NoConnection)
+        LoadAfterBackOff(weak_from_this(), _retryDelayer.Wait()).Forget();
+}
+
+engine::Task<void> BannerAd::LoadAfterBackOff(std::weak_ptr<BannerAd> weak, engine::Task<void> wait) {
+    co_await wait;
+    if (auto self = weak.lock()) self->LoadAd();
 }
 
 void BannerAd::Show() {

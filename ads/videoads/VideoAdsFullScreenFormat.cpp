@@ -19,12 +19,21 @@ void VideoAdsFullScreenFormat::Load() {
 
 void VideoAdsFullScreenFormat::OnAdLoaded(const std::string&) {
     _isLoaded = true;
+    _retryDelayer.Reset();
 }
 
-void VideoAdsFullScreenFormat::OnAdFailedToLoad(const std::string&, VideoAdsLoadError,
+void VideoAdsFullScreenFormat::OnAdFailedToLoad(const std::string&, VideoAdsLoadError error,
                                                 const std::string& message) {
     _isLoaded = false;
     engine::Log::Info(std::string("VideoAds ") + LogName() + " ad failed to load: " + message);
+    if (error == VideoAdsLoadError::NoConnection)
+        LoadAfterBackOff(weak_from_this(), _retryDelayer.Wait()).Forget();
+}
+
+engine::Task<void> VideoAdsFullScreenFormat::LoadAfterBackOff(std::weak_ptr<VideoAdsFullScreenFormat> weak,
+                                                              engine::Task<void> wait) {
+    co_await wait;
+    if (auto self = weak.lock(); self && !self->_isShowing) self->Load();
 }
 
 void VideoAdsFullScreenFormat::Show(AdsCallback callback) {
@@ -57,7 +66,9 @@ void VideoAdsFullScreenFormat::OnShowFailure(const std::string&, VideoAdsShowErr
     if (!_isShowing) return;
     engine::Log::Warning(std::string("VideoAds ") + LogName() + " ad failed to show " + ToString(error) +
                          " " + message);
-    OnAdResult(_kind == Kind::Rewarded ? AdsResult::NotReady : AdsResult::Error);
+    // Without a connection nothing was shown: the ad was not ready to be.
+    const bool notReady = _kind == Kind::Rewarded || error == VideoAdsShowError::NoConnection;
+    OnAdResult(notReady ? AdsResult::NotReady : AdsResult::Error);
 }
 
 void VideoAdsFullScreenFormat::OnAdResult(AdsResult result) {

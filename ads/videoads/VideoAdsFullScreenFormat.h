@@ -1,11 +1,14 @@
 #pragma once
 // What the second network's interstitial and rewarded ad share: load the placement once the SDK is
-// initialised, show it, report one result per show and load again. There is no timed retry.
+// initialised, show it, report one result per show and load again. A load that failed for want of a
+// connection is tried again after a back-off, so the format loads once the device is online; other
+// failures are not retried.
 
 #include <memory>
 #include <string>
 
 #include "ads/contracts/AdsResult.h"
+#include "ads/contracts/RequestRetryDelayer.h"
 #include "engine/sdk/IVideoAdsLoadListener.h"
 #include "engine/sdk/IVideoAdsShowListener.h"
 
@@ -45,6 +48,8 @@ protected:
 
 private:
     const char* LogName() const { return _kind == Kind::Rewarded ? "reward" : "inter"; }
+    static engine::Task<void> LoadAfterBackOff(std::weak_ptr<VideoAdsFullScreenFormat> weak,
+                                               engine::Task<void> wait);
 
     Kind _kind;
     std::string _placementId;
@@ -52,6 +57,7 @@ private:
     AdsCallback _callback;
     bool _isLoaded = false;
     bool _isShowing = false;
+    RequestRetryDelayer _retryDelayer{3};
 };
 
 }  // namespace ads::videoads

@@ -12,6 +12,7 @@ enum class AutomationCommandKind {
     Tap,
     TapAt,
     Drag,
+    Wheel,
     ScrollTo,
     Back,
     Key,
@@ -31,6 +32,8 @@ enum class AutomationCommandKind {
 };
 
 enum class AutomationWaitState { Visible, Gone };
+// What a wait counts: game time (stands still while a full-screen ad is up) or real time.
+enum class AutomationClock { Game, Real };
 
 // What a command selects: an object by name or path suffix, or one whose visible text equals a text.
 struct AutomationSelector {
@@ -50,9 +53,11 @@ struct AutomationCommand {
     std::string name;  // the "cmd" value
 
     AutomationSelector selector;
-    float x = 0.f, y = 0.f;    // tap_at, window pixels (origin top-left)
-    float dx = 0.f, dy = 0.f;  // drag, window pixels
-    double seconds = 0.0;      // wait (game time), drag duration (real time)
+    float x = 0.f, y = 0.f;    // tap_at and a drag from a point, window pixels (origin top-left)
+    bool fromPoint = false;    // drag: from x, y instead of the selector's object
+    float dx = 0.f, dy = 0.f;  // drag: window pixels; wheel: steps (dy > 0 away from the user)
+    double seconds = 0.0;      // wait, drag duration (real time)
+    AutomationClock clock = AutomationClock::Game;  // wait
     double timeout = 10.0;     // wait_for, wait_idle (wall-clock seconds)
     AutomationWaitState state = AutomationWaitState::Visible;
     Key key = Key::Escape;
@@ -62,7 +67,7 @@ struct AutomationCommand {
     std::optional<bool> expectIsOn;
     std::optional<bool> expectActive;
     std::optional<int> expectCount;  // the number of active matches
-    bool optional = false;           // tap: go on when nothing matches
+    bool optional = false;           // tap: go on when nothing matches; wait_for: go on at the timeout
     std::string file;
     bool connected = true;  // network
 };

@@ -134,6 +134,17 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
             return RunPointerTap(command, context);
         case AutomationCommandKind::Drag:
             return RunDrag(command, context);
+        case AutomationCommandKind::Wheel: {
+            GameObject& object = Require(command, context);
+            PlatformEvent e;
+            e.type = PlatformEventType::Wheel;
+            e.pointerId = -1;  // the mouse
+            e.position = TapPoint(object, command, context);
+            e.wheel = {command.dx, command.dy};
+            Ui(command).InjectPointer(e);
+            EventLog::Write("wheel", {{"target", object.Path()}, {"dx", command.dx}, {"dy", command.dy}});
+            return true;
+        }
         case AutomationCommandKind::ScrollTo:
             return RunScrollTo(command, context);
         case AutomationCommandKind::Back:
@@ -159,12 +170,16 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
             Ui(command).InjectInput(e);
             return true;
         }
-        case AutomationCommandKind::Wait:
+        case AutomationCommandKind::Wait: {
+            // Game time stands still while a full-screen ad is up; real time goes on.
+            const Clock& clock = context.loop.ClockOf(
+                command.clock == AutomationClock::Real ? ClockKind::Real : ClockKind::Game);
             if (_step == 0) {
-                _startGame = context.loop.GameClock().Time();
+                _startGame = clock.Time();
                 _step = 1;
             }
-            return context.loop.GameClock().Time() - _startGame >= command.seconds - 1e-9;
+            return clock.Time() - _startGame >= command.seconds - 1e-9;
+        }
         case AutomationCommandKind::WaitFor:
             return RunWaitFor(command, context);
         case AutomationCommandKind::WaitIdle:
@@ -276,7 +291,14 @@ bool AutomationDriver::RunDrag(const AutomationCommand& command, Context& contex
     IAutomationUi& ui = Ui(command);
     switch (_step) {
         case 0:
-            _from = TapPoint(Require(command, context), command, context);
+            if (command.fromPoint) {
+                const Vec2 screen = context.scene.ScreenSize();
+                _from = {command.x, screen.y - command.y};  // window pixels count from the top
+                if (!Rect{0.f, 0.f, screen.x, screen.y}.Contains(_from))
+                    Fail("the point " + Point({command.x, command.y}) + " is outside the window");
+            } else {
+                _from = TapPoint(Require(command, context), command, context);
+            }
             _to = _from + Vec2{command.dx, -command.dy};  // window y grows downwards
             ui.TakeDragReceiver();
             Pointer(PlatformEventType::PointerDown, _from);
@@ -367,6 +389,11 @@ bool AutomationDriver::RunWaitFor(const AutomationCommand& command, Context& con
     if (command.selector.text) Ui(command);
     const bool found = AutomationFinder(context.scene, _ui).Find(command.selector) != nullptr;
     if (found == (command.state == AutomationWaitState::Visible)) return true;
+    if (_wallClock() - _startWall >= command.timeout && command.optional) {
+        Log::Info("Automation line " + std::to_string(command.line) + ": " + command.selector.Describe() +
+                  " did not come within " + Format(command.timeout) + " s; going on (optional)");
+        return true;
+    }
     if (_wallClock() - _startWall >= command.timeout)
         Fail("timed out after " + Format(command.timeout) + " s waiting for " + command.selector.Describe() +
              (command.state == AutomationWaitState::Visible ? " to be visible" : " to be gone"));

@@ -31,13 +31,14 @@ struct CommandShape {
 const CommandShape kShapes[] = {
     {"tap", AutomationCommandKind::Tap, {"target", "text", "index", "optional"}},
     {"tap_at", AutomationCommandKind::TapAt, {"x", "y"}},
-    {"drag", AutomationCommandKind::Drag, {"target", "text", "index", "dx", "dy", "seconds"}},
+    {"drag", AutomationCommandKind::Drag, {"target", "text", "index", "x", "y", "dx", "dy", "seconds"}},
+    {"wheel", AutomationCommandKind::Wheel, {"target", "text", "index", "dx", "dy"}},
     {"scroll_to", AutomationCommandKind::ScrollTo, {"target", "text", "index"}},
     {"back", AutomationCommandKind::Back, {}},
     {"key", AutomationCommandKind::Key, {"key"}},
     {"type", AutomationCommandKind::Type, {"target", "text"}},
-    {"wait", AutomationCommandKind::Wait, {"seconds"}},
-    {"wait_for", AutomationCommandKind::WaitFor, {"target", "text", "index", "state", "timeout"}},
+    {"wait", AutomationCommandKind::Wait, {"seconds", "clock"}},
+    {"wait_for", AutomationCommandKind::WaitFor, {"target", "text", "index", "state", "timeout", "optional"}},
     {"wait_idle", AutomationCommandKind::WaitIdle, {"timeout"}},
     {"expect", AutomationCommandKind::Expect, {"target", "text", "index", "is_on", "active", "count"}},
     {"screenshot", AutomationCommandKind::Screenshot, {"file"}},
@@ -128,11 +129,26 @@ public:
                 command.y = static_cast<float>(Number("y", true, 0.0));
                 break;
             case AutomationCommandKind::Drag:
-                command.selector = Selector(true);
+                if (object.contains("x") || object.contains("y")) {
+                    if (object.contains("target") || object.contains("text"))
+                        Fail("\"drag\" starts at \"x\", \"y\" or at a \"target\" or \"text\", not both");
+                    command.fromPoint = true;
+                    command.x = static_cast<float>(Number("x", true, 0.0));
+                    command.y = static_cast<float>(Number("y", true, 0.0));
+                } else {
+                    command.selector = Selector(true);
+                }
                 if (!object.contains("dx") && !object.contains("dy")) Fail("\"drag\" needs \"dx\" or \"dy\"");
                 command.dx = static_cast<float>(Number("dx", false, 0.0));
                 command.dy = static_cast<float>(Number("dy", false, 0.0));
                 command.seconds = NonNegative("seconds", false, 0.3);
+                break;
+            case AutomationCommandKind::Wheel:
+                command.selector = Selector(true);
+                if (!object.contains("dx") && !object.contains("dy"))
+                    Fail("\"wheel\" needs \"dx\" or \"dy\"");
+                command.dx = static_cast<float>(Number("dx", false, 0.0));
+                command.dy = static_cast<float>(Number("dy", false, 0.0));
                 break;
             case AutomationCommandKind::Key: {
                 const KeyName& key = KeyField();
@@ -145,9 +161,17 @@ public:
                 command.selector.target = String("target", true, "");
                 command.typed = String("text", true, "");
                 break;
-            case AutomationCommandKind::Wait:
+            case AutomationCommandKind::Wait: {
                 command.seconds = NonNegative("seconds", true, 0.0);
+                const std::string clock = String("clock", false, "game");
+                if (clock == "game")
+                    command.clock = AutomationClock::Game;
+                else if (clock == "real")
+                    command.clock = AutomationClock::Real;
+                else
+                    Fail("\"clock\" must be \"game\" or \"real\"");
                 break;
+            }
             case AutomationCommandKind::WaitFor: {
                 command.selector = Selector(true);
                 const std::string state = String("state", false, "visible");
@@ -158,6 +182,7 @@ public:
                 else
                     Fail("\"state\" must be \"visible\" or \"gone\"");
                 command.timeout = Positive("timeout", 10.0);
+                if (object.contains("optional")) command.optional = Bool("optional");
                 break;
             }
             case AutomationCommandKind::WaitIdle:

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/KeepAlive.h"
+#include "engine/render/RichText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -29,7 +30,7 @@ void LocalizedText::SetEntry(std::string entry) {
 
 void LocalizedText::SetArguments(std::vector<std::string> arguments) {
     _arguments = std::move(arguments);
-    if (_shownLocale && !_raw.empty()) Show(Format(_raw, _arguments));
+    if (_shownLocale && !_raw.empty()) Show(Composed());
 }
 
 void LocalizedText::SetTarget(TextSetter setter) {
@@ -81,7 +82,19 @@ Task<void> LocalizedText::Resolve(Handle<LocalizedText> self, std::shared_ptr<Lo
     LocalizedText* target = self.TryGet();
     if (!target || target->_request != request) co_return;
     target->_raw = std::move(text);
-    target->Show(Format(target->_raw, target->_arguments));
+    target->Show(target->Composed());
+}
+
+std::string LocalizedText::Composed() const {
+    // Arguments are values (a typed query, a name from the catalogue), never markup: on a label
+    // that draws rich text they are escaped, while the table's own text keeps its tags.
+    const GameObject* object = _target ? nullptr : owner();
+    const auto label = object ? object->GetComponent<Text>() : Handle<Text>();
+    if (!label || !label->supportRichText()) return Format(_raw, _arguments);
+    std::vector<std::string> literal;
+    literal.reserve(_arguments->size());
+    for (const auto& argument : _arguments.get()) literal.push_back(RichText::Escape(argument));
+    return Format(_raw, literal);
 }
 
 void LocalizedText::Show(const std::string& text) {

@@ -3,7 +3,7 @@
 // active and enabled, a change of the selected locale updates it; a disabled one keeps its text and
 // catches up when it is enabled again, if the locale changed meanwhile. The text goes to the setter
 // given with SetTarget, or else to the Text component on the same object. "{0}", "{1}", ... in the
-// text are replaced by the arguments.
+// text are replaced by the arguments, which a rich-text label shows literally.
 //
 // Results arrive asynchronously when a table is not loaded yet; only the latest request is shown,
 // and nothing reaches a destroyed component.
@@ -58,6 +58,8 @@ public:
 private:
     static Task<void> Resolve(Handle<LocalizedText> self, std::shared_ptr<LocalizationSettings> settings,
                               LocalizedStringReference reference, Locale locale, unsigned long long request);
+    // The table's text with the arguments put in, as the label shows it.
+    std::string Composed() const;
     void Show(const std::string& text);
     void Unsubscribe();
 

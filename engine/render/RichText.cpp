@@ -78,7 +78,9 @@ ParsedText RichText::Parse(const std::string& text, bool rich, FontStyle baseSty
         emit(std::string_view(text).substr(literalStart, i - literalStart));
         literalStart = i;
         bool handled = true;
-        if (tag == "b") {
+        if (tag == "lt") {
+            emit("<");
+        } else if (tag == "b") {
             boldStack.push_back(current.style.bold);
             current.style.bold = true;
         } else if (tag == "/b" && !boldStack.empty()) {
@@ -133,6 +135,18 @@ ParsedText RichText::Parse(const std::string& text, bool rich, FontStyle baseSty
 
 std::string RichText::StripTags(const std::string& text) {
     return Parse(text, true, {}, {}, 1).plain;
+}
+
+std::string RichText::Escape(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<')
+            out += "<lt>";
+        else
+            out += c;
+    }
+    return out;
 }
 
 }  // namespace engine

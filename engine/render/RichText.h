@@ -1,6 +1,7 @@
 #pragma once
-// The rich-text subset: <b>, <i>, <color=#RRGGBB[AA]>, <size=N>, <link="id">…</link>. Text that is
-// not a well-formed tag of the subset (or any text, with rich text off) is shown literally.
+// The rich-text subset: <b>, <i>, <color=#RRGGBB[AA]>, <size=N>, <link="id">…</link>, and <lt> for a
+// literal "<". Text that is not a well-formed tag of the subset (or any text, with rich text off) is
+// shown literally.
 
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
                             int basePixelSize, float sizeScale = 1.f);
     // The text with the subset's tags removed.
     static std::string StripTags(const std::string& text);
+    // Text that rich text shows exactly as given: what a user typed, or a value put into a
+    // composed label, is never taken as markup.
+    static std::string Escape(const std::string& text);
 };
 
 }  // namespace engine

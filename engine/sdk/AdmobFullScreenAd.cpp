@@ -15,6 +15,10 @@ AdmobFullScreenAd::AdmobFullScreenAd(std::shared_ptr<AdmobSdk> sdk, AdFormat for
 
 AdmobFullScreenAd::~AdmobFullScreenAd() = default;
 
+bool AdmobFullScreenAd::CanShowAd() const {
+    return !_shown && !_destroyed && _sdk->IsOnline();
+}
+
 void AdmobFullScreenAd::Show() {
     Show(nullptr);
 }
@@ -27,6 +31,7 @@ void AdmobFullScreenAd::Show(std::function<void(const AdmobReward&)> onUserEarne
 
 void AdmobFullScreenAd::ShowOnMain(std::function<void(const AdmobReward&)> onReward) {
     if (_destroyed) return Fail("The ad has been destroyed.");
+    if (!_sdk->IsOnline()) return Fail("Network error: the device is offline.");
     if (_shown.exchange(true)) return Fail("The ad has already been shown.");
     const auto& settings = _sdk->Settings();
     if (settings.admob.format(_format).showFails) return Fail("Scripted display failure.");

@@ -25,7 +25,8 @@ public:
     const std::string& unitId() const { return _unitId; }
 
     // True while the ad is loaded, not yet shown and not destroyed.
-    bool CanShowAd() const { return !_shown && !_destroyed; }
+    // Not while the device is offline: the ad's content cannot be fetched.
+    bool CanShowAd() const;
     // Interstitial and app-open ads.
     void Show();
     // Rewarded ads: the handler is called when the user has earned the reward.

@@ -98,6 +98,7 @@ std::shared_ptr<AdmobNativeAdLoader> AdmobSdk::CreateNativeAdLoader(const std::s
 std::optional<AdmobError> AdmobSdk::DecideLoad(AdFormat format, const std::string& unitId) {
     if (unitId.empty())
         return AdmobError{AdmobError::InvalidRequest, "Invalid request: the ad unit id is empty."};
+    if (!IsOnline()) return AdmobError{AdmobError::NetworkError, "Network error: the device is offline."};
     const auto& behaviour = _settings.admob.format(format);
     const int request = _loadRequests[static_cast<std::size_t>(format)]++;
     if (behaviour.errorCode != 0 && (behaviour.errorCount < 0 || request < behaviour.errorCount))

@@ -2,8 +2,9 @@
 // The desktop stand-in of the first ad network's SDK. From the app's side it behaves like the real
 // one: initialisation with a completion handler, interstitial / rewarded / app-open loads with a load
 // handler, banner views, native ad loaders, the app-state notifier and the consent step. What it
-// answers (fill, errors, latency, consent) comes from AdSdkSettings. Its callbacks arrive on a
-// thread of its own, as the real SDK's do; the app moves them to the main loop.
+// answers (fill, errors, latency, consent) comes from AdSdkSettings. Without a connection, as the real
+// one, its loads fail with a network error and loaded ads cannot be shown until it returns. Its
+// callbacks arrive on a thread of its own, as the real SDK's do; the app moves them to the main loop.
 
 #include <array>
 #include <atomic>
@@ -39,6 +40,8 @@ public:
     using InitializationHandler = std::function<void(const AdmobInitializationStatus&)>;
     // Gets the loaded ad, or none and the load error.
     using LoadHandler = std::function<void(std::shared_ptr<AdmobFullScreenAd>, std::optional<AdmobError>)>;
+    // Whether the device is online now; asked on the main thread.
+    using ConnectivityProbe = std::function<bool()>;
 
     AdmobSdk(AdSdkSettings settings, std::shared_ptr<Preferences> preferences,
              std::shared_ptr<AdOverlayHost> host,
@@ -52,6 +55,9 @@ public:
     const AdSdkSettings& Settings() const { return _settings; }
     // Main thread; later loads and shows follow the new settings.
     void SetSettings(AdSdkSettings settings) { _settings = std::move(settings); }
+    // Main thread; without a probe the device counts as online.
+    void SetConnectivity(ConnectivityProbe online) { _online = std::move(online); }
+    bool IsOnline() const { return !_online || _online(); }
     AdOverlayHost& Host() const { return *_host; }
     CallbackDispatcher& Dispatcher() { return _dispatcher; }
     // Blocks until every callback raised so far has been delivered.
@@ -83,6 +89,7 @@ private:
     std::optional<AdmobError> DecideLoad(AdFormat format, const std::string& unitId);
 
     AdSdkSettings _settings;
+    ConnectivityProbe _online;
     std::shared_ptr<AdOverlayHost> _host;
     CallbackDispatcher _dispatcher;
     AdmobConsent _consent;

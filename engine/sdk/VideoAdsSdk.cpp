@@ -94,6 +94,7 @@ VideoAdsSdk::LoadOutcome VideoAdsSdk::DecideLoad(AdFormat format) {
     const auto& behaviour = _settings.videoAds.format(format);
     const int request = _loadRequests[static_cast<std::size_t>(format)]++;
     if (!_initialized) return {VideoAdsLoadError::Initialize, "The SDK is not initialized.", false};
+    if (!IsOnline()) return {VideoAdsLoadError::NoConnection, "No connection: the device is offline.", false};
     if (behaviour.errorCode != 0 && (behaviour.errorCount < 0 || request < behaviour.errorCount))
         return {LoadErrorOfCode(behaviour.errorCode), behaviour.errorMessage, false};
     const bool fills = behaviour.fillRate >= 1.0 ||
@@ -141,6 +142,7 @@ void VideoAdsSdk::Show(const std::string& placementId, std::shared_ptr<IVideoAds
         });
     };
     if (!_initialized) return fail(VideoAdsShowError::NotInitialized, "The SDK is not initialized.");
+    if (!IsOnline()) return fail(VideoAdsShowError::NoConnection, "No connection: the device is offline.");
     auto it = _loaded.find(placementId);
     if (it == _loaded.end() || !it->second)
         return fail(VideoAdsShowError::NotReady, "Placement " + placementId + " is not ready.");
@@ -201,7 +203,7 @@ void VideoAdsSdk::LoadBanner(const std::string& placementId, VideoAdsBannerLoadO
                                                          {"unit", placementId},
                                                          {"code", ToString(outcome.error)},
                                                          {"message", outcome.message}});
-                  if (options.errorCallback) options.errorCallback(outcome.message);
+                  if (options.errorCallback) options.errorCallback(outcome.error, outcome.message);
                   return;
               }
               self._bannerPlacement = placementId;

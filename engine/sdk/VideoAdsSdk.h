@@ -1,10 +1,12 @@
 #pragma once
 // The desktop stand-in of the second ad network's SDK: initialisation with a listener, placement
 // loads and shows with load and show listeners, and one banner at a set position. What it answers
-// comes from AdSdkSettings (section "videoAds"). Every callback arrives on the main loop. A placement
+// comes from AdSdkSettings (section "videoAds"); without a connection loads fail with NoConnection and
+// shows with their NoConnection error. Every callback arrives on the main loop. A placement
 // is served as a rewarded ad when its id mentions "reward", as a banner when it mentions "banner",
 // and as an interstitial otherwise.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +39,9 @@ public:
 
     const AdSdkSettings& Settings() const { return _settings; }
     void SetSettings(AdSdkSettings settings) { _settings = std::move(settings); }
+    // Whether the device is online now, asked on the main thread; without a probe it is.
+    void SetConnectivity(std::function<bool()> online) { _online = std::move(online); }
+    bool IsOnline() const { return !_online || _online(); }
     AdOverlayHost& Host() const { return *_host; }
 
     // Whether the user agreed to personalised ads; the app tells this before initialising.
@@ -79,6 +84,7 @@ private:
     std::shared_ptr<AdOverlayHost> _host;
     CallbackDispatcher _dispatcher{CallbackDispatcher::Mode::MainLoop};
     std::optional<bool> _consent;
+    std::function<bool()> _online;
     std::string _gameId;
     bool _testMode = false;
     bool _initialized = false;

@@ -28,6 +28,8 @@ const char* ToString(VideoAdsLoadError error) {
             return "NO_FILL";
         case VideoAdsLoadError::Timeout:
             return "TIMEOUT";
+        case VideoAdsLoadError::NoConnection:
+            return "NO_CONNECTION";
         case VideoAdsLoadError::Unknown:
             break;
     }

@@ -7,7 +7,15 @@
 namespace engine::sdk {
 
 enum class VideoAdsInitializationError { Unknown, InternalError, InvalidArgument, AdBlockerDetected };
-enum class VideoAdsLoadError { Unknown, Initialize, InternalError, InvalidArgument, NoFill, Timeout };
+enum class VideoAdsLoadError {
+    Unknown,
+    Initialize,
+    InternalError,
+    InvalidArgument,
+    NoFill,
+    Timeout,
+    NoConnection
+};
 enum class VideoAdsShowError {
     Unknown,
     NotInitialized,
@@ -35,7 +43,7 @@ const char* ToString(VideoAdsShowError error);
 
 struct VideoAdsBannerLoadOptions {
     std::function<void()> loadCallback;
-    std::function<void(const std::string& message)> errorCallback;
+    std::function<void(VideoAdsLoadError error, const std::string& message)> errorCallback;
 };
 
 }  // namespace engine::sdk

@@ -384,8 +384,16 @@ void InputField::ScrollToCaret() {
     if (caret < _scroll) _scroll = caret;
     // No empty room at the end while the text is longer than the field.
     _scroll = std::clamp(_scroll, 0.f, std::max(0.f, total - view + margin));
-    const Vec2 position = rt.anchoredPosition();
-    if (position.x != -_scroll) rt.SetAnchoredPosition({-_scroll, position.y});
+    // The text box holds the whole text, so that shifting it never moves it out of the mask, which
+    // culls by the box: its left edge sits _scroll left of the area's.
+    const float width = std::max(view, total + margin);
+    if (std::fabs(rt.rect().width - width) > 0.01f) rt.SetSizeWithCurrentAnchors(Axis::Horizontal, width);
+    const float left = rt.localPosition().x + rt.rect().xMin();
+    const float wanted = area->rectTransform().rect().xMin() - _scroll;
+    if (std::fabs(left - wanted) > 0.01f) {
+        const Vec2 position = rt.anchoredPosition();
+        rt.SetAnchoredPosition({position.x + wanted - left, position.y});
+    }
 }
 
 void InputField::Refresh() {

@@ -1,6 +1,7 @@
 #include "screens/addon_list/AddonListScreenView.h"
 
 #include "engine/localization/LocalizedText.h"
+#include "engine/render/RichText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -18,7 +19,9 @@ void SetLabel(engine::GameObject& object, const std::string& entry, std::vector<
             return;
         }
     }
-    if (auto text = object.GetComponent<engine::Text>()) text->SetText(plain);
+    // The plain text is composed from values (a typed query, a version): never markup.
+    if (auto text = object.GetComponent<engine::Text>())
+        text->SetText(text->supportRichText() ? engine::RichText::Escape(plain) : plain);
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "AdsFixture.h"
 #include "ads/admob/AdmobController.h"
@@ -7,6 +10,7 @@
 #include "ads/admob/ConsentFormRequester.h"
 #include "ads/waterfalls/BannerAdWaterfall.h"
 #include "ads/waterfalls/InterAdWaterfall.h"
+#include "ads/waterfalls/RewardAdWaterfall.h"
 #include "engine/core/AppLifecycle.h"
 
 using ads::AdsController;
@@ -310,6 +314,68 @@ TEST_F(AdsControllerTest, ReturningToTheForegroundShowsAnAppOpenAdButNotOverAnot
     EXPECT_EQ(events.back().fields.value("result", ""), "NotReady");
     CloseAd();
     EXPECT_EQ(*inter, AdsResult::Watched);
+}
+
+TEST_F(AdsControllerTest, OfflineNoNetworkFillsAndEveryFormatLoadsOnceTheConnectionReturns) {
+    bool online = false;
+    MakeSdks();
+    admob->SetConnectivity([&] { return online; });
+    videoAds->SetConnectivity([&] { return online; });
+    auto& ads = MakeFacade();
+    Pump(3.0);
+    // Every load of both networks failed for want of a connection, and nothing is offered.
+    int admobNetworkErrors = 0, videoAdsNoConnection = 0;
+    for (const auto& e : events) {
+        if (e.kind == "ad_loaded") ADD_FAILURE() << "loaded offline: " << e.fields.dump();
+        if (e.kind != "ad_load_failed") continue;
+        if (e.fields["network"] == "admob" && e.fields["code"] == engine::sdk::AdmobError::NetworkError)
+            ++admobNetworkErrors;
+        if (e.fields["network"] == "videoads" && e.fields["code"] == "NO_CONNECTION") ++videoAdsNoConnection;
+    }
+    EXPECT_GE(admobNetworkErrors, 5);    // app open, banner, interstitial, rewarded, native
+    EXPECT_GE(videoAdsNoConnection, 3);  // banner, interstitial, rewarded
+    for (auto show :
+         {&AdsController::ShowInterAd, &AdsController::ShowRewardAd, &AdsController::ShowAppOpenAd}) {
+        auto result = Request(show);
+        Pump(0.5);
+        EXPECT_EQ(*result, AdsResult::NotReady);
+        EXPECT_FALSE(host->CurrentFullScreen());
+    }
+
+    // Back online: within the longest back-off every format of both networks has an ad again.
+    online = true;
+    Pump(9.0);
+    EXPECT_TRUE(admob->IsOnline());
+    for (const auto& [network, format] :
+         std::vector<std::pair<std::string, std::string>>{{"admob", "interstitial"},
+                                                          {"admob", "rewarded"},
+                                                          {"admob", "app_open"},
+                                                          {"admob", "banner"},
+                                                          {"admob", "native"},
+                                                          {"videoads", "interstitial"},
+                                                          {"videoads", "rewarded"},
+                                                          {"videoads", "banner"}}) {
+        bool loaded = false;
+        for (const auto& e : events)
+            loaded = loaded || (e.kind == "ad_loaded" && e.fields["network"] == network &&
+                                e.fields["format"] == format);
+        EXPECT_TRUE(loaded) << network << " " << format;
+    }
+    auto inter = Request(&AdsController::ShowInterAd);
+    ASSERT_TRUE(host->CurrentFullScreen());
+    CloseAd();
+    EXPECT_EQ(*inter, AdsResult::Watched);
+
+    // Ads loaded while online are not shown once the connection is gone again, on either network.
+    Pump(6.0);  // past the cool-down
+    ASSERT_TRUE(ads.RewardWaterfall()->GetLoadedAd());
+    online = false;
+    auto reward = Request(&AdsController::ShowRewardAd);
+    Pump(0.5);
+    EXPECT_EQ(*reward, AdsResult::NotReady);
+    EXPECT_FALSE(host->CurrentFullScreen());
+    EXPECT_FALSE(ads.IsAdsShowing());
+    EXPECT_EQ(loop.TimeScale(), 1.0);
 }
 
 TEST_F(AdsControllerTest, OnlyOneBannerIsEverShownAndHideBannerHoldsForItEvenBeforeItLoads) {

@@ -1,7 +1,10 @@
+#include <optional>
+
 #include "AdsFixture.h"
 #include "ads/AdsComponents.h"
 #include "ads/admob/native/NativeAdBoxColliderDisabler.h"
 #include "ads/admob/native/NativeComponentsContainer.h"
+#include "engine/core/AppLifecycle.h"
 #include "engine/scene/serialization/ComponentRegistry.h"
 #include "engine/scene/serialization/SceneLoader.h"
 #include "engine/sdk/AdmobNativeAd.h"
@@ -47,13 +50,29 @@ TEST_F(AdsSceneFilesTest, TheFacadeReadsItsSettingsAssetAndBlockingLayerFromTheS
     auto facade = ads::AdsController::Instance();
     ASSERT_TRUE(facade);
     EXPECT_TRUE(facade->AdSettings().IsTestAds);
-    EXPECT_FLOAT_EQ(facade->AdSettings().AdCoolDown, 5.f);
+    EXPECT_FLOAT_EQ(facade->AdSettings().AdCoolDown, 60.f);
     Pump(1.5);
-    bool done = false;
-    facade->ShowInterAd([&](ads::AdsResult) { done = true; });
+    std::optional<ads::AdsResult> result;
+    facade->ShowInterAd([&](ads::AdsResult r) { result = r; });
     EXPECT_TRUE(root->Find("Blocking")->GetComponent<engine::CanvasGroup>()->blocksRaycasts());
     CloseAd();
-    EXPECT_TRUE(done);
+    EXPECT_EQ(result, ads::AdsResult::Watched);
+
+    // The shipped cool-down holds back the app-open ad on a return to the app as well, for a minute.
+    const auto returnToTheApp = [this] {
+        engine::AppLifecycle::ReportPause(true);
+        engine::AppLifecycle::ReportPause(false);
+        Pump(0.25);
+    };
+    Pump(58.0);
+    returnToTheApp();
+    EXPECT_FALSE(host->CurrentFullScreen());
+    EXPECT_EQ(CountEvents("ad_result", "app_open"), 1);
+    Pump(2.0);
+    returnToTheApp();
+    ASSERT_TRUE(host->CurrentFullScreen());
+    EXPECT_EQ(host->CurrentFullScreen()->options().format, engine::sdk::AdFormat::AppOpen);
+    CloseAd();
     scene.Destroy(*root);
     Frame();
 }

@@ -11,7 +11,7 @@ using ads::GeneralAdSettings;
 TEST(GeneralAdSettings, TheShippedAssetAndTheAssetsItNamesLoad) {
     const auto s = GeneralAdSettings::Load(APP_SOURCE_DIR "/content/ads/GeneralAdSettings.json");
     EXPECT_TRUE(s.IsTestAds);
-    EXPECT_FLOAT_EQ(s.AdCoolDown, 5.f);
+    EXPECT_FLOAT_EQ(s.AdCoolDown, 60.f);
     EXPECT_FALSE(s.AdmobSettings.Keys.InterstitialAdId.empty());
     EXPECT_EQ(s.AdmobSettings.NativePoolSize, 1);
     EXPECT_FALSE(s.VideoAdsSettings.GameId.empty());

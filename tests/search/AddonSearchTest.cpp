@@ -47,9 +47,13 @@ TEST(AddonMatcher, MatchesEveryQueryWordAsTheStartOfSomeWord) {
         {"меб", "Мебель для дома", true},
         {"МЕБ", "мебель", true},  // case
         {"Furn", "Modern FURNITURE pack", true},
-        {"ёлка", "Новогодняя елка", true},     // "ё" typed, "е" written
-        {"елоч", "Ёлочные игрушки", true},     // and the other way
-        {"cafe", "Café blocks", true},         // diacritics
+        {"ёлка", "Новогодняя елка", true},  // "ё" typed, "е" written
+        {"елоч", "Ёлочные игрушки", true},  // and the other way
+        {"cafe", "Café blocks", true},      // Latin accents
+        {"CAFÉ", "cafe", true},
+        {"бой", "Бои без правил", false},  // "й" is a letter of its own, not "и" with a mark
+        {"бои", "Бойцы", false},
+        {"бой", "БОЙЦЫ", true},
         {"бель", "Мебель", false},             // inside a word is no word start
         {"дом меб", "Мебель для дома", true},  // several words, any order
         {"дом кух", "Мебель для дома", false},
@@ -69,6 +73,7 @@ TEST(AddonMatcher, FoldsIntoSpacedWords) {
     EXPECT_EQ(TextFolder::Fold("  Ёжик-в Тумане! Straße"), " ежик в тумане strasse");
     EXPECT_EQ(TextFolder::FoldWords("Ёжик, ТУМАН"), (std::vector<std::string>{"ежик", "туман"}));
     EXPECT_EQ(TextFolder::Fold("..."), "");
+    EXPECT_EQ(TextFolder::Fold("Бой Ёлки Ćafé"), " бой елки cafe");  // "й" stays one composed letter
 }
 
 TEST(AddonSearchIndex, NameMatchesComeBeforeDescriptionMatchesEachInCatalogueOrder) {
@@ -118,7 +123,8 @@ TEST(VersionFilter, OffersAllVersionsFirstThenTheCatalogueVersionsNewestFirst) {
     AddonSearchIndex index("en");
     index.Add(1, "a", "", "1.9 1.20.10 1.20");
     index.Add(2, "b", "", "1.21,1.20 beta");
-    index.Add(3, "c", "", "");
+    index.Add(3, "c", "", "1.20.0 1.9.0.0");  // the same versions written out
+    index.Add(4, "d", "", "");
     std::vector<std::string> labels;
     for (const VersionFilter& option : VersionFilter::Options(index.Versions()))
         labels.push_back(option.IsAll() ? "all" : option.version()->ToString());
@@ -131,6 +137,11 @@ TEST(GameVersion, ParsesDottedNumbersOnly) {
     for (const char* bad : {"", ".", "1..2", "beta", "1.2a", ".5", "99999999999"})
         EXPECT_FALSE(GameVersion::Parse(bad)) << bad;
     EXPECT_LT(*GameVersion::Parse("1.9"), *GameVersion::Parse("1.20"));
+    // Zero patches name the version itself.
+    EXPECT_EQ(GameVersion::Parse("1.20.0"), GameVersion::Parse("1.20"));
+    EXPECT_EQ(GameVersion::Parse("1.20.0.0")->ToString(), "1.20");
+    EXPECT_EQ(GameVersion::Parse("1.0.0")->ToString(), "1.0");
+    EXPECT_TRUE(GameVersion::Parse("1.20.0")->Covers(*GameVersion::Parse("1.20.10")));
 }
 
 namespace {

@@ -139,14 +139,14 @@ TEST_F(DBImageLoaderTest, AKeyWithoutAPackagedFileIsWarnedAboutAndKeepsThePlaceh
 
 TEST_F(DBImageLoaderTest, ACopyThatCannotBeMadeIsRetriedWithThePlaceholderUntilTheImageIsDestroyed) {
     // A folder where the packaged picture should be: it cannot be read, and every copy fails.
-    std::filesystem::create_directories(catalogue.folder / "package" / "v1" / "addons/5/icon.png");
+    std::filesystem::create_directories(catalogue.folder / "package" / "v1" / "addons/8/icon.png");
     // Quarter seconds of game time until the condition holds (the copies read on a worker).
     auto until = [this](auto done) {
         for (int step = 0; step < 20000 && !done(); ++step) Frame(1, 0.25);
     };
     engine::LogCapture log;
     auto loader = MakeLoader();
-    auto load = loader->Load("addons/5/icon.png");
+    auto load = loader->Load("addons/8/icon.png");
     until([&] { return log.Count("Failed to receive data") >= 3; });
     EXPECT_GE(log.Count("Failed to receive data"), 3);
     EXPECT_FALSE(load.IsCompleted());

@@ -220,6 +220,26 @@ TEST_F(DriverFixture, WaitCountsGameTimeAndWaitForUsesTheWallClock) {
         std::string::npos);
 }
 
+TEST_F(DriverFixture, ARealClockWaitAndAnOptionalWaitForGoOnWhileGameTimeStandsStill) {
+    // A full-screen ad stops the game clock: a real-time wait still ends, an optional wait_for ends
+    // at its timeout and the script goes on.
+    loop.SetTimeScale(0.0);
+    const double before = loop.RealClock().Time();
+    const double wallBefore = wall;
+    EXPECT_EQ(Run("{\"cmd\":\"wait\",\"seconds\":1,\"clock\":\"real\"}\n"
+                  "{\"cmd\":\"wait_for\",\"target\":\"adCloseButton\",\"timeout\":0.5,\"optional\":true}\n"
+                  "{\"cmd\":\"tap\",\"target\":\"continueButton\"}\n"),
+              0);
+    // 1 s, then 0.5 s, and a frame or so per command.
+    EXPECT_GE(loop.RealClock().Time() - before, 1.5);
+    EXPECT_LT(loop.RealClock().Time() - before, 1.7);
+    EXPECT_LT(wall - wallBefore, 1.7);
+    EXPECT_EQ(button->GetComponent<FakeClickable>()->clicks, 1);
+    // A wait_for that is not optional still fails at its timeout.
+    EXPECT_EQ(Run("{\"cmd\":\"wait_for\",\"target\":\"adCloseButton\",\"timeout\":0.5}\n"), 3);
+    loop.SetTimeScale(1.0);
+}
+
 TEST_F(DriverFixture, WaitIdleWaitsForPendingWorkAndProbes) {
     // A task that waits a few frames, then a short delay.
     auto work = [](int frames) -> Task<void> {
@@ -289,6 +309,26 @@ TEST_F(DriverFixture, DragMovesTheScrollViewAndScrollToBringsATargetIntoView) {
     const auto handled = ui.handled.size();
     EXPECT_EQ(Run("{\"cmd\":\"scroll_to\",\"target\":\"Item1\"}\n"), 0);
     EXPECT_EQ(ui.handled.size(), handled);
+}
+
+TEST_F(DriverFixture, TheWheelTurnsOverItsTargetAndADragMayStartAtAWindowPoint) {
+    // The list's centre is (270, 330) in world pixels, y up: (270, 630) in the window's.
+    EXPECT_EQ(Run("{\"cmd\":\"wheel\",\"target\":\"List\",\"dy\":-3}\n"), 0);
+    ASSERT_FALSE(ui.handled.empty());
+    const PlatformEvent wheel = ui.handled.back();
+    EXPECT_EQ(wheel.type, PlatformEventType::Wheel);
+    EXPECT_EQ(wheel.position, (Vec2{270.f, 330.f}));
+    EXPECT_EQ(wheel.wheel, (Vec2{0.f, -3.f}));
+    ASSERT_EQ(Events("wheel").size(), 1u);
+    EXPECT_EQ(Events("wheel")[0]["target"], "Canvas/List");
+    EXPECT_EQ(Events("wheel")[0]["dy"], -3);
+
+    // From a point between the items, in window pixels.
+    EXPECT_EQ(Run("{\"cmd\":\"drag\",\"x\":270,\"y\":600,\"dy\":-150,\"seconds\":0.2}\n"), 0);
+    EXPECT_GT(content->rectTransform().anchoredPosition().y, 120.f);
+    EXPECT_EQ(Events("drag").back()["target"], "Canvas/List");
+    EXPECT_EQ(Run("{\"cmd\":\"drag\",\"x\":270,\"y\":2000,\"dy\":-150}\n"), 3);
+    EXPECT_NE(driver->failure()->reason.find("outside the window"), std::string::npos);
 }
 
 TEST_F(DriverFixture, ScrollToFailsWhenTheScrollViewStops) {

@@ -76,12 +76,19 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
         {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"state\":\"hidden\"}",
          "\"state\" must be \"visible\" or \"gone\""},
         {"{\"cmd\":\"wait_idle\",\"timeout\":0}", "\"timeout\" must be greater than 0"},
-        {"{\"cmd\":\"expect\",\"target\":\"x\"}", "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
+        {"{\"cmd\":\"expect\",\"target\":\"x\"}",
+         "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
         {"{\"cmd\":\"expect\",\"target\":\"x\",\"is_on\":1}", "\"is_on\" must be true or false"},
         {"{\"cmd\":\"key\",\"key\":\"F13\"}", "unknown key \"F13\""},
         {"{\"cmd\":\"type\",\"text\":\"x\"}", "\"type\" needs \"target\""},
         {"{\"cmd\":\"type\",\"target\":\"x\"}", "missing \"text\""},
         {"{\"cmd\":\"screenshot\",\"file\":\"\"}", "\"file\" must not be empty"},
+        {"{\"cmd\":\"wait\",\"seconds\":1,\"clock\":\"wall\"}", "\"clock\" must be \"game\" or \"real\""},
+        {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"optional\":1}", "\"optional\" must be true or false"},
+        {"{\"cmd\":\"wheel\",\"target\":\"x\"}", "\"wheel\" needs \"dx\" or \"dy\""},
+        {"{\"cmd\":\"wheel\",\"dy\":-3}", "needs \"target\" or \"text\""},
+        {"{\"cmd\":\"drag\",\"x\":10,\"dy\":5}", "missing \"y\""},
+        {"{\"cmd\":\"drag\",\"target\":\"List\",\"x\":10,\"y\":5,\"dy\":5}", "not both"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -96,6 +103,29 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
             EXPECT_EQ(what.rfind("line 3: " + c.line + ": ", 0), 0u) << what;
         }
     }
+}
+
+TEST(AutomationScriptTest, WaitsOnEitherClockWaitForMayGoOnAndWheelAndDragFromAPointParse) {
+    const auto commands = AutomationScript::Parse(
+        "{\"cmd\":\"wait\",\"seconds\":1,\"clock\":\"real\"}\n"
+        "{\"cmd\":\"wait\",\"seconds\":2,\"clock\":\"game\"}\n"
+        "{\"cmd\":\"wait_for\",\"target\":\"adCloseButton\",\"timeout\":3,\"optional\":true}\n"
+        "{\"cmd\":\"wheel\",\"target\":\"List\",\"dy\":-3}\n"
+        "{\"cmd\":\"drag\",\"x\":270,\"y\":500,\"dy\":-200}\n");
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[0].clock, AutomationClock::Real);
+    EXPECT_EQ(commands[1].clock, AutomationClock::Game);
+    EXPECT_TRUE(commands[2].optional);
+    EXPECT_EQ(commands[3].kind, AutomationCommandKind::Wheel);
+    EXPECT_EQ(commands[3].selector.target, "List");
+    EXPECT_FLOAT_EQ(commands[3].dy, -3.f);
+    EXPECT_FLOAT_EQ(commands[3].dx, 0.f);
+    EXPECT_TRUE(commands[4].fromPoint);
+    EXPECT_TRUE(commands[4].selector.empty());
+    EXPECT_FLOAT_EQ(commands[4].x, 270.f);
+    EXPECT_FLOAT_EQ(commands[4].y, 500.f);
+    EXPECT_FALSE(AutomationScript::Parse("{\"cmd\":\"wait\",\"seconds\":1}")[0].clock ==
+                 AutomationClock::Real);
 }
 
 TEST(AutomationScriptTest, LoadingAMissingScriptSaysSo) {

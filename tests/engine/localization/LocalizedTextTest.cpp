@@ -8,6 +8,7 @@
 #include "engine/localization/LocalizationRegistration.h"
 #include "engine/localization/LocalizedAssetReference.h"
 #include "engine/localization/LocalizedText.h"
+#include "engine/render/RichText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/serialization/SceneLoader.h"
@@ -92,6 +93,28 @@ TEST_F(LabelFixture, ArgumentsFillThePlaceholdersAndARealTextReceivesTheString) 
     label->SetArguments({"4", "10"});
     EXPECT_EQ(text->text(), "4 of 10");
     EXPECT_EQ(LocalizedText::Format("{1}-{0}-{2}-{x}", {"a", "b"}), "b-a-{2}-{x}");
+}
+
+TEST_F(LabelFixture, ARichTextLabelShowsItsArgumentsLiterallyAndKeepsTheTablesOwnMarkup) {
+    Write("localization/Search/en.json", R"({"found": "<b>{0}</b> found"})");
+    auto settings = Make();
+    Await(settings->InitializationOperation());
+    auto object = scene.CreateGameObject("result");
+    auto text = object->AddComponent<Text>();
+    ASSERT_TRUE(text->supportRichText());
+    auto label = object->AddComponent<LocalizedText>();
+    const std::string typed = "<size=90><color=#ff0000>zq</b>";
+    label->SetArguments({typed});
+    label->SetReference({"Search", "found"});
+    Settle();
+    const auto parsed = RichText::Parse(text->text(), true, {}, Color::Black(), 10);
+    EXPECT_EQ(parsed.plain, typed + " found");
+    ASSERT_EQ(parsed.spans.size(), 2u);
+    EXPECT_EQ(parsed.spans[0].text, typed);
+    EXPECT_TRUE(parsed.spans[0].style.bold);   // the table's tag
+    EXPECT_EQ(parsed.spans[0].pixelSize, 10);  // not the typed ones
+    EXPECT_EQ(parsed.spans[0].color, Color::Black());
+    EXPECT_FALSE(parsed.spans[1].style.bold);
 }
 
 TEST_F(LabelFixture, ScenesDescribeLabelsAndCopiesKeepTheirReference) {

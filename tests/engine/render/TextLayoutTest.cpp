@@ -33,6 +33,20 @@ TEST(RichTextTest, ParsesTheSubsetAndKeepsEverythingElseLiteral) {
     EXPECT_EQ(RichText::StripTags("<color=red>a</b><size=-3>"), "<color=red>a</b><size=-3>");
 }
 
+TEST(RichTextTest, EscapedTextIsShownExactlyAsGivenInTheBaseStyle) {
+    for (const std::string text : {"<size=90><color=#ff0000>zq", "<b>x</b> <i>y", "<link=\"go\">x</link>",
+                                   "a<lt>b", "<<b>>", "1 < 2 > 0", "", "plain"}) {
+        const auto parsed = RichText::Parse(RichText::Escape(text), true, {}, Color::Black(), 10);
+        EXPECT_EQ(parsed.plain, text);
+        EXPECT_TRUE(parsed.linkIds.empty()) << text;
+        for (const auto& span : parsed.spans) {
+            EXPECT_FALSE(span.style.bold || span.style.italic) << text;
+            EXPECT_EQ(span.pixelSize, 10) << text;
+            EXPECT_EQ(span.color, Color::Black()) << text;
+        }
+    }
+}
+
 TextLayoutSettings Settings(float width, TextAnchor alignment = TextAnchor::UpperLeft) {
     TextLayoutSettings s;
     s.font = testing::PackagedFont();

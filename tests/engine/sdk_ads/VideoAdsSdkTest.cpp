@@ -129,7 +129,8 @@ TEST_F(VideoAdsSdkTest, TheBannerIsDrawnOnlyWhileLoadedAndShown) {
     int loaded = 0;
     std::string error;
     videoAds->SetBannerPosition(VideoAdsBannerPosition::BottomCenter);
-    videoAds->LoadBanner("Banner_Android", {[&] { ++loaded; }, [&](const std::string& m) { error = m; }});
+    videoAds->LoadBanner("Banner_Android", {[&] { ++loaded; }, [&](engine::sdk::VideoAdsLoadError,
+                                                                   const std::string& m) { error = m; }});
     videoAds->ShowBanner("Banner_Android");
     EXPECT_FALSE(videoAds->IsBannerVisible());
     Pump(0.25);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -303,17 +305,48 @@ TEST_F(InputFieldTest, TheCaretBlinksOnTheRealClockAndRestartsWhenTyping) {
     EXPECT_LT((argb >> 8) & 0xff, 80u) << "caret pixel " << std::hex << argb;
 }
 
-TEST_F(InputFieldTest, LongTextScrollsToKeepTheCaretInView) {
+TEST_F(InputFieldTest, LongTextScrollsToKeepTheCaretAndTheTextAroundItInView) {
+    text->SetColor(Color::Black());
     Focus();
-    for (int i = 0; i < 8; ++i) Type("wide words ");
     const Rect area = text->gameObject().parent()->rectTransform().WorldRect();
     auto caretX = [&] {
         return text->rectTransform().localToWorld().Apply({field->LocalXOf(field->DisplayCaret()), 0}).x;
     };
-    EXPECT_LE(caretX(), area.xMax() + 0.5f);
-    EXPECT_GT(caretX(), area.center().x);
+    // Dark pixels drawn inside the masked area, left of the caret (the text) and at it (the caret).
+    auto darkPixels = [&](float fromX, float toX) {
+        Frame();
+        auto shot = renderer.Capture();
+        const auto& pixels = shot->TopDownArgb();
+        int dark = 0;
+        for (int x = static_cast<int>(std::max(fromX, area.xMin()));
+             x < static_cast<int>(std::min(toX, area.xMax())); ++x)
+            for (int y = static_cast<int>(area.yMin()); y < static_cast<int>(area.yMax()); ++y) {
+                const std::uint32_t argb =
+                    pixels[static_cast<std::size_t>(959 - y) * 540 + static_cast<std::size_t>(x)];
+                if (((argb >> 8) & 0xff) < 100) ++dark;
+            }
+        return dark;
+    };
+    // Text several times the field's width, written as a user types it, at a few lengths.
+    for (int words = 1; words <= 12; ++words) {
+        SCOPED_TRACE(words);
+        Type("wide words ");
+        const float caret = caretX();
+        EXPECT_LE(caret, area.xMax() + 0.5f);
+        EXPECT_GE(caret, area.xMin() - 0.5f);
+        if (words >= 4) {
+            EXPECT_GT(caret, area.center().x);
+        }
+        EXPECT_GT(darkPixels(area.xMin(), caret - 4.f), 40) << "no text left of the caret";
+        EXPECT_GT(darkPixels(caret - 1.f, caret + 3.f), 4) << "no caret";
+    }
+    const Affine2 toWorld = text->rectTransform().localToWorld();
+    EXPECT_GT(toWorld.Apply({field->LocalXOf(field->text().size()), 0}).x -
+                  toWorld.Apply({field->LocalXOf(0), 0}).x,
+              3.f * area.width);
     Key("Home");
     EXPECT_NEAR(caretX(), area.xMin(), 1.f);
+    EXPECT_GT(darkPixels(area.xMin() + 4.f, area.xMax()), 40);
 }
 
 }  // namespace
