@@ -1,10 +1,10 @@
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "catalogue/FillFileNames.h"
 #include "catalogue_store/CatalogueCheck.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/TaskPool.h"
 
 namespace catalogue {

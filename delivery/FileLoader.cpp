@@ -1,5 +1,4 @@
 #include "delivery/FileLoader.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <stdexcept>
 
@@ -8,6 +7,7 @@
 #include "delivery/FileKey.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/web/FileUrl.h"
 #include "engine/web/WebRequestError.h"

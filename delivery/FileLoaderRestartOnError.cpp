@@ -1,9 +1,9 @@
 #include "delivery/FileLoaderRestartOnError.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <algorithm>
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace delivery {

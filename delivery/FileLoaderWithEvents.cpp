@@ -1,7 +1,7 @@
 #include "delivery/FileLoaderWithEvents.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace delivery {
 

@@ -1,5 +1,4 @@
 #include "delivery/WebRequestRawLoader.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/FileError.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 #include "engine/web/DownloadHandlerFile.h"
 #include "engine/web/WebRequest.h"

@@ -1,9 +1,9 @@
 #include "localization/LocalizedFromDBComponent.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace localization {
 

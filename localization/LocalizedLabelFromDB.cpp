@@ -1,5 +1,4 @@
 #include "localization/LocalizedLabelFromDB.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "catalogue/localizations/SelectLocalizedStringCommand.h"
 #include "catalogue_store/DataBaseCommandExecutorsProvider.h"
@@ -7,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace localization {
 

@@ -1,6 +1,6 @@
 #include "search/AddonSearch.h"
-#include "engine/scene/KeepAlive.h"
 
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/TaskPool.h"
 #include "search/AddonSearchIndexLoader.h"
 

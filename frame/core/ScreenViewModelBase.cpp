@@ -1,8 +1,8 @@
 #include "frame/core/ScreenViewModelBase.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace frame {
 

@@ -1,8 +1,8 @@
 #include "frame/navigation/ScreenStateMachine.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 
 namespace frame {

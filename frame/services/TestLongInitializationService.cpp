@@ -1,8 +1,8 @@
 #include "frame/services/TestLongInitializationService.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <iostream>
 
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace frame {

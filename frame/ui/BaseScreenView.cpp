@@ -1,7 +1,7 @@
 #include "frame/ui/BaseScreenView.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "frame/ui/BaseAnimationElement.h"

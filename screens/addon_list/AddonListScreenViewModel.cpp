@@ -1,9 +1,9 @@
 #include "screens/addon_list/AddonListScreenViewModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 

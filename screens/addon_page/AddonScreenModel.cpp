@@ -1,5 +1,4 @@
 #include "screens/addon_page/AddonScreenModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "catalogue/addon_images/AddonImage.h"
 #include "catalogue/addon_images/SelectAddonImageFileKeysCommand.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/addon_page/AddonScreenViewModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "screens/open_addon/OpenAddonPageParam.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"

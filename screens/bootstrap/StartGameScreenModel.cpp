@@ -1,8 +1,8 @@
 #include "screens/bootstrap/StartGameScreenModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,9 +1,9 @@
 #include "screens/bootstrap/StartGameScreenViewModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <cmath>
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "ui/popups/UntilEnded.h"
 
 namespace screens {

@@ -1,7 +1,7 @@
 #include "screens/category_addon_list/CategoryAddonListScreenViewModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 

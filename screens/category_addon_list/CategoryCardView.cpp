@@ -1,8 +1,8 @@
 #include "screens/category_addon_list/CategoryCardView.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Field.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 

@@ -1,4 +1,5 @@
 #include "screens/favorite_addons/FavoriteAddonsScreenViewModel.h"
+
 #include "engine/scene/KeepAlive.h"
 
 namespace screens {

@@ -1,4 +1,5 @@
 #include "screens/instructions/InstructionScreenViewModel.h"
+
 #include "engine/scene/KeepAlive.h"
 
 namespace screens {

@@ -1,5 +1,4 @@
 #include "screens/open_addon/OpenAddonScreenModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <filesystem>
 
@@ -8,6 +7,7 @@
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/TaskPool.h"
 #include "engine/tasks/Waits.h"
 

@@ -1,10 +1,10 @@
 #include "screens/open_addon/OpenAddonScreenView.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/MainLoop.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace screens {

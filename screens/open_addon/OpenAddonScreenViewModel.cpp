@@ -1,5 +1,4 @@
 #include "screens/open_addon/OpenAddonScreenViewModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <cmath>
 #include <utility>
@@ -7,6 +6,7 @@
 #include "device/AndroidShare.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 #include "screens/addon_page/AddonPageParam.h"
 #include "ui/popups/LoadingErrorPopup.h"

@@ -1,7 +1,7 @@
 #include "screens/settings/SettingsScreenViewModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "screens/privacy_policy/PrivacyPolicyParam.h"
 
 namespace screens {

@@ -1,7 +1,7 @@
 #include "ui/loading/BaseProgressBarView.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/MainLoop.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace ui {

@@ -1,8 +1,8 @@
 #include "ui/loading/HorizontalLoadingElement.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace ui {

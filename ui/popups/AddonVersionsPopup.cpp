@@ -1,4 +1,5 @@
 #include "ui/popups/AddonVersionsPopup.h"
+
 #include "engine/scene/KeepAlive.h"
 
 #include <algorithm>

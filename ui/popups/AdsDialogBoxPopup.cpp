@@ -1,7 +1,7 @@
 #include "ui/popups/AdsDialogBoxPopup.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/di/Container.h"
+#include "engine/scene/KeepAlive.h"
 #include "ui/popups/AdsControllerFacade.h"
 
 namespace ui {

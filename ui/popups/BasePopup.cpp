@@ -1,11 +1,11 @@
 #include "ui/popups/BasePopup.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/automation/EventLog.h"
 #include "engine/core/Errors.h"
 #include "engine/core/MainLoop.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"

@@ -1,4 +1,5 @@
 #include "ui/popups/LoadingErrorPopup.h"
+
 #include "engine/scene/KeepAlive.h"
 
 

@@ -1,5 +1,4 @@
 #include "ui/scrolls/FixedScrollRect.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/ReferenceRemap.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"

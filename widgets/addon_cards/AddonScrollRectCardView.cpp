@@ -1,9 +1,9 @@
 #include "widgets/addon_cards/AddonScrollRectCardView.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tween/Tweens.h"
 
 namespace widgets {

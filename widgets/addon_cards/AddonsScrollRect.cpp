@@ -1,5 +1,4 @@
 #include "widgets/addon_cards/AddonsScrollRect.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <algorithm>
 
@@ -7,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskPool.h"

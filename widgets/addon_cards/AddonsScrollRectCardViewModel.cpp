@@ -1,7 +1,7 @@
 #include "widgets/addon_cards/AddonsScrollRectCardViewModel.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace widgets {
 

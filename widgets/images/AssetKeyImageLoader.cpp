@@ -1,8 +1,8 @@
 #include "widgets/images/AssetKeyImageLoader.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tween/Tweens.h"
 
 namespace widgets {

@@ -1,5 +1,4 @@
 #include "widgets/images/DBImageLoader.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include "delivery/FileLoaderRestartOnError.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tween/Tweens.h"
 #include "widgets/images/SpriteLoader.h"
 

@@ -1,8 +1,8 @@
 #include "widgets/images/ImageARFRatioChanger.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "widgets/images/ImageSpriteController.h"
 
 namespace widgets {

@@ -1,5 +1,4 @@
 #include "widgets/language_picker/LanguageScroll.h"
-#include "engine/scene/KeepAlive.h"
 
 #include <vector>
 
@@ -7,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/WhenAll.h"
 

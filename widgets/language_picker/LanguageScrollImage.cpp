@@ -1,10 +1,10 @@
 #include "widgets/language_picker/LanguageScrollImage.h"
-#include "engine/scene/KeepAlive.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tween/Tweens.h"
 #include "widgets/images/SpriteCloner.h"
 
