@@ -35,6 +35,11 @@ void AcceleratedBackend::CreateRenderer() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
     _name = info.name ? info.name : "accelerated";
+    // SDL_RENDER_DRIVER=software, say, overrides the flag and gives SDL's software renderer.
+    if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) {
+        Destroy();
+        throw IOError("SDL's " + _name + " renderer is not accelerated");
+    }
     _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     try {
         CreateTarget();

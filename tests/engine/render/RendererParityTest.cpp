@@ -35,10 +35,10 @@ struct AppRun {
 };
 
 // The app in `folder`, its log kept; `windowed` draws on the virtual display.
-AppRun RunApp(const fs::path& folder, bool windowed, const std::string& arguments) {
+AppRun RunApp(const fs::path& folder, bool windowed, const std::string& arguments, const std::string& environment = "") {
     fs::create_directories(folder);
     const fs::path log = folder / "log.txt";
-    const std::string command = "cd '" + folder.string() + "' && timeout -s KILL 60 '" + kApp.string() + "'" +
+    const std::string command = "cd '" + folder.string() + "' && " + environment + " timeout -s KILL 60 '" + kApp.string() + "'" +
                                 (windowed ? "" : " --headless") + " " + arguments + " >'" + log.string() +
                                 "' 2>&1 </dev/null";
     const int raw = std::system(command.c_str());
@@ -91,6 +91,22 @@ TEST_F(RendererParityTest, TheFirstScreensAreTheSameOnBothBackends) {
                            "' --ads-settings '" + (app / "ads_without_interstitials.json").string() +
                            "' --device-settings '" + (app / "device_online.json").string() + "'",
                        {"splash.png", "main_menu.png", "addon_list.png"});
+}
+
+// A window whose accelerated renderer cannot be made draws in software, says why in one line, and
+// still writes its screenshot.
+TEST_F(RendererParityTest, AWindowWithoutAGpuRendererFallsBackToSoftware) {
+    // SDL offers only its software driver, which is not accelerated.
+    const AppRun run = RunApp(_work, true, "--preview gallery --screenshot gallery.png", "SDL_RENDER_DRIVER=software");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find("Renderer: software"), std::string::npos) << run.log;
+    std::size_t reasons = 0;
+    for (std::size_t at = run.log.find("Drawing in software: "); at != std::string::npos;
+         at = run.log.find("Drawing in software: ", at + 1))
+        ++reasons;
+    EXPECT_EQ(reasons, 1u) << run.log;
+    const auto picture = engine::Texture2D::FromFile(_work / "gallery.png");
+    EXPECT_EQ(picture->width(), 540);
 }
 
 }  // namespace

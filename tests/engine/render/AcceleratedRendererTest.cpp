@@ -1,5 +1,5 @@
-// A GPU context lost and given back (Android does this when the app goes to the background): the
-// accelerated renderer makes its textures again and the next frame is the same as the one before.
+// The accelerated renderer on a window of a virtual display: a GPU context lost and given back (Android
+// does this when the app goes to the background) and a window that grows.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ std::size_t DifferingPixels(const Texture2D& a, const Texture2D& b) {
     return differing;
 }
 
-TEST(DeviceResetTest, TexturesAreMadeAgainAndTheNextFrameIsWhole) {
+TEST(AcceleratedRendererTest, ALostDeviceMakesTexturesAgainAndTheNextFrameIsWhole) {
     auto& display = testsupport::XvfbDisplay::Shared();
     if (!display.running()) GTEST_SKIP() << "No virtual display: " << display.reason();
     Window window("reset", 540, 960, WindowMode::Windowed);
@@ -71,6 +71,33 @@ TEST(DeviceResetTest, TexturesAreMadeAgainAndTheNextFrameIsWhole) {
     const auto afterTargetsReset = frame();
     EXPECT_EQ(DifferingPixels(*before, *afterTargetsReset), 0u);
     EXPECT_EQ(renderer.uploads(), uploadedAgain);
+}
+
+// A larger window gives the accelerated renderer a target of the new size: the picture read back is
+// whole, with world space still from the bottom-left corner, and textures drawn before still draw.
+TEST(AcceleratedRendererTest, AResizedPictureIsDrawnAndReadBackWhole) {
+    auto& display = testsupport::XvfbDisplay::Shared();
+    if (!display.running()) GTEST_SKIP() << "No virtual display: " << display.reason();
+    Window window("resize", 30, 20, WindowMode::Windowed);
+    ASSERT_FALSE(window.headless());
+    Renderer renderer(window, false);
+    ASSERT_TRUE(renderer.accelerated()) << renderer.name();
+    Texture2D texture(2, 2);
+    texture.Fill(Color(0, 0, 1));
+    renderer.Clear(Color::White());
+    renderer.DrawTexture(texture, {0, 0, 2, 2}, {0, 0, 8, 8}, Color::White());
+    renderer.Present(window.sdlWindow());
+
+    renderer.Resize(64, 48);
+    renderer.Clear(Color::White());
+    renderer.FillRect({0, 0, 10, 5}, Color(1, 0, 0));
+    renderer.DrawTexture(texture, {0, 0, 2, 2}, {54, 43, 10, 5}, Color::White());
+    const auto picture = renderer.Capture();
+    ASSERT_EQ(picture->width(), 64);
+    ASSERT_EQ(picture->height(), 48);
+    EXPECT_EQ(PackArgb(picture->GetPixel(2, 2)), PackArgb(Color(1, 0, 0)));
+    EXPECT_EQ(PackArgb(picture->GetPixel(32, 24)), PackArgb(Color::White()));
+    EXPECT_EQ(PackArgb(picture->GetPixel(60, 46)), PackArgb(Color(0, 0, 1)));
 }
 
 }  // namespace
