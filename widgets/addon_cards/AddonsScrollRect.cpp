@@ -41,6 +41,7 @@ void AddonsScrollRect::SpawnAndInitializeCards(std::vector<int> addonsID, engine
 engine::Task<void> AddonsScrollRect::SpawnAndInitializeCardsAsync(std::vector<int> addonsID,
                                                                   engine::CancellationToken, MissingAddon missing) {
     ClearContent();
+    if (addonsID.empty()) _restoredOffset.reset();
     // Every fill supersedes the ones before it: their cards, when their data comes, are not placed.
     const std::uint64_t fill = ++_fill;
     _filling = !addonsID.empty();
@@ -99,7 +100,10 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
         auto gather = GetAddonCardsData(std::move(provider), std::move(addonsID), missing);
         gathered = co_await std::move(gather);
     } catch (...) {
-        if (AddonsScrollRect* list = isCurrent()) list->_filling = false;
+        if (AddonsScrollRect* list = isCurrent()) {
+            list->_filling = false;
+            list->_restoredOffset.reset();
+        }
         throw;
     }
     for (const int id : gathered.missing)
@@ -115,7 +119,10 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
 }
 
 void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> records) {
-    if (records.empty()) return;
+    if (records.empty()) {
+        _restoredOffset.reset();
+        return;
+    }
     MeasureCardHeight(records.front());
     auto& slots = _slots;
     slots.reserve(records.size() + records.size() / ADCardsInterval + 1);
@@ -194,7 +201,7 @@ void AddonsScrollRect::UpdateWindow(bool force) {
     for (std::size_t i = first; i < last; ++i) {
         Slot& slot = slots[i];
         engine::GameObject* object = ObjectOf(slot);
-        if (!object) {
+        if (!object || !object->activeSelf()) {
             Bind(slot);
             object = ObjectOf(slot);
             if (!object) continue;
@@ -247,7 +254,13 @@ engine::GameObject* AddonsScrollRect::ObjectOf(const Slot& slot) {
 void AddonsScrollRect::Bind(Slot& slot) {
     engine::GameObject* parent = cardTemplateParent.TryGet();
     if (!slot.record) {
-        slot.ad = TakeAdCard();
+        // An ad slot keeps its card for the fill's life: back in the window it shows the same ad.
+        if (engine::GameObject* parked = slot.ad.TryGet()) {
+            if (parent) parked->SetParent(parent);
+            parked->SetActive(true);
+        } else {
+            slot.ad = MakeAdCard();
+        }
         return;
     }
     if (!_addonCardViewsPool) return;
@@ -271,13 +284,17 @@ void AddonsScrollRect::Release(Slot& slot) {
     slot.card = {};
     if (engine::GameObject* ad = slot.ad.TryGet()) {
         if (_disposed) {
-            ad->scene().Destroy(*ad);
+            DropAdCard(slot);
         } else {
+            // Parked (inactive) under this object until its slot comes back into the window.
             ad->SetActive(false);
             ad->SetParent(&gameObject());
-            _freeAds.push_back(slot.ad);
         }
     }
+}
+
+void AddonsScrollRect::DropAdCard(Slot& slot) {
+    if (engine::GameObject* ad = slot.ad.TryGet()) ad->scene().Destroy(*ad);
     slot.ad = {};
 }
 
@@ -291,22 +308,6 @@ void AddonsScrollRect::CollectWindow() {
         if (slots[i].card) cards.push_back(slots[i].card);
         if (slots[i].ad) ads.push_back(slots[i].ad);
     }
-}
-
-engine::Handle<engine::GameObject> AddonsScrollRect::TakeAdCard() {
-    engine::GameObject* parent = cardTemplateParent.TryGet();
-    if (!parent) return {};
-    auto& free = _freeAds;
-    while (!free.empty()) {
-        engine::Handle<engine::GameObject> ad = free.back();
-        free.pop_back();
-        if (engine::GameObject* alive = ad.TryGet()) {
-            alive->SetParent(parent);
-            alive->SetActive(true);
-            return ad;
-        }
-    }
-    return MakeAdCard();
 }
 
 engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
@@ -325,6 +326,8 @@ engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
 void AddonsScrollRect::ClearContent() {
     auto& slots = _slots;
     for (std::size_t i = _windowFirst; i < std::min(_windowLast, slots.size()); ++i) Release(slots[i]);
+    // Ad cards are never reused by another fill: the next one asks for new ads.
+    for (Slot& slot : slots) DropAdCard(slot);
     slots.clear();
     _cardCount = 0;
     _windowFirst = 0;
@@ -360,11 +363,7 @@ void AddonsScrollRect::AdjustAdCards() {
     auto& slots = _slots;
     std::vector<Slot> old;
     old.swap(slots);
-    for (Slot& slot : old)
-        if (engine::GameObject* ad = slot.ad.TryGet()) {
-            ad->scene().Destroy(*ad);
-            slot.ad = {};
-        }
+    for (Slot& slot : old) DropAdCard(slot);
     const std::size_t n = _cardCount;
     const std::size_t interval = ADCardsInterval;
     const std::size_t adsWanted = adCardTemplate.TryGet() && n >= interval ? n / interval : 0;
@@ -404,7 +403,34 @@ void AddonsScrollRect::OnOpenAddonButtonClicked(int addonID) {
 }
 
 void AddonsScrollRect::LateUpdate() {
+    ApplyRestoredOffset();
     UpdateWindow(false);
+}
+
+float AddonsScrollRect::ScrollOffset() const {
+    const engine::GameObject* parent = cardTemplateParent.TryGet();
+    return parent ? parent->rectTransform().anchoredPosition().y : 0.f;
+}
+
+void AddonsScrollRect::RestoreScrollOffsetAfterFill(float offset) {
+    _restoredOffset = std::optional<float>(offset);
+}
+
+void AddonsScrollRect::ApplyRestoredOffset() {
+    std::optional<float>& offset = _restoredOffset;
+    engine::GameObject* parent = cardTemplateParent.TryGet();
+    if (!offset || !parent || _filling || _slots.empty()) return;
+    engine::RectTransform& content = parent->rectTransform();
+    // The layout gives the content the column's height in a frame's layout pass after the placing.
+    if (content.rect().height + 0.5f < _columnHeight) return;
+    engine::ScrollRect* scroll = _scrollRect.TryGet();
+    const engine::RectTransform* viewport =
+        scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
+    const float viewHeight = viewport ? viewport->rect().height : 0.f;
+    const float furthest = std::max(0.f, content.rect().height - viewHeight);
+    content.SetAnchoredPosition({content.anchoredPosition().x, std::clamp(*offset, 0.f, furthest)});
+    if (scroll) scroll->StopMovement();
+    offset.reset();
 }
 
 void AddonsScrollRect::Dispose() {
