@@ -57,13 +57,13 @@ void DataPersistenceManager::OnDestroy() {
 }
 
 void DataPersistenceManager::Unsubscribe() {
-    _pauseSubscription.held().Disconnect();
-    _quitSubscription.held().Disconnect();
+    _pauseSubscription.Disconnect();
+    _quitSubscription.Disconnect();
 }
 
 void DataPersistenceManager::SetDataPersistenceObjects() {
     _dataPersistenceObjects.clear();
-    for (const auto& participant : {_audioSystem.held(), _favoriteAddonsSystem.held(), _installedAddonsSystem.held()})
+    for (const auto& participant : {_audioSystem, _favoriteAddonsSystem, _installedAddonsSystem})
         if (participant) _dataPersistenceObjects.push_back(participant);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/TaskPool.h"
 #include "search/AddonSorter.h"
 
@@ -37,11 +38,9 @@ engine::Task<void> AddonListScreenViewModel::OnEnter() {
     AddonListScreenView& v = view();
     if (search::AddonSearch* search = Search()) {
         search->Prepare(Locale());
-        std::weak_ptr<AddonListScreenViewModel> weak = SharedSelf<AddonListScreenViewModel>();
-        _typing = std::make_shared<search::SearchAsYouType>(
-            _state->SearchFor(_provider->ObjectsListCommandExecutor()), [weak](const std::vector<int>& ids) {
-                if (auto self = weak.lock()) self->ShowResult(ids);
-            });
+        // The view-model owns the search: its results reach it only while it lives.
+        _typing = std::make_shared<search::SearchAsYouType>(_state->SearchFor(_provider->ObjectsListCommandExecutor()),
+                                                            Handler(&AddonListScreenViewModel::ShowResult));
     }
     if (v.searchField) v.searchField->SetTextWithoutNotify(_state->query);
     v.ListenToSearch(Handler(&AddonListScreenViewModel::OnSearchTextChanged),
@@ -64,7 +63,7 @@ void AddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken token)
         _typing->RequestNow(Locale(), _state->query, _state->filter);
         return;
     }
-    Update(SharedSelf<AddonListScreenViewModel>(), token).Forget();
+    Update(engine::KeepAlive(*this), token).Forget();
 }
 
 engine::Task<void> AddonListScreenViewModel::Update(std::shared_ptr<AddonListScreenViewModel> self,
@@ -83,7 +82,7 @@ void AddonListScreenViewModel::ShowResult(const std::vector<int>& ids) {
         Place(ids);
         return;
     }
-    ShowSorted(SharedSelf<AddonListScreenViewModel>(), ids, shown).Forget();
+    ShowSorted(engine::KeepAlive(*this), ids, shown).Forget();
 }
 
 void AddonListScreenViewModel::Place(const std::vector<int>& ids) {
@@ -152,7 +151,7 @@ void AddonListScreenViewModel::OnVersionFilterClicked() {
         view().HideVersionOptions();
         return;
     }
-    OpenVersions(SharedSelf<AddonListScreenViewModel>()).Forget();
+    OpenVersions(engine::KeepAlive(*this)).Forget();
 }
 
 engine::Task<void> AddonListScreenViewModel::OpenVersions(std::shared_ptr<AddonListScreenViewModel> self) {
@@ -183,7 +182,7 @@ void AddonListScreenViewModel::OnClearSearchClicked() {
     v.ShowNoResults(false, "");
     ShowFilterOnButton();
     if (_typing) _typing->Cancel();
-    Update(SharedSelf<AddonListScreenViewModel>(), Token()).Forget();
+    Update(engine::KeepAlive(*this), Token()).Forget();
 }
 
 void AddonListScreenViewModel::NativeExit() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace screens {
@@ -29,7 +30,7 @@ void FavoriteAddonsScreenViewModel::UpdateAddonCards(engine::CancellationToken t
     std::vector<int> ids = _screenModel->GetAddonsId();
     _shownIds = ids;
     if (ids.empty()) view().ShowNoFavoritesLable();
-    Fill(SharedSelf<FavoriteAddonsScreenViewModel>(), std::move(ids), token).Forget();
+    Fill(engine::KeepAlive(*this), std::move(ids), token).Forget();
 }
 
 engine::Task<void> FavoriteAddonsScreenViewModel::Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self,
@@ -54,7 +55,7 @@ void FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved(int addonID) {
     _lastRemoved = std::pair{addonID, static_cast<std::size_t>(at - _shownIds.begin())};
     _shownIds.erase(at);
     view().ShowUndo(true);
-    HideUndoLater(SharedSelf<FavoriteAddonsScreenViewModel>(), ++_removals).Forget();
+    HideUndoLater(engine::KeepAlive(*this), ++_removals).Forget();
 }
 
 engine::Task<void> FavoriteAddonsScreenViewModel::HideUndoLater(std::shared_ptr<FavoriteAddonsScreenViewModel> self,

@@ -1,5 +1,7 @@
 #include "screens/installed_addons/InstalledAddonsScreenViewModel.h"
 
+#include "engine/scene/KeepAlive.h"
+
 namespace screens {
 
 InstalledAddonsScreenViewModel::InstalledAddonsScreenViewModel(
@@ -15,7 +17,7 @@ engine::Task<void> InstalledAddonsScreenViewModel::OnEnter() {
     ListenToView();
     std::vector<int> ids = _screenModel->GetAddonsId();
     if (ids.empty()) view().ShowNoInstallsText();
-    Fill(SharedSelf<InstalledAddonsScreenViewModel>(), std::move(ids), Token()).Forget();
+    Fill(engine::KeepAlive(*this), std::move(ids), Token()).Forget();
     co_return;
 }
 

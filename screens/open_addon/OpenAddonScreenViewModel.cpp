@@ -9,6 +9,7 @@
 #include "device/AndroidShare.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 #include "screens/addon_page/AddonPageParam.h"
 #include "ui/popups/LoadingErrorPopup.h"
@@ -56,7 +57,7 @@ engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::optional<int> addonID)
                                Handler(&OpenAddonScreenViewModel::OpenShareButton),
                                Handler(&OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked));
     // The copy runs beside the wait for the leave signal, so leaving never waits for it.
-    CopyUntilDone(SharedSelf<OpenAddonScreenViewModel>()).Forget();
+    CopyUntilDone(engine::KeepAlive(*this)).Forget();
     co_return;
 }
 
@@ -64,13 +65,13 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
     self->_loadResult = co_await self->StartLoad();
     while (CopyFailed(self->_loadResult) && !self->IsLeaving()) {
         // A leave the user is deciding on comes first: the error popup is only for one who stays.
-        while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
+        while (self->LeaveBegun() && !self->IsLeaving()) co_await engine::YieldFrame();
         if (self->IsLeaving()) co_return;
         // The popup names the cause as the toast did.
         co_await self->_popupHub->OpenLoadingErrorPopup(
             self->view().MessageBoxLocalizedMessages->ForLoadStatus(self->_loadResult));
-        if (self->IsLeaving() || self->_leaving) {
-            while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
+        if (self->LeaveBegun()) {
+            while (self->LeaveBegun() && !self->IsLeaving()) co_await engine::YieldFrame();
             if (self->IsLeaving()) co_return;
         }
         self->view().ResetProgressIndicators();
@@ -106,7 +107,7 @@ void OpenAddonScreenViewModel::ShowNativeMessageBoxIfError(delivery::LoadStatus 
 }
 
 void OpenAddonScreenViewModel::Toast(const engine::LocalizedStringReference& message) {
-    ShowMessage(SharedSelf<OpenAddonScreenViewModel>(), message).Forget();
+    ShowMessage(engine::KeepAlive(*this), message).Forget();
 }
 
 engine::Task<void> OpenAddonScreenViewModel::ShowMessage(std::shared_ptr<OpenAddonScreenViewModel> self,
@@ -142,7 +143,7 @@ void OpenAddonScreenViewModel::OnRateUsButtonClicked() {
 
 void OpenAddonScreenViewModel::OpenShareButton() {
     if (!_shareChooser || !_storePage) return;
-    Share(SharedSelf<OpenAddonScreenViewModel>()).Forget();
+    Share(engine::KeepAlive(*this)).Forget();
 }
 
 engine::Task<void> OpenAddonScreenViewModel::Share(std::shared_ptr<OpenAddonScreenViewModel> self) {
@@ -174,27 +175,27 @@ engine::Task<void> OpenAddonScreenViewModel::Share(std::shared_ptr<OpenAddonScre
 }
 
 void OpenAddonScreenViewModel::NativeExit() {
-    _canExit = false;
+    // Spent for the visit, also when the user then chooses to stay.
+    StopBackKey();
     OnBackButtonClicked();
 }
 
 void OpenAddonScreenViewModel::OnBackButtonClicked() {
-    Leave(SharedSelf<OpenAddonScreenViewModel>(), Destination::AddonPage).Forget();
+    Leave(engine::KeepAlive(*this), Destination::AddonPage).Forget();
 }
 
 void OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked() {
-    Leave(SharedSelf<OpenAddonScreenViewModel>(), Destination::AddonList).Forget();
+    Leave(engine::KeepAlive(*this), Destination::AddonList).Forget();
 }
 
 engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScreenViewModel> self,
                                                    Destination destination) {
-    if (self->_leaving || self->IsLeaving()) co_return;
-    self->_leaving = true;
+    if (!self->BeginLeave()) co_return;
     if (self->_screenModel->IsLoading()) {
         const ui::PopupAnswer answer = co_await self->_popupHub->OpenLoadingQuitDialogPopup();
         if (!answer.accepted()) {
             // The copy goes on.
-            self->_leaving = false;
+            self->CallOffLeave();
             co_return;
         }
     }

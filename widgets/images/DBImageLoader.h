@@ -1,7 +1,8 @@
 #pragma once
 // Shows a catalogue picture by its file key: the packaged file is copied to the data folder (retried
 // while it fails), read back as a texture and faded in over a loading placeholder. A new Load
-// supersedes the one under way, so the picture shown is always the one of the key asked for last;
+// supersedes the one under way, so the picture shown is always the one of the key asked for last
+// (Load returns before anything is shown, so a second Load right after it always wins);
 // Unload lets the texture go and shows the placeholder again. A damaged file ends its load with an
 // error in the log and keeps the placeholder; a cancelled load ends quietly.
 
@@ -40,9 +41,9 @@ public:
                                                                     engine::CancellationToken token,
                                                                     engine::DecodeBudget budget = {});
 
-    bool IsLoading() const { return static_cast<bool>(_cancellationToken.held()); }
+    bool IsLoading() const { return static_cast<bool>(_cancellationToken); }
     // The key whose picture is shown or loading; empty after Unload.
-    const std::string& fileKey() const { return _fileKey.held(); }
+    const std::string& fileKey() const { return _fileKey; }
     bool IsShown() const { return _shown; }
 
     void Awake() override;
@@ -57,9 +58,9 @@ private:
     engine::DecodeBudget BudgetForTarget();
     void SetImageAlpha(float alpha);
 
-    engine::NotCopied<std::shared_ptr<engine::CancellationTokenSource>> _cancellationToken;
-    engine::NotCopied<std::string> _fileKey;
-    engine::NotCopied<bool> _shown{false};
+    std::shared_ptr<engine::CancellationTokenSource> _cancellationToken{};
+    std::string _fileKey{};
+    bool _shown{false};
 };
 
 }  // namespace widgets
