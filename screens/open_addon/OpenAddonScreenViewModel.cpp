@@ -1,6 +1,7 @@
 #include "screens/open_addon/OpenAddonScreenViewModel.h"
 
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/core/UrlOpener.h"
 #include "engine/localization/LocalizedText.h"
 
 #include <cmath>
@@ -129,12 +130,24 @@ void OpenAddonScreenViewModel::OpenAddon() {
             break;
         case device::OpenAddonResult::NotInstalled:
             Toast(messages.MineNotInstalled);
+            ShowGameStoreButton();
             break;
         case device::OpenAddonResult::NotSupported:
         case device::OpenAddonResult::Unknown:
             Toast(messages.UnknownError);
             break;
     }
+}
+
+void OpenAddonScreenViewModel::ShowGameStoreButton() {
+    engine::Button* button = view().gameStoreButton.TryGet();
+    const std::string& packageId = view().gamePackageId.get();
+    if (!button || packageId.empty()) return;
+    button->gameObject().SetActive(true);
+    if (_gameStore.IsConnected()) return;
+    _gameStore = button->onClick().Subscribe([url = device::StorePage(device::StorePage::DefaultHost, packageId).Url()] {
+        engine::UrlOpener::Open(url);
+    });
 }
 
 void OpenAddonScreenViewModel::OnRateUsButtonClicked() {
@@ -215,6 +228,7 @@ engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScre
 
 void OpenAddonScreenViewModel::Dispose() {
     _modelConnections.Clear();
+    _gameStore.Disconnect();
     _screenModel->Dispose();
     ScreenViewModel::Dispose();
 }
