@@ -4,6 +4,7 @@
 // package in Russian, the container with the card pool, a code-built card template and ad card.
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,7 +87,8 @@ protected:
         return scroll;
     }
 
-    // Frames until no fill, query or image read is under way (at most 10 s).
+    // Frames until no fill, query or image read is under way (at most 600 frames). A frame with work
+    // out on the workers first waits a little for its result, so a slow machine takes no more frames.
     void Settle() {
         for (int i = 0; i < 600; ++i) {
             bool busy = loop.OutstandingWork() > 0 || (list && list->IsFilling());
@@ -95,6 +97,7 @@ protected:
                     if (const auto* c = card.TryGet())
                         busy = busy || c->previewDBImageLoader->IsLoading() || c->addonNameText->IsLoading();
             if (!busy) break;
+            if (loop.OutstandingWork() > 0) loop.WaitForPosted(std::chrono::milliseconds(200));
             Frame();
         }
         Frame();
