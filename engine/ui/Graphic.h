@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/ui/UiDrawContext.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
@@ -42,9 +43,9 @@ protected:
     }
 
 private:
-    Color _color = Color::White();
+    Value<Color> _color{this, "color", Color::White()};
     Color _tint = Color::White();
-    bool _raycastTarget = true;
+    Value<bool> _raycastTarget{this, "raycastTarget", true};
 };
 
 }  // namespace engine
