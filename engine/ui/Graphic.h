@@ -12,7 +12,6 @@ namespace engine {
 class Graphic : public Component {
 public:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
 
     Color color() const { return _color; }
     void SetColor(Color color);
