@@ -49,6 +49,17 @@ void AddonListScreenView::ClearOptions() {
     _options.clear();
 }
 
+engine::GameObject& AddonListScreenView::AddOption(engine::Button& pattern, const std::string& name, int index,
+                                                  const std::function<void(int)>& onChosen) {
+    auto row = scene().Instantiate(pattern.gameObject(), pattern.gameObject().parent());
+    row->SetName(name + std::to_string(index));
+    row->SetActive(true);
+    _optionConnections.Add(
+        row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
+    _options.push_back(row);
+    return *row;
+}
+
 void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& versions,
                                              std::function<void(int)> onChosen) {
     engine::Image* panel = versionFilterList.TryGet();
@@ -56,21 +67,14 @@ void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& ver
     if (!panel || !pattern) return;
     HideSortOptions();
     ClearOptions();
-    engine::GameObject* rows = pattern->gameObject().parent();
     for (std::size_t i = 0; i <= versions.size(); ++i) {
-        auto row = scene().Instantiate(pattern->gameObject(), rows);
-        row->SetName("versionOption" + std::to_string(i));
-        row->SetActive(true);
-        if (engine::GameObject* label = row->Find("Label")) {
+        engine::GameObject& row = AddOption(*pattern, "versionOption", static_cast<int>(i), onChosen);
+        if (engine::GameObject* label = row.Find("Label")) {
             if (i == 0)
                 SetLabel(*label, "search.allVersions", {}, "All versions");
             else
                 SetLabel(*label, "", {}, versions[i - 1]);
         }
-        const int index = static_cast<int>(i);
-        _optionConnections.Add(
-            row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
-        _options.push_back(row);
     }
     panel->gameObject().SetActive(true);
 }
@@ -108,17 +112,10 @@ void AddonListScreenView::ShowSortOptions(const std::vector<std::string>& entrie
     if (!panel || !pattern) return;
     HideVersionOptions();
     ClearOptions();
-    engine::GameObject* rows = pattern->gameObject().parent();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto row = scene().Instantiate(pattern->gameObject(), rows);
-        row->SetName("sortOption" + std::to_string(i));
-        row->SetActive(true);
-        if (engine::GameObject* label = row->Find("Label")) SetLabel(*label, entries[i], {}, entries[i]);
-        if (engine::GameObject* mark = row->Find("Chosen")) mark->SetActive(static_cast<int>(i) == chosen);
-        const int index = static_cast<int>(i);
-        _optionConnections.Add(
-            row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
-        _options.push_back(row);
+        engine::GameObject& row = AddOption(*pattern, "sortOption", static_cast<int>(i), onChosen);
+        if (engine::GameObject* label = row.Find("Label")) SetLabel(*label, entries[i], {}, entries[i]);
+        if (engine::GameObject* mark = row.Find("Chosen")) mark->SetActive(static_cast<int>(i) == chosen);
     }
     panel->gameObject().SetActive(true);
 }

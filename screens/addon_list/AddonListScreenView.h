@@ -58,6 +58,9 @@ public:
 
 private:
     void ClearOptions();
+    // A row of an open list, copied from the pattern beside it and named `name` + index.
+    engine::GameObject& AddOption(engine::Button& pattern, const std::string& name, int index,
+                                  const std::function<void(int)>& onChosen);
 
     std::vector<engine::Handle<engine::GameObject>> _options{};
     engine::Connections _optionConnections{};

@@ -66,15 +66,20 @@ std::pair<int, int> PngSize(const std::string& bytes) {
     return {static_cast<int>(word(16)), static_cast<int>(word(20))};
 }
 
+// The sample fill and its locale list copied into the test's fill, then converted.
+Lines ConvertTheSample(TestFill& fill) {
+    fs::remove_all(fill.Fill());
+    fs::copy(kSamples / "fill", fill.Fill(), fs::copy_options::recursive);
+    fs::copy_file(kSamples / "AvailableLocales.txt", fill.Locales(), fs::copy_options::overwrite_existing);
+    return fill.Convert();
+}
+
 }  // namespace
 
 TEST(SampleFill, ConvertsIntoAFullCatalogueOfValidPackages) {
     TestFill fill;
-    fs::remove_all(fill.Fill());
-    fs::copy(kSamples / "fill", fill.Fill(), fs::copy_options::recursive);
-    fs::copy_file(kSamples / "AvailableLocales.txt", fill.Locales(), fs::copy_options::overwrite_existing);
     engine::LogCapture log;
-    ASSERT_EQ(fill.Convert(), Lines{});
+    ASSERT_EQ(ConvertTheSample(fill), Lines{});
     // Every package passes the checks the game makes on import.
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
@@ -151,11 +156,8 @@ TEST(SampleFill, TheBuildShipsItAsThePackagedContent) {
 
 TEST(SampleFill, EachAddonGetsItsTypeFromItsPackagesAndItsPackedSize) {
     TestFill fill;
-    fs::remove_all(fill.Fill());
-    fs::copy(kSamples / "fill", fill.Fill(), fs::copy_options::recursive);
-    fs::copy_file(kSamples / "AvailableLocales.txt", fill.Locales(), fs::copy_options::overwrite_existing);
     engine::LogCapture log;
-    ASSERT_EQ(fill.Convert(), Lines{});
+    ASSERT_EQ(ConvertTheSample(fill), Lines{});
     // Behaviour packs are add-ons, resource packs texture packs, .mcworld files worlds (their manifest is
     // a world template's); 3 holds a behaviour and a resource pack: an add-on.
     Rows expected;
