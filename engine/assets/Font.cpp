@@ -52,9 +52,19 @@ std::shared_ptr<Font> Font::FromFiles(const std::filesystem::path& regular,
 }
 
 TTF_Font* Font::Face(int pixelSize, FontStyle style) const {
+    return FindEntry(pixelSize, style).face;
+}
+
+GlyphAtlas& Font::Atlas(int pixelSize, FontStyle style) const {
+    Entry& entry = FindEntry(pixelSize, style);
+    if (!entry.atlas) entry.atlas = std::make_unique<GlyphAtlas>(entry.face);
+    return *entry.atlas;
+}
+
+Font::Entry& Font::FindEntry(int pixelSize, FontStyle style) const {
     pixelSize = std::clamp(pixelSize, 1, 500);
-    for (const auto& entry : _faces)
-        if (entry.size == pixelSize && entry.style == style) return entry.face;
+    for (auto& entry : _faces)
+        if (entry.size == pixelSize && entry.style == style) return entry;
     SdlLibraries::EnsureImageAndFonts();
     const bool useBoldFile = style.bold && !_bold.empty();
     const auto& bytes = useBoldFile ? _bold : _regular;
@@ -66,8 +76,8 @@ TTF_Font* Font::Face(int pixelSize, FontStyle style) const {
     if (style.italic) ttfStyle |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(face, ttfStyle);
     TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-    _faces.push_back({pixelSize, style, face});
-    return face;
+    _faces.push_back({pixelSize, style, face, nullptr});
+    return _faces.back();
 }
 
 FontMetrics Font::Metrics(int pixelSize, FontStyle style) const {
@@ -77,9 +87,7 @@ FontMetrics Font::Metrics(int pixelSize, FontStyle style) const {
 
 int Font::MeasureWidth(int pixelSize, FontStyle style, const std::string& utf8) const {
     if (utf8.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(Face(pixelSize, style), utf8.c_str(), &w, &h) != 0) return 0;
-    return w;
+    return Atlas(pixelSize, style).Measure(utf8);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/GlyphAtlas.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -40,7 +42,9 @@ public:
     // font data cannot be opened.
     TTF_Font* Face(int pixelSize, FontStyle style) const;
     FontMetrics Metrics(int pixelSize, FontStyle style) const;
-    // Advance width of UTF-8 text in pixels.
+    // The glyph atlas of the size and style (made on first use, kept with the font).
+    GlyphAtlas& Atlas(int pixelSize, FontStyle style) const;
+    // Advance width of UTF-8 text in pixels: the pen walk text is drawn with.
     int MeasureWidth(int pixelSize, FontStyle style, const std::string& utf8) const;
 
 private:
@@ -48,7 +52,9 @@ private:
         int size;
         FontStyle style;
         TTF_Font* face;
+        std::unique_ptr<GlyphAtlas> atlas;
     };
+    Entry& FindEntry(int pixelSize, FontStyle style) const;
     std::vector<std::uint8_t> _regular;
     std::vector<std::uint8_t> _bold;
     mutable std::vector<Entry> _faces;

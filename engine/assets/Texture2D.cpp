@@ -156,6 +156,14 @@ std::shared_ptr<Texture2D> Texture2D::FromFile(const std::filesystem::path& path
     }
 }
 
+void Texture2D::WriteTopDownArgb(int x, int yTop, int width, int height, const std::uint32_t* pixels) {
+    if (x < 0 || yTop < 0 || width < 0 || height < 0 || x + width > _width || yTop + height > _height)
+        throw ArgumentError("The block does not fit the texture.");
+    for (int row = 0; row < height; ++row)
+        std::copy_n(pixels + static_cast<std::ptrdiff_t>(row) * width, width,
+                    _pixels.begin() + static_cast<std::ptrdiff_t>(yTop + row) * _width + x);
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromTopDownArgb(int width, int height,
                                                       std::vector<std::uint32_t> pixels) {
     auto texture = std::make_shared<Texture2D>(width, height);

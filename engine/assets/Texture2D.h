@@ -44,6 +44,9 @@ public:
     void SetPixel(int x, int y, Color color);
     // Fills every pixel with the colour.
     void Fill(Color color);
+    // Copies a block of ARGB8888 pixels (rows top-down, `width` a row) to the block whose top-left
+    // pixel is (x, yTop) counted from the top; the block must lie inside. Apply shows it.
+    void WriteTopDownArgb(int x, int yTop, int width, int height, const std::uint32_t* pixels);
     // Makes the changes since the last Apply visible to the renderer.
     void Apply() { ++_version; }
 

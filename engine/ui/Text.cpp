@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/TextRasterizer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -206,30 +205,27 @@ void Text::Draw(UiDrawContext& context) {
     const float scale = WorldScale();
     const TextLayout* layout = CurrentLayout(scale);
     if (!layout) return;
-    if (!_texture || !(_textureKey == _layoutKey)) {
-        _texture = TextRasterizer::Rasterize(*layout, *_font);
+    if (!(_textureKey == _layoutKey)) {
+        _glyphs = TextGlyphs(*layout, *_font);
         _textureKey = _layoutKey;
         ++_rasterizeCount;
     }
-    if (!_texture) return;
+    if (_glyphs.empty()) return;
     const RectTransform& rt = rectTransform();
     const Rect r = rt.rect();
     const float left = r.xMin() + (r.width - layout->width() / scale) * HorizontalFactor(_alignment);
     const float top = r.yMax() - (r.height - layout->height() / scale) * VerticalFactor(_alignment);
-    const float w = static_cast<float>(_texture->width()) / scale;
-    const float h = static_cast<float>(_texture->height()) / scale;
     const Affine2 m = rt.localToWorld();
-    const std::array<Vec2, 4> corners = {m.Apply({left, top - h}), m.Apply({left, top}),
-                                         m.Apply({left + w, top}), m.Apply({left + w, top - h})};
-    const Rect source{0.f, 0.f, static_cast<float>(_texture->width()),
-                      static_cast<float>(_texture->height())};
-    const bool axisAligned = std::fabs(corners[0].x - corners[1].x) < 0.01f;
+    const Vec2 topLeft = m.Apply({left, top});
+    const Vec2 below = m.Apply({left, top - 1.f});
+    const bool axisAligned = std::fabs(topLeft.x - below.x) < 0.01f;
     if (axisAligned) {
-        // Whole pixels keep glyphs crisp: the texture is drawn 1:1.
-        const float x = std::round(corners[0].x), y = std::round(corners[0].y);
-        context.renderer->DrawTexture(*_texture, source, {x, y, source.width, source.height}, tint);
+        // Whole pixels keep glyphs crisp: the atlas is drawn 1:1.
+        _glyphs.Draw(*context.renderer, {std::round(topLeft.x), std::round(topLeft.y)}, tint);
     } else {
-        context.renderer->DrawTextureQuad(*_texture, source, corners, tint);
+        _glyphs.DrawMapped(
+            *context.renderer,
+            [&](Vec2 block) { return m.Apply({left + block.x / scale, top - block.y / scale}); }, tint);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/assets/Font.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/render/TextGlyphs.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -113,7 +114,7 @@ private:
     mutable std::optional<TextLayout> _layout{};
     mutable int _usedPixelSize{};
     mutable Key _textureKey{};
-    mutable std::shared_ptr<Texture2D> _texture{};
+    mutable TextGlyphs _glyphs{};
     int _rasterizeCount{};
     mutable Key _preferredKey[2];
     mutable Vec2 _preferred[2];

@@ -83,8 +83,15 @@ TEST_F(AcceleratedRendererTest, ALostDeviceMakesTexturesAgainAndTheNextFrameIsWh
     reset.type = SDL_RENDER_DEVICE_RESET;
     ASSERT_EQ(SDL_PushEvent(&reset), 1) << SDL_GetError();
     const auto afterDeviceReset = Frame();
-    EXPECT_GE(renderer.uploads(), 2 * uploaded) << "every texture is uploaded again";
+    // The first frame also uploaded the glyph atlases again as glyphs were added; a new renderer
+    // uploads each texture once.
+    const long perRenderer = renderer.uploads() - uploaded;
+    EXPECT_GT(perRenderer, 0) << "the textures are uploaded again";
+    EXPECT_LE(perRenderer, uploaded);
     EXPECT_EQ(DifferingPixels(*before, *afterDeviceReset), 0u);
+    ASSERT_EQ(SDL_PushEvent(&reset), 1) << SDL_GetError();
+    EXPECT_EQ(DifferingPixels(*before, *Frame()), 0u);
+    EXPECT_EQ(renderer.uploads(), uploaded + 2 * perRenderer) << "each texture once on a new renderer";
 
     const long uploadedAgain = renderer.uploads();
     reset.type = SDL_RENDER_TARGETS_RESET;

@@ -3,7 +3,8 @@
 #include "TestFont.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/TextRasterizer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextGlyphs.h"
 
 namespace engine {
 namespace {
@@ -103,23 +104,50 @@ TEST(TextLayoutTest, TruncationKeepsWholeLines) {
     EXPECT_NEAR(layout.height(), lineHeight * 2, 0.5f);
 }
 
-TEST(TextRasterizerTest, DrawsLatinAndCyrillicInTheSpanColours) {
+TEST(TextGlyphsTest, DrawsLatinAndCyrillicInTheSpanColours) {
     auto settings = Settings(0);
     settings.color = Color(0, 0, 1);
     const auto layout = TextLayout::Build("Жук <color=#ff0000>bug</color>", settings);
-    auto texture = TextRasterizer::Rasterize(layout, *settings.font);
-    ASSERT_TRUE(texture);
-    int blue = 0, red = 0;
-    for (int y = 0; y < texture->height(); ++y) {
-        for (int x = 0; x < texture->width(); ++x) {
-            const Color c = texture->GetPixel(x, y);
-            if (c.a > 0.9f && c.b > 0.9f && c.r < 0.1f) ++blue;
-            if (c.a > 0.9f && c.r > 0.9f && c.b < 0.1f) ++red;
+    const TextGlyphs glyphs(layout, *settings.font);
+    ASSERT_EQ(glyphs.quads().size(), 6u);  // the space has no ink
+    // Measuring and drawing walk the same pen: the last glyph ends where the layout says the line does.
+    EXPECT_NEAR(static_cast<float>(glyphs.quads().back().x + glyphs.quads().back().width), layout.width(), 2.f);
+    Renderer renderer(200, 60);
+    renderer.Clear(Color::White());
+    glyphs.Draw(renderer, {10.f, 50.f}, Color::White());
+    const auto picture = renderer.Capture();
+    int blue = 0, red = 0, leftOfHalf = 0;
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            const Color c = picture->GetPixel(x, y);
+            if (c.b > 0.9f && c.r < 0.1f && c.g < 0.1f) ++blue, leftOfHalf += x < 10 + layout.width() / 2;
+            if (c.r > 0.9f && c.b < 0.1f && c.g < 0.1f) ++red;
         }
     }
     EXPECT_GT(blue, 20);
     EXPECT_GT(red, 20);
-    EXPECT_FALSE(TextRasterizer::Rasterize(TextLayout::Build("", settings), *settings.font));
+    EXPECT_EQ(leftOfHalf, blue);  // the Cyrillic word comes first
+    EXPECT_TRUE(TextGlyphs(TextLayout::Build("", settings), *settings.font).empty());
+}
+
+TEST(GlyphAtlasTest, RasterisesEachGlyphOnceAndKeepsPlacesWhenItGrows) {
+    const auto font = Font::FromFiles(std::string(APP_BINARY_DIR) + "/package/fonts/DejaVuSans.ttf");
+    GlyphAtlas& atlas = font->Atlas(90, {});
+    const GlyphAtlas::Glyph first = atlas.Get(U'Ж');
+    const std::uint64_t version = atlas.texture().version();
+    atlas.Get(U'Ж');
+    EXPECT_EQ(atlas.texture().version(), version);  // no second rasterisation
+    const int height = atlas.texture().height();
+    for (char32_t c = U'А'; c <= U'я'; ++c) atlas.Get(c);
+    ASSERT_GT(atlas.texture().height(), height);
+    // The first glyph's ink is still where it was, counted from the top.
+    const auto& pixels = atlas.texture().TopDownArgb();
+    int ink = 0;
+    for (int y = 0; y < first.height; ++y)
+        for (int x = 0; x < first.width; ++x)
+            ink += (pixels[static_cast<std::size_t>(first.atlasY + y) * atlas.texture().width() + first.atlasX + x] >> 24) > 128;
+    EXPECT_GT(ink, first.width * first.height / 5);
+    EXPECT_EQ(atlas.Measure("\xff"), atlas.Get(0xFFFD).advance);  // a stray byte is one replacement glyph
 }
 
 }  // namespace
