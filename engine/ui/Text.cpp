@@ -205,9 +205,9 @@ void Text::Draw(UiDrawContext& context) {
     const float scale = WorldScale();
     const TextLayout* layout = CurrentLayout(scale);
     if (!layout) return;
-    if (!(_textureKey == _layoutKey)) {
+    if (!(_glyphsKey == _layoutKey)) {
         _glyphs = TextGlyphs(*layout, *_font);
-        _textureKey = _layoutKey;
+        _glyphsKey = _layoutKey;
         ++_rasterizeCount;
     }
     if (_glyphs.empty()) return;

@@ -74,7 +74,7 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
-    // How many times the texture was rasterized (tests and benchmarks check the cache).
+    // How many times the glyphs were placed for a new layout (tests and benchmarks check the cache).
     int rasterizeCount() const { return _rasterizeCount; }
 
 protected:
@@ -113,7 +113,7 @@ private:
     mutable Key _layoutKey{};
     mutable std::optional<TextLayout> _layout{};
     mutable int _usedPixelSize{};
-    mutable Key _textureKey{};
+    mutable Key _glyphsKey{};
     mutable TextGlyphs _glyphs{};
     int _rasterizeCount{};
     mutable Key _preferredKey[2];
