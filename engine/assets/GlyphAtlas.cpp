@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 constexpr int kAtlasWidth = 1024;
 constexpr int kFirstHeight = 128;
+constexpr int kMaxHeight = 8192;  // far more glyphs than an interface shows at one size
 constexpr int kPadding = 1;  // keeps filtered neighbours out of a glyph's edge
 constexpr char32_t kReplacement = 0xFFFD;
 }  // namespace
@@ -18,7 +19,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 GlyphAtlas::GlyphAtlas(TTF_Font* face)
     : _face(face),
       _ascent(TTF_FontAscent(face)),
-      _texture(std::make_shared<Texture2D>(kAtlasWidth, kFirstHeight)) {}
+      _texture(kAtlasWidth, kFirstHeight) {}
 
 char32_t GlyphAtlas::NextCodepoint(std::string_view s, std::size_t& at) const {
     const auto lead = static_cast<unsigned char>(s[at]);
@@ -89,34 +90,38 @@ GlyphAtlas::Glyph GlyphAtlas::Rasterize(char32_t codepoint) {
         for (int y = 0; y < glyph.height; ++y)
             for (int x = 0; x < glyph.width; ++x)
                 ink[static_cast<std::size_t>(y) * glyph.width + x] = at(x0 + x, y0 + y);
-        Reserve(glyph.width, glyph.height, glyph.atlasX, glyph.atlasY);
-        _texture->WriteTopDownArgb(glyph.atlasX, glyph.atlasY, glyph.width, glyph.height, ink.data());
-        _texture->Apply();
+        if (!Reserve(glyph.width, glyph.height, glyph.atlasX, glyph.atlasY)) {
+            glyph.width = glyph.height = 0;  // the atlas is full: the glyph is left out
+        } else {
+            _texture.WriteTopDownArgb(glyph.atlasX, glyph.atlasY, glyph.width, glyph.height, ink.data());
+            _texture.Apply();
+        }
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     return glyph;
 }
 
-void GlyphAtlas::Reserve(int width, int height, int& x, int& y) {
+bool GlyphAtlas::Reserve(int width, int height, int& x, int& y) {
     if (_shelfX + width + kPadding > kAtlasWidth) {
         _shelfY += _shelfHeight + kPadding;
         _shelfX = 0;
         _shelfHeight = 0;
     }
     const int needed = _shelfY + height + kPadding;
-    if (needed > _texture->height()) {
-        // Rows keep their place counted from the top, so glyphs placed before stay valid.
-        int grown = _texture->height();
+    if (needed > kMaxHeight) return false;
+    if (needed > _texture.height()) {
+        // Rows keep their place counted from the top, so glyphs placed before stay valid; the texture
+        // object stays the same, so quads already queued with it are drawn before the renderer replaces it.
+        int grown = _texture.height();
         while (grown < needed) grown *= 2;
-        auto taller = std::make_shared<Texture2D>(kAtlasWidth, grown);
-        taller->WriteTopDownArgb(0, 0, kAtlasWidth, _texture->height(), _texture->TopDownArgb().data());
-        _texture = std::move(taller);
+        _texture.AddRowsBelow(grown - _texture.height());
     }
     x = _shelfX;
     y = _shelfY;
     _shelfX += width + kPadding;
     _shelfHeight = std::max(_shelfHeight, height);
+    return true;
 }
 
 }  // namespace engine

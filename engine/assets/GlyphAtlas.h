@@ -40,20 +40,20 @@ public:
     template <typename Place>
     void Walk(std::string_view utf8, Place&& place);
 
-    // The atlas picture: white ink, coverage in alpha. Replaced by a taller one when it is full.
-    const Texture2D& texture() const { return *_texture; }
+    // The atlas picture: white ink, coverage in alpha. Grows taller when it is full.
+    const Texture2D& texture() const { return _texture; }
     int ascent() const { return _ascent; }
 
 private:
     char32_t NextCodepoint(std::string_view utf8, std::size_t& at) const;
     int Kerning(char32_t previous, char32_t codepoint) const;
     Glyph Rasterize(char32_t codepoint);
-    // A free place for a block of the size, growing the atlas when needed.
-    void Reserve(int width, int height, int& x, int& y);
+    // A free place for a block of the size, growing the atlas when needed; false when it is full.
+    bool Reserve(int width, int height, int& x, int& y);
 
     TTF_Font* _face;
     int _ascent;
-    std::shared_ptr<Texture2D> _texture;
+    Texture2D _texture;
     std::unordered_map<char32_t, Glyph> _glyphs;
     int _shelfX = 0;  // the free place on the current shelf
     int _shelfY = 0;

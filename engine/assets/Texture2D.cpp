@@ -164,6 +164,12 @@ void Texture2D::WriteTopDownArgb(int x, int yTop, int width, int height, const s
                     _pixels.begin() + static_cast<std::ptrdiff_t>(yTop + row) * _width + x);
 }
 
+void Texture2D::AddRowsBelow(int rows) {
+    if (rows <= 0) return;
+    _height += rows;
+    _pixels.resize(static_cast<std::size_t>(_width) * _height, 0u);
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromTopDownArgb(int width, int height,
                                                       std::vector<std::uint32_t> pixels) {
     auto texture = std::make_shared<Texture2D>(width, height);

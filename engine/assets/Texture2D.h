@@ -47,6 +47,9 @@ public:
     // Copies a block of ARGB8888 pixels (rows top-down, `width` a row) to the block whose top-left
     // pixel is (x, yTop) counted from the top; the block must lie inside. Apply shows it.
     void WriteTopDownArgb(int x, int yTop, int width, int height, const std::uint32_t* pixels);
+    // Adds transparent rows below the picture; rows counted from the top keep their place. The
+    // renderer makes its copy anew at the new size (after drawing what it queued with the old one).
+    void AddRowsBelow(int rows);
     // Makes the changes since the last Apply visible to the renderer.
     void Apply() { ++_version; }
 
