@@ -56,7 +56,8 @@ void AdOverlayHost::AttachScene(Scene& scene) {
     _root = scene.CreateGameObject("AdStandInOverlay");
     // Above everything the app draws, its popups and overlays included.
     _root->AddComponent<Canvas>()->SetSortingOrder(SortingOrder);
-    _root->AddComponent<CanvasScaler>();
+    // Scaled as the app's root canvas is: the 1080 × 1920 reference fits whatever the screen's shape.
+    _root->AddComponent<CanvasScaler>()->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     for (auto& banner : _banners) DrawBanner(banner);
     if (auto session = CurrentFullScreen()) FullScreenAdView::Build(*_root, session);
     if (auto dialog = CurrentConsentDialog()) DrawConsentDialog(dialog);
