@@ -9,7 +9,12 @@
 namespace app {
 namespace {
 
-// A number of seconds: finite, and above zero unless zero is allowed.
+// Past a day nothing a run measures makes sense, and a step under a microsecond never adds up to one.
+constexpr double kMostSeconds = 86400.0;
+constexpr double kLeastStep = 1e-6;
+
+// A number of seconds: finite, at most a day, and above zero (at least a microsecond) unless zero is
+// allowed.
 CLI::Validator Seconds(bool zeroAllowed) {
     return CLI::Validator(
         [zeroAllowed](std::string& text) -> std::string {
@@ -21,9 +26,9 @@ CLI::Validator Seconds(bool zeroAllowed) {
             } catch (const std::exception&) {
                 return "'" + text + "' is not a number of seconds";
             }
-            if (!std::isfinite(value) || value < 0.0 || (value == 0.0 && !zeroAllowed))
-                return std::string("must be a finite number of seconds ") +
-                       (zeroAllowed ? "from 0" : "above 0") + ", not " + text;
+            if (!std::isfinite(value) || value < 0.0 || value > kMostSeconds || (!zeroAllowed && value < kLeastStep))
+                return std::string("must be a number of seconds ") +
+                       (zeroAllowed ? "from 0" : "from 0.000001") + " to 86400, not " + text;
             return {};
         },
         "SECONDS");

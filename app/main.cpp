@@ -17,6 +17,8 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
+#include "engine/core/QuitSignals.h"
+#include "engine/core/InstanceLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/OutputFileCheck.h"
@@ -28,6 +30,7 @@
 #include "engine/sdk/VideoAdsSdk.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/web/WebRequest.h"
 
 #if defined(__ANDROID__)
 #include <SDL.h>
@@ -107,6 +110,16 @@ int Run(const app::AppOptions& given) {
 
     if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
+    // One run per data folder: a second would overwrite the first one's saves with its own.
+    const std::filesystem::path dataFolder = engine::AppPaths::DataFolder();
+    std::error_code folderError;
+    std::filesystem::create_directories(dataFolder, folderError);
+    const engine::InstanceLock instance(dataFolder);
+    if (!instance.Held()) {
+        engine::Log::Error("The data folder " + dataFolder.string() +
+                           " is in use by another run of the app (or cannot be opened); this one stops.");
+        return app::kContentExitCode;
+    }
     // Copies that a killed run left unfinished; no copy is under way yet.
     delivery::WebRequestRawLoader::RemoveLeftovers(delivery::FolderToSave::FolderPath());
     engine::android::DesktopContentOpener::RemoveLeftovers();
@@ -190,6 +203,7 @@ int Run(const app::AppOptions& given) {
         window.PollEvents(events);
         Dispatch(events, loop, ui);
         automation->Tick(loop, scene, &renderer);
+        if (const int signal = engine::QuitSignals::Received()) loop.RequestQuit(128 + signal);
         if (loop.QuitRequested()) break;
 
         double step = 0.0;
@@ -207,6 +221,8 @@ int Run(const app::AppOptions& given) {
         if (options.quitAfter && loop.GameClock().Time() >= *options.quitAfter) loop.RequestQuit(0);
     }
     engine::AppLifecycle::ReportQuit();
+    // Copies still under way are cut short with their temporaries, not finished for nobody.
+    engine::WebRequest::AbortAll();
 
     int status = loop.ExitCode();
     if (!options.screenshot.empty()) {
@@ -232,6 +248,7 @@ int Run(const app::AppOptions& given) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::QuitSignals::Install();
     app::AppOptions options;
     if (auto exit = app::ParseOptions(argc, argv, options)) return *exit;
     try {

@@ -8,9 +8,17 @@
 
 namespace catalogue {
 
+namespace {
+// The catalogue's loader: copies at start only when the stored copy is not the packaged file already.
+std::shared_ptr<delivery::IFileLoader> CatalogueLoader() {
+    auto loader = std::make_shared<delivery::FileLoader>(FillFileNames::ObjectsListDataBaseFileName);
+    loader->SetKeepIdenticalCopy(true);
+    return loader;
+}
+}  // namespace
+
 DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider()
-    : DataBaseCommandExecutorsProvider(
-          std::make_shared<delivery::FileLoader>(FillFileNames::ObjectsListDataBaseFileName)) {}
+    : DataBaseCommandExecutorsProvider(CatalogueLoader()) {}
 
 DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider(
     std::shared_ptr<delivery::IFileLoader> fileLoader)

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/core/PrintableText.h"
 #include "engine/web/FileUrl.h"
 
 namespace delivery {
@@ -35,18 +36,7 @@ std::string FileKey::ToUrlPath(std::string_view key) {
 }
 
 std::string FileKey::Printable(std::string_view key) {
-    std::string out;
-    for (const char ch : key) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            out += escaped;
-        } else {
-            out += ch;
-        }
-    }
-    return out;
+    return engine::PrintableText::Of(key);
 }
 
 }  // namespace delivery

@@ -1,11 +1,19 @@
 #include "delivery/FileLoader.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "delivery/FillFilePathes.h"
 #include "delivery/FolderToSave.h"
 #include "delivery/FileKey.h"
+#include "engine/core/AppPaths.h"
 #include "engine/core/Errors.h"
+#include "engine/core/PackagedFile.h"
+#include "engine/tasks/TaskPool.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/web/FileUrl.h"
@@ -18,6 +26,23 @@ FileLoader::FileLoader(std::string fileKey)
       _loader(std::make_shared<WebRequestRawLoader>()) {
     _progressSubscription =
         _loader->OnProgressUpdate.Subscribe([this](float p) { _onProgressUpdate.Invoke(p); });
+}
+
+bool FileLoader::StoredMatchesPackaged() const {
+    engine::RwopsPtr packaged = engine::PackagedFile::Open(engine::AppPaths::PackageFolder() / _fileKey);
+    std::ifstream stored(PathToFile(), std::ios::binary);
+    if (!packaged || !stored) return false;
+    std::error_code ec;
+    const auto storedSize = std::filesystem::file_size(PathToFile(), ec);
+    if (ec || SDL_RWsize(packaged.get()) != static_cast<Sint64>(storedSize)) return false;
+    std::vector<char> a(64 * 1024), b(64 * 1024);
+    for (;;) {
+        const std::size_t n = SDL_RWread(packaged.get(), a.data(), 1, a.size());
+        stored.read(b.data(), static_cast<std::streamsize>(n));
+        if (static_cast<std::size_t>(stored.gcount()) != n || !std::equal(a.begin(), a.begin() + n, b.begin()))
+            return false;
+        if (n == 0) return stored.peek() == std::ifstream::traits_type::eof();
+    }
 }
 
 std::filesystem::path FileLoader::PathToFile() const {
@@ -34,6 +59,11 @@ engine::Task<LoadStatus> FileLoader::Load(engine::CancellationToken token) {
     auto self = shared_from_this();
     if (IsLoading()) co_return LoadStatus::InProgress;
     if (IsLoaded() && !IsOverwriteFile()) co_return LoadStatus::Success;
+    if (_keepIdenticalCopy && IsLoaded()) {
+        auto compare = [self] { return self->StoredMatchesPackaged(); };
+        auto comparing = engine::TaskPool::Run(std::move(compare));
+        if (co_await std::move(comparing)) co_return LoadStatus::Success;
+    }
     co_return co_await LoadWithTryCatch(std::move(token));
 }
 

@@ -23,6 +23,11 @@ public:
     bool IsLoaded() const override;
     bool IsOverwriteFile() const override { return _isOverwriteFile; }
     void SetIsOverwriteFile(bool overwrite) override { _isOverwriteFile = overwrite; }
+    // With overwrite: a stored copy whose bytes are the packaged file's is kept, not copied again (a
+    // data folder that cannot be written still starts when its copy is current).
+    void SetKeepIdenticalCopy(bool keep) { _keepIdenticalCopy = keep; }
+    // Whether the stored copy holds exactly the packaged file's bytes (reads both; blocking).
+    bool StoredMatchesPackaged() const;
     std::filesystem::path PathToFile() const override;
 
     engine::Task<LoadStatus> Load(engine::CancellationToken token) override;
@@ -42,6 +47,7 @@ private:
     engine::Event<float> _onProgressUpdate;
     engine::Connection _progressSubscription;
     bool _isOverwriteFile = true;
+    bool _keepIdenticalCopy = false;
 };
 
 }  // namespace delivery

@@ -128,7 +128,12 @@ engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom
 
     const std::int64_t code = request->ResponseCode();
     std::string error = request->Error();
-    if (code == 200 && error.empty()) MoveIntoPlace(temporary.path, filePathToWrite, overwriteFile);
+    if (code == 200 && error.empty()) {
+        // A packaged file has content: an empty one (or a pipe nobody writes) is nothing to hand on.
+        if (request->DownloadedBytes() == 0)
+            throw engine::IOError("The packaged file for " + filePathToWrite.filename().string() + " is empty.");
+        MoveIntoPlace(temporary.path, filePathToWrite, overwriteFile);
+    }
     co_return LoadResult(code, error.empty() ? std::nullopt : std::optional<std::string>(std::move(error)),
                          urlToDownloadFrom);
 }

@@ -9,10 +9,12 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "device/NetworkChecker.h"
+#include "frame/navigation/IBackKeyLayer.h"
 
 namespace device {
 
-class NoInternetOverlaySystem final : public engine::ComponentT<NoInternetOverlaySystem> {
+class NoInternetOverlaySystem final : public engine::ComponentT<NoInternetOverlaySystem>,
+                                      public frame::IBackKeyLayer {
 public:
     engine::Ref<engine::GameObject> noInternetCanvas{this, "noInternetCanvas"};
     engine::Ref<engine::Button> refreshButton{this, "refreshButton"};
@@ -21,6 +23,9 @@ public:
     void OnNetworkStateChanged(bool isConnected);
     void OnRefreshButtonClicked();
     bool IsShown() const;
+    // While it is up the back key goes nowhere: the screens and popups beneath it stay as they are.
+    int BackKeyOrder() const override { return OverlayOrder; }
+    bool TakeBackKey() override { return IsShown(); }
 
     void Awake() override;
     void Start() override;

@@ -11,6 +11,7 @@ bool AddonListSearchState::IsActive() const {
 void AddonListSearchState::Clear() {
     query.clear();
     filter = VersionFilter();
+    scrollOffset = 0.f;
 }
 
 std::shared_ptr<AddonSearch> AddonListSearchState::SearchFor(

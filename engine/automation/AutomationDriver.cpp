@@ -13,6 +13,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/MainLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
@@ -109,7 +110,7 @@ std::optional<int> AutomationDriver::Tick(MainLoop& loop, Scene& scene, Renderer
         }
     } catch (const std::exception& e) {
         _failure = AutomationFailure{command.line, command.source, e.what()};
-        Log::Error("Automation failed at line " + std::to_string(command.line) + ": " + command.source +
+        Log::Error("Automation failed at line " + std::to_string(command.line) + ": " + PrintableText::Of(command.source) +
                    ": " + e.what());
         return Finish(loop, kFailureExitCode);
     }

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/PrintableText.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -18,7 +20,9 @@ std::string AutomationSelector::Describe() const {
 }
 
 AutomationScriptError::AutomationScriptError(int line, const std::string& source, const std::string& reason)
-    : Error("line " + std::to_string(line) + ": " + source + ": " + reason), _line(line), _reason(reason) {}
+    : Error("line " + std::to_string(line) + ": " + PrintableText::Of(source) + ": " + PrintableText::Of(reason)),
+      _line(line),
+      _reason(reason) {}
 
 namespace {
 
@@ -257,15 +261,20 @@ private:
         return Field(name).get<double>();
     }
 
+    // Waits and timeouts end within a day: a longer one would stall the run's clock for good.
+    static constexpr double kMostSeconds = 86400.0;
+
     double NonNegative(const char* name, bool required, double fallback) const {
         const double value = Number(name, required, fallback);
         if (value < 0.0) Fail(std::string("\"") + name + "\" must not be negative");
+        if (value > kMostSeconds) Fail(std::string("\"") + name + "\" must be at most 86400 seconds");
         return value;
     }
 
     double Positive(const char* name, double fallback) const {
         const double value = Number(name, false, fallback);
         if (value <= 0.0) Fail(std::string("\"") + name + "\" must be greater than 0");
+        if (value > kMostSeconds) Fail(std::string("\"") + name + "\" must be at most 86400 seconds");
         return value;
     }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/PrintableText.h"
 #include "engine/core/ThreadSafeEvent.h"
 #include <typeinfo>
 #include <vector>
@@ -57,8 +58,10 @@ const char* LogLevelName(LogLevel level) {
     return "info";
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
     auto& state = LogData();
+    // Messages carry outside text: no control characters reach the console, and no line is endless.
+    const std::string text = PrintableText::KeepingLines(raw, 16 * 1024);
     if (state.console.load()) {
         switch (level) {
             case LogLevel::Info:
@@ -76,8 +79,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         }
     }
     if (!state.listeners.HasSubscribers()) return;
-    const std::string line(text);
-    state.listeners.Invoke(level, line);
+    state.listeners.Invoke(level, text);
 }
 
 void Log::Info(std::string_view text) {

@@ -154,16 +154,33 @@ void Renderer::Resize(int width, int height) {
     FlushBatch();
     _width = width;
     _height = height;
-    if (_backend->Resize(width, height))
-        Renewed();
-    else
-        _clip.reset();
+    try {
+        if (_backend->Resize(width, height))
+            Renewed();
+        else
+            _clip.reset();
+    } catch (const std::exception& e) {
+        FallBackToSoftware(e);
+    }
+}
+
+void Renderer::FallBackToSoftware(const std::exception& reason) {
+    // The GPU renderer is gone with its textures; nothing may free them again.
+    _lifetime.reset();
+    Log::Warning(std::string("Drawing in software: ") + reason.what());
+    _backend = std::make_unique<SoftwareBackend>(_width, _height);
+    Renewed();
+    Log::Info("Renderer: " + _backend->name());
 }
 
 void Renderer::Clear(Color color) {
     // A frame starts here: if the GPU lost its state, this one is drawn whole on a new renderer.
     FlushBatch();
-    if (_backend->Restore()) Renewed();
+    try {
+        if (_backend->Restore()) Renewed();
+    } catch (const std::exception& e) {
+        FallBackToSoftware(e);
+    }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);

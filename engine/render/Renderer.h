@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <vector>
@@ -101,6 +102,9 @@ private:
     void BatchTexture(SDL_Texture* texture);
     void BatchQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color color);
     void FlushBatch();
+    // When the GPU renderer cannot be made again (after a lost context, for a new size): one line says
+    // why, and the software backend draws from then on.
+    void FallBackToSoftware(const std::exception& reason);
 
     int _width;
     int _height;

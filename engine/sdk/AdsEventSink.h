@@ -6,7 +6,8 @@
 //              "ad_show_failed" {network, format, message}, "ad_reward" {network, format},
 //              "ad_closed" {network, format}, "banner" {network, visible},
 //              "consent" {status: required | not_required | obtained | accepted | declined | error}
-//   facade:    "ad_request" {format, network}, "ad_result" {format, network, result}
+//   facade:    "ad_request" {format, network}, "ad_result" {format, network, result}; the native ad
+//              controller's loads are "ad_request" {format: native, network} too
 // network is "admob" or "videoads" ("none" in a facade request that found no loaded ad).
 
 #include <functional>

@@ -21,21 +21,31 @@ public:
     void Enqueue(std::function<void()> action, bool mayBeAbandoned) {
         {
             std::lock_guard lock(_mutex);
-            if (_stopping && mayBeAbandoned) return;
+            if (_stopping) return;  // the process is ending
             _queue.push_back({std::move(action), mayBeAbandoned});
         }
         _wake.notify_one();
     }
-    // Drops the queued work that may be abandoned and waits for the rest, queued or under way.
+    // Drops the queued work that may be abandoned, runs the queued rest here (every worker may be busy
+    // with abandoned work), and waits for the rest under way.
     void Finish() {
         std::deque<Item> dropped, kept;
-        std::unique_lock lock(_mutex);
-        _stopping = true;
-        for (auto& item : _queue) (item.mayBeAbandoned ? dropped : kept).push_back(std::move(item));
-        _queue.swap(kept);
-        _idle.wait(lock, [this] { return _queue.empty() && _busyKept == 0; });
-        lock.unlock();
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+            for (auto& item : _queue) (item.mayBeAbandoned ? dropped : kept).push_back(std::move(item));
+            _queue.clear();
+        }
         dropped.clear();
+        for (auto& item : kept) {
+            try {
+                item.action();
+            } catch (...) {
+                // The process is ending; the work's own error handling has had its chance.
+            }
+        }
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _busyKept == 0; });
     }
     int Count() const { return _count; }
 

@@ -45,6 +45,9 @@ public:
     Vec2 velocity() const { return _velocity; }
     void SetVelocity(Vec2 v) { _velocity = v; }
     bool isDragging() const { return _dragging; }
+    // The viewport on screen. A scroll view takes presses and the wheel anywhere in it, the gaps
+    // between its children included, with no graphic of its own.
+    Rect ViewportWorldRect() const { return viewRect().WorldRect(); }
 
     // 0 at the left/bottom end, 1 at the right/top end.
     Vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }

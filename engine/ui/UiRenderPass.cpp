@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -152,6 +153,11 @@ void UiRenderPass::HitObject(GameObject& object, bool blocked, const std::option
             auto* graphic = InterfaceOf<Graphic>(c.get());
             if (graphic && graphic->raycastTarget() && graphic->Raycast(point)) {
                 hit = &object;  // later in draw order is on top
+                break;
+            }
+            auto* scroll = InterfaceOf<ScrollRect>(c.get());
+            if (scroll && scroll->ViewportWorldRect().Contains(point)) {
+                hit = &object;  // its children, drawn later, still take presses on themselves
                 break;
             }
         }

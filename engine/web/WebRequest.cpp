@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/core/AppPaths.h"
@@ -22,6 +23,13 @@
 
 namespace engine {
 namespace {
+
+// The requests sent and not yet destroyed (under the mutex: a test may make one on its own thread).
+std::mutex g_liveMutex;
+std::set<WebRequest*>& LiveRequests() {
+    static std::set<WebRequest*> requests;
+    return requests;
+}
 
 constexpr std::size_t kChunkSize = 1 << 20;
 constexpr std::size_t kDirectChunkSize = 4 << 20;
@@ -152,7 +160,16 @@ WebRequest::WebRequest(std::string url) : _url(std::move(url)), _shared(std::mak
 }
 
 WebRequest::~WebRequest() {
+    if (_sent) {
+        std::lock_guard lock(g_liveMutex);
+        LiveRequests().erase(this);
+    }
     Abort();
+}
+
+void WebRequest::AbortAll() {
+    std::lock_guard lock(g_liveMutex);
+    for (WebRequest* request : LiveRequests()) request->Abort();
 }
 
 void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) {
@@ -164,6 +181,10 @@ void WebRequest::SendWebRequest() {
     if (_disposed) throw InvalidOperation("The request was disposed.");
     if (_sent) throw InvalidOperation("The request was already sent.");
     _sent = true;
+    {
+        std::lock_guard lock(g_liveMutex);
+        LiveRequests().insert(this);
+    }
     {
         std::lock_guard lock(_shared->mutex);
         _shared->state = State::InProgress;

@@ -61,6 +61,9 @@ public:
     void Abort();
     // Aborts if still running and lets go of the handler.
     void Dispose();
+    // Aborts every request of the process that is still running (the app's quit: a copy cut short
+    // removes its temporary file instead of finishing it for nobody). Main thread.
+    static void AbortAll();
 
     // The state the worker shares with the request (defined in the .cpp).
     struct Shared;

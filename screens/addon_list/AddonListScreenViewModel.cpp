@@ -48,7 +48,9 @@ engine::Task<void> AddonListScreenViewModel::OnEnter() {
     v.HideVersionOptions();
     v.ShowNoResults(false, "");
     ShowFilterOnButton();
-    // The list fills while the view is already shown.
+    // The list fills while the view is already shown, at the place it was left at for a page.
+    if (v.AddonsScrollRect && _state->scrollOffset > 0.f)
+        v.AddonsScrollRect->RestoreScrollOffsetAfterFill(_state->scrollOffset);
     UpdateAddonCards(Token());
     co_return;
 }
@@ -136,6 +138,10 @@ void AddonListScreenViewModel::NativeExit() {
 
 void AddonListScreenViewModel::OnLeavingForMainMenu() {
     _state->Clear();
+}
+
+void AddonListScreenViewModel::OnLeavingForAddonPage() {
+    if (viewHandle() && view().AddonsScrollRect) _state->scrollOffset = view().AddonsScrollRect->ScrollOffset();
 }
 
 void AddonListScreenViewModel::Dispose() {

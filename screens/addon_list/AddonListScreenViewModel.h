@@ -2,8 +2,8 @@
 // The add-on list: the view shows at once with an empty list, and the cards follow as the ids and the
 // cards' data come from the catalogue. Typing in the search field refills the list after a short pause
 // with the add-ons that match (names before descriptions), the version filter narrows it to the
-// add-ons of a game version, and both are kept while an add-on's page is open and cleared when the
-// list is left for the main menu.
+// add-ons of a game version, and both are kept while an add-on's page is open, with the place the list
+// was scrolled to, and cleared when the list is left for the main menu.
 
 #include <any>
 #include <memory>
@@ -49,6 +49,7 @@ public:
 protected:
     engine::Task<void> OnEnter() override;
     void OnLeavingForMainMenu() override;
+    void OnLeavingForAddonPage() override;
 
 private:
     static engine::Task<void> Update(std::shared_ptr<AddonListScreenViewModel> self,

@@ -32,6 +32,7 @@ public:
     }
 
     void OnOpenAddonButtonClicked(int addonID) {
+        OnLeavingForAddonPage();
         this->template RunNewScreen<frame::ScreenViewModelMap::AddonPage>(AddonPageParam{addonID, TScreen});
     }
 
@@ -39,6 +40,8 @@ protected:
     // Just before the list gives way to the main menu (what is kept only for the list's own round
     // trips ends here).
     virtual void OnLeavingForMainMenu() {}
+    // Just before a card opens its add-on's page (which comes back here).
+    virtual void OnLeavingForAddonPage() {}
 
     AddonCardsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                               engine::Handle<TView> screenView, std::shared_ptr<ads::IAdsFacade> ads)

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +100,8 @@ TEST(AppCommandLine, BadValuesEndWithOneLineNamingTheOptionOrTheFile) {
         {{"--fixed-step", "nan", "--quit-after", "1"}, 2, "--fixed-step"},
         {{"--fixed-step", "inf", "--quit-after", "1"}, 2, "--fixed-step"},
         {{"--fixed-step", "0", "--quit-after", "1"}, 2, "--fixed-step"},
+        {{"--fixed-step", "1e-300", "--quit-after", "1"}, 2, "--fixed-step"},
+        {{"--fixed-step", "0.02", "--quit-after", "1e308"}, 2, "--quit-after"},
         {{"--fixed-step", "0.02", "--quit-after", "nan"}, 2, "--quit-after"},
         {{"--fixed-step", "0.02", "--quit-after", "-inf"}, 2, "--quit-after"},
         {{"--size", "0x0"}, 2, "--size"},
@@ -131,53 +134,82 @@ TEST(AppCommandLine, BadValuesEndWithOneLineNamingTheOptionOrTheFile) {
               0);
 }
 
+// The app started on a package whose catalogue is a pipe, so that its copy at start stays in progress
+// (with a temporary of some size) until the test ends the app.
+struct PipedCatalogueRun {
+    fs::path package, data, copies, leftover;
+    pid_t child = -1;
+    int pipe = -1;
+
+    explicit PipedCatalogueRun(const TempFolder& folder) {
+        package = CopyOfPackage(folder);
+        fs::remove(package / "v1" / "objectsList.db");
+        EXPECT_EQ(::mkfifo((package / "v1" / "objectsList.db").c_str(), 0644), 0);
+        const int placeholder = ::open((package / "v1" / "objectsList.db").c_str(), O_RDWR);
+        pipe = ::open((package / "v1" / "objectsList.db").c_str(), O_WRONLY | O_NONBLOCK);
+        ::close(placeholder);
+        data = folder / "data";
+        copies = data / "FillData" / "v1";
+        fs::create_directories(copies);
+    }
+    void Start(const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> arguments = {"app", "--headless", "--fixed-step", "0.02", "--package",
+                                              package.string(), "--data-dir", data.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            std::vector<char*> argv;
+            for (auto& argument : arguments) argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            ::execv(kApp.c_str(), argv.data());
+            ::_exit(127);
+        }
+        // Writes to the pipe before the app opens it would raise SIGPIPE here.
+        const auto previous = ::signal(SIGPIPE, SIG_IGN);
+        const std::string chunk(64 * 1024, 'c');
+        for (int i = 0; i < 100000 && leftover.empty(); ++i) {
+            (void)!::write(pipe, chunk.data(), chunk.size());  // fills the pipe once the app reads it
+            std::error_code ec;
+            for (fs::directory_iterator it(copies, ec), end; !ec && it != end; it.increment(ec)) {
+                const std::string name = it->path().filename().string();
+                if (IsCopyTemporary(name) && fs::file_size(it->path(), ec) > 0) leftover = it->path();
+            }
+            if (leftover.empty()) ::usleep(1000);
+        }
+        ::signal(SIGPIPE, previous);
+    }
+    // Sends the signal and returns the raw wait status (a run that does not end is killed: -1).
+    int End(int signal) {
+        ::kill(child, signal);
+        int status = 0;
+        for (int i = 0; i < 30000; ++i) {
+            if (::waitpid(child, &status, WNOHANG) == child) return status;
+            ::usleep(1000);
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return -1;
+    }
+    ~PipedCatalogueRun() { ::close(pipe); }
+};
+
 TEST(AppStart, ACatalogueCopyKilledPartWayLeavesNothingAfterTheNextStart) {
     TempFolder folder;
-    // The packaged catalogue is a pipe: the copy stays in progress until the test kills the app.
-    const fs::path package = CopyOfPackage(folder);
-    fs::remove(package / "v1" / "objectsList.db");
-    ASSERT_EQ(::mkfifo((package / "v1" / "objectsList.db").c_str(), 0644), 0);
-    const int placeholder = ::open((package / "v1" / "objectsList.db").c_str(), O_RDWR);
-    const int pipe = ::open((package / "v1" / "objectsList.db").c_str(), O_WRONLY | O_NONBLOCK);
-    ::close(placeholder);
-    ASSERT_GE(pipe, 0);
-    const fs::path data = folder / "data";
-    const fs::path copies = data / "FillData" / "v1";
+    PipedCatalogueRun run(folder);
+    const fs::path& data = run.data;
+    const fs::path& copies = run.copies;
     // Files that only look like the copy's temporaries are not the app's to remove.
     WriteFile(copies / "notes.temp", "mine");
     WriteFile(copies / "ABCDEFGH.abcd.temp", "mine too");
-
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipe);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDOUT_FILENO);
-        ::dup2(quiet, STDERR_FILENO);
-        ::execl(kApp.c_str(), "app", "--headless", "--fixed-step", "0.02", "--package", package.c_str(),
-                "--data-dir", data.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    // Writes to the pipe before the app opens it would raise SIGPIPE here.
-    const auto previous = ::signal(SIGPIPE, SIG_IGN);
-    const std::string chunk(64 * 1024, 'c');
-    fs::path leftover;
-    for (int i = 0; i < 100000 && leftover.empty(); ++i) {
-        (void)!::write(pipe, chunk.data(), chunk.size());  // fills the pipe once the app reads it
-        std::error_code ec;
-        for (fs::directory_iterator it(copies, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (IsCopyTemporary(name) && fs::file_size(it->path(), ec) > 0) leftover = it->path();
-        }
-        if (leftover.empty()) ::usleep(1000);
-    }
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(pipe);
-    ::signal(SIGPIPE, previous);
-    ASSERT_FALSE(leftover.empty()) << "the copy never started";
-    ASSERT_TRUE(fs::exists(leftover));
+    run.Start();
+    run.End(SIGKILL);
+    ASSERT_FALSE(run.leftover.empty()) << "the copy never started";
+    ASSERT_TRUE(fs::exists(run.leftover));
 
     // A hand-off to the game killed part-way leaves its temporary in the game stand-in's inbox.
     WriteFile(data / "GameInbox" / "Chairs.mcaddon.temp", std::string(4096, 'p'));
@@ -192,6 +224,24 @@ TEST(AppStart, ACatalogueCopyKilledPartWayLeavesNothingAfterTheNextStart) {
     EXPECT_EQ(fs::file_size(copies / "objectsList.db"), fs::file_size(kPackage / "v1" / "objectsList.db"));
     EXPECT_EQ(ReadFile(copies / "notes.temp"), "mine");
     EXPECT_EQ(FilesBelow(data / "GameInbox"), (std::vector<std::string>{"Chairs.mcaddon"}));
+}
+
+TEST(AppStart, SigintOrSigtermDuringACopyCancelsItWritesTheSaveAndEndsWithTheSignalsStatus) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        TempFolder folder;
+        PipedCatalogueRun run(folder);
+        const fs::path script = folder / "script.jsonl";
+        WriteFile(script, "{\"cmd\":\"wait\",\"seconds\":600}\n");
+        run.Start({"--automation", script.string()});
+        ASSERT_FALSE(run.leftover.empty()) << "the copy never started";
+        const int status = run.End(signal);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_FALSE(fs::exists(run.leftover));
+        EXPECT_TRUE(FilesBelow(run.copies).empty());
+        EXPECT_TRUE(fs::exists(run.data / "gameData.json"));
+    }
 }
 
 TEST(AppEvidence, AScreenshotOrEventLogThatDoesNotFitFailsTheRunAndLeavesNoFile) {
@@ -253,6 +303,28 @@ TEST(AppEvidence, ATargetThatIsNotARegularFileOrHasNoFolderIsRefusedAndLeftAsItW
         EXPECT_TRUE(fs::is_directory(directory)) << shown;
         EXPECT_FALSE(fs::exists(nowhere.parent_path())) << shown;
     }
+}
+
+TEST(AppStart, ASecondRunOnTheSameDataFolderIsRefusedWithOneLineNamingIt) {
+    TempFolder folder;
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    const std::vector<std::string> arguments = {"--fixed-step", "0.02", "--quit-after", "0.1", "--data-dir",
+                                                data.string()};
+    {
+        // What a run holds while it lives.
+        const int held = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        WriteFile(data / "gameData.json", "{}");
+        const AppRun second = RunApp(folder, arguments);
+        ::close(held);
+        EXPECT_EQ(second.status, 1);
+        ASSERT_EQ(second.problems.size(), 1u);
+        EXPECT_NE(second.problems[0].find(data.string()), std::string::npos) << second.problems[0];
+        EXPECT_EQ(ReadFile(data / "gameData.json"), "{}");  // nothing of the first run's was touched
+    }
+    EXPECT_EQ(RunApp(folder, arguments).status, 0);  // the lock went with its holder
 }
 
 TEST(AppEvidence, ASavedStateThatCannotBeReadIsAWarningInTheEventLog) {

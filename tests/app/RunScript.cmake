@@ -1,6 +1,7 @@
 # Runs the app headless on an automation script in a fresh data folder, then checks its exit status
-# and that the event log holds the expected fragment. With THEN, a second run on the same data folder
-# follows (a restart) and must pass its script too. ADS names the ad stand-ins' settings for both runs.
+# and that the event log holds the expected fragment (with AFTER: after the last line holding that
+# one). With THEN, a second run on the same data folder follows (a restart) and must pass its script
+# too. ADS names the ad stand-ins' settings for both runs.
 # The device counts as connected whatever the machine's network (a script's `network` command still
 # switches it), unless DEVICE names other device settings.
 file(REMOVE_RECURSE ${WORK})
@@ -20,9 +21,18 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the scripted run exited with ${rc}")
 endif()
 file(READ ${WORK}/events.jsonl events)
-string(FIND "${events}" "${EXPECT}" found)
+set(searched "${events}")
+if(AFTER)
+  # EXPECT must come after the last line holding AFTER.
+  string(FIND "${events}" "${AFTER}" after REVERSE)
+  if(after EQUAL -1)
+    message(FATAL_ERROR "the event log lacks ${AFTER}:\n${events}")
+  endif()
+  string(SUBSTRING "${events}" ${after} -1 searched)
+endif()
+string(FIND "${searched}" "${EXPECT}" found)
 if(found EQUAL -1)
-  message(FATAL_ERROR "the event log lacks ${EXPECT}:\n${events}")
+  message(FATAL_ERROR "the event log lacks ${EXPECT} (after '${AFTER}'):\n${events}")
 endif()
 
 if(THEN)

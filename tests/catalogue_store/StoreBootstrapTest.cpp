@@ -103,6 +103,24 @@ TEST_F(StoreTest, EveryStartReplacesTheStoredCatalogueWithThePackagedOne) {
     EXPECT_EQ(AddonName(*second), "new");
 }
 
+TEST_F(StoreTest, ACurrentCopyIsKeptSoAFolderThatCannotBeWrittenStillStarts) {
+    PackageCatalogue("current");
+    auto first = std::make_shared<DataBaseCommandExecutorsProvider>();
+    Init(*first);
+    first->Close();
+    testsupport::MakeReadOnly(Stored().parent_path());
+    auto second = std::make_shared<DataBaseCommandExecutorsProvider>();
+    {
+        testsupport::Unprivileged user;
+        Init(*second);
+    }
+    std::filesystem::permissions(Stored().parent_path(), std::filesystem::perms(0755));
+    EXPECT_EQ(second->ObjectsListLoadResult(), LoadStatus::Success);
+    EXPECT_TRUE(second->IsInitialized());
+    EXPECT_EQ(AddonName(*second), "current");
+    second->Close();
+}
+
 TEST_F(StoreTest, AFailedCopyLeavesNoExecutorAndALaterInitSucceeds) {
     PackageCatalogue("catalogue");
     std::filesystem::create_directories(Stored().parent_path());
@@ -154,7 +172,6 @@ TEST_F(StoreTest, ADamagedCatalogueFailsTheStartWithItsReasonInsteadOfOpeningEmp
     for (std::size_t at = 100; at < torn.size(); ++at) torn[at] = static_cast<char>(at * 31);
     const std::vector<Case> cases = {
         {"garbage", std::string(8192, 'g'), "not a database"},
-        {"empty", "", "no table Addon"},
         {"truncated", whole.substr(0, whole.size() / 2), "cannot be used"},
         {"scrambled pages", torn, "cannot be used"},
     };
@@ -172,6 +189,13 @@ TEST_F(StoreTest, ADamagedCatalogueFailsTheStartWithItsReasonInsteadOfOpeningEmp
         EXPECT_FALSE(provider->IsInitialized());
         provider->Close();
     }
+    // An empty file is refused by the copy already: no executor is made.
+    testsupport::WriteFile(packaged, "");
+    auto emptied = std::make_shared<DataBaseCommandExecutorsProvider>();
+    Init(*emptied);
+    EXPECT_NE(emptied->ObjectsListLoadResult(), LoadStatus::Success);
+    EXPECT_FALSE(emptied->IsInitialized());
+
     // A catalogue without a table the screens read is as unusable.
     std::filesystem::remove(packaged);
     PackageCatalogue("whole");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "delivery/FileLoader.h"
 #include "delivery/FillFileLoader.h"
@@ -48,6 +49,21 @@ TEST_F(FileLoaderTest, CopiesTheKeyFromThePackageToTheSameSubPathOfTheSaveFolder
     Package("v1/x.mcaddon", "addon");
     EXPECT_EQ(Run(fill), LoadStatus::Success);
     EXPECT_EQ(ReadFile(Stored("v1/x.mcaddon")), "addon");
+    EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+TEST_F(FileLoaderTest, AnEmptyPackagedFileOrAPipeThatGivesNothingIsAnErrorAndNothingIsStored) {
+    Package("v1/empty.mcaddon", "");
+    ASSERT_EQ(::mkfifo(Packaged("v1/pipe.mcaddon").c_str(), 0644), 0);  // no writer: reads end at once
+    for (const char* name : {"empty.mcaddon", "pipe.mcaddon"}) {
+        SCOPED_TRACE(name);
+        engine::LogCapture log;
+        auto loader = std::make_shared<FillFileLoader>(name);
+        EXPECT_NE(Run(loader), LoadStatus::Success);
+        EXPECT_FALSE(loader->IsLoaded());
+        EXPECT_FALSE(std::filesystem::exists(Stored(std::string("v1/") + name)));
+        EXPECT_EQ(log.Count(LogLevel::Exception, name), 1);
+    }
     EXPECT_EQ(TemporaryFiles(), 0);
 }
 
@@ -186,6 +202,7 @@ TEST_F(FileLoaderTest, ProgressOfTheRawCopyIsForwardedUnchanged) {
     loader->OnProgressUpdate().Subscribe([&](float p) { progress.push_back(p); }).Release();
     auto task = loader->Load({});
     for (int i = 0; i < 3; ++i) loop.Step(kFrame);
+    pipe.Send("body");
     pipe.Close();
     EXPECT_EQ(engine::RunUntilComplete(loop, task), LoadStatus::Success);
     ASSERT_FALSE(progress.empty());

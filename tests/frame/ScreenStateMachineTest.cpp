@@ -11,7 +11,9 @@
 #include "engine/tasks/RunUntilComplete.h"
 #include "engine/tasks/Waits.h"
 #include "frame/core/ScreenViewModelBase.h"
+#include "engine/android/DeviceOverlayHost.h"
 #include "engine/sdk/AdOverlayHost.h"
+#include "frame/navigation/IBackKeyLayer.h"
 #include "frame/navigation/NativeInputSystem.h"
 #include "frame/navigation/ScreenStateMachine.h"
 #include "frame/navigation/ScreenTypeMapper.h"
@@ -21,6 +23,22 @@ using namespace frame;
 using engine::Task;
 
 namespace {
+
+// A layer that, while up, takes the back key: one that closes on it, or one that holds it.
+class FakeBackKeyLayer final : public engine::ComponentT<FakeBackKeyLayer>, public IBackKeyLayer {
+public:
+    int order = PopupOrder;
+    bool up = false;
+    bool closesOnBack = true;
+    int taken = 0;
+    int BackKeyOrder() const override { return order; }
+    bool TakeBackKey() override {
+        if (!up) return false;
+        ++taken;
+        if (closesOnBack) up = false;
+        return true;
+    }
+};
 
 struct Trace {
     std::vector<std::string> lines;
@@ -244,4 +262,45 @@ TEST_F(MachineFixture, WhileAFullScreenAdOrTheConsentFormIsUpTheBackKeyIsTheirs)
     engine::Input::ReportKeyDown(engine::Key::Escape);  // nothing up: the screen gets it
     Frames(1);
     EXPECT_EQ(nativeExits(), 1);
+}
+
+TEST_F(MachineFixture, TheBackKeyGoesToTheTopmostLayerFirstAndOnlyThenToTheScreen) {
+    auto inputObject = scene.CreateGameObject("Input");
+    auto input = inputObject->AddComponent<NativeInputSystem>();
+    input->SetScreenStateMachine(machinePtr);
+    auto popup = scene.CreateGameObject("Popup")->AddComponent<FakeBackKeyLayer>();
+    auto overlay = scene.CreateGameObject("Overlay")->AddComponent<FakeBackKeyLayer>();
+    overlay->order = IBackKeyLayer::OverlayOrder;
+    overlay->closesOnBack = false;
+    auto device = engine::android::DeviceOverlayHost::Shared();
+    device->AttachScene(scene, loop);
+    Frames(3);
+    auto nativeExits = [&] { return std::count(trace.lines.begin(), trace.lines.end(), "Bootstrap1.NativeExit"); };
+    auto back = [&] {
+        engine::Input::ReportKeyDown(engine::Key::Escape);
+        Frames(1);
+    };
+
+    // The share sheet over a popup: the sheet closes, the popup stays.
+    popup->up = true;
+    device->ShowShareSheet("text");
+    back();
+    EXPECT_FALSE(device->IsShareSheetOpen());
+    EXPECT_TRUE(popup->up);
+    // The overlay over the popup holds the key for as long as it is up, whatever the order in the scene.
+    overlay->up = true;
+    back();
+    back();
+    EXPECT_EQ(overlay->taken, 2);
+    EXPECT_TRUE(popup->up);
+    overlay->up = false;
+    back();
+    EXPECT_FALSE(popup->up);
+    EXPECT_EQ(nativeExits(), 0);
+    // A disabled layer is not asked.
+    popup->up = true;
+    popup->SetEnabled(false);
+    back();
+    EXPECT_EQ(nativeExits(), 1);
+    EXPECT_TRUE(popup->up);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/core/MainLoop.h"
 #include "engine/di/Container.h"
 #include "engine/localization/LocalizationRegistration.h"
@@ -33,6 +34,7 @@
 #include "ui/layout/UiKitComponents.h"
 #include "support/ScreenStage.h"
 #include "ui/popups/PopupComponents.h"
+#include "ui/sound/SoundComponents.h"
 
 namespace testsupport {
 
@@ -48,6 +50,7 @@ public:
         engine::RegisterLocalizationTypes(registry);
         frame::RegisterFrameComponents(registry);
         ui::RegisterPopupComponents(registry);
+        ui::RegisterSoundComponents(registry);
         if (more) more(registry);
 
         const std::filesystem::path content = std::filesystem::path(APP_SOURCE_DIR) / "content";
@@ -58,6 +61,8 @@ public:
                                                        registry);
         loader->SetAssetLoader<engine::Sprite>(
             [a = assets](const std::string& key) { return a->LoadSprite(key); });
+        loader->SetAssetLoader<engine::AudioClip>(
+            [a = assets](const std::string& key) { return a->LoadClip(key); });
         loader->LoadStyleSheet("style/style.json");
         engine::Text::SetDefaultFont(engine::StyleSheet::Load(assets, "style/style.json", 0.5f)->font());
 

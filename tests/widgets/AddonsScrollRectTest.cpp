@@ -31,6 +31,21 @@ TEST_F(AddonsScrollRectTest, AnAdCardFollowsTheFirstCardAndEveryThirdCard) {
     EXPECT_EQ(pool->NumTotal(), 7);
 }
 
+// A refill (a category switch, a search) shows new ads: its ad cards are new ones, while the add-on
+// cards come back from their pool.
+TEST_F(AddonsScrollRectTest, EveryFillMakesNewAdCardsWhileAddonCardsAreReused) {
+    list->SpawnAndInitializeCards(Ids(7), {});
+    Settle();
+    const auto before = list->AdCards();
+    ASSERT_EQ(before.size(), 3u);
+    const int made = pool->NumTotal();
+    list->SpawnAndInitializeCards(Ids(7), {});
+    Settle();
+    EXPECT_EQ(Order(), "C1 A C2 C3 C4 A C5 C6 C7 A");
+    for (const auto& old : before) EXPECT_FALSE(old.TryGet()) << "an ad card of the fill before is still there";
+    EXPECT_EQ(pool->NumTotal(), made);
+}
+
 TEST_F(AddonsScrollRectTest, RemovingACardReLaysTheAdCardsAsTheWorkedExampleSays) {
     list->SpawnAndInitializeCards(Ids(7), {});
     Settle();
@@ -240,6 +255,8 @@ TEST_F(LongListTest, OnlyAWindowOfCardsLivesWhileScrollingAndEachShowsTheAddonOf
         }
     };
     check(1.f);
+    ASSERT_FALSE(list->AdCards().empty());
+    const engine::Handle<engine::GameObject> firstAd = list->AdCards().front();
     // Down the column a step at a time (each about 1.3 screens), then back to the top.
     for (const float position : {0.9f, 0.75f, 0.5f, 0.42f, 0.25f, 0.1f, 0.f, 0.33f, 0.66f, 1.f}) {
         scroll.SetVerticalNormalizedPosition(position);
@@ -251,4 +268,6 @@ TEST_F(LongListTest, OnlyAWindowOfCardsLivesWhileScrollingAndEachShowsTheAddonOf
     // The pool never made more than one window's worth of cards (and the one that measured them).
     EXPECT_LE(static_cast<std::size_t>(pool->NumTotal()), most + 1);
     EXPECT_EQ(list->Cards().front()->ViewModel->AddonId, 1);
+    // An ad slot keeps its card (and its ad) over the scrolling: back at the top it is the same one.
+    EXPECT_EQ(list->AdCards().front().TryGet(), firstAd.TryGet());
 }

@@ -76,4 +76,10 @@ void PopupHub::OpenCurrentPopup(std::any param) {
     CurrentPopup->Open(std::move(param)).Forget();
 }
 
+bool PopupHub::TakeBackKey() {
+    if (!CurrentPopup) return false;
+    CloseCurrentPopup().Forget();
+    return true;
+}
+
 }  // namespace ui

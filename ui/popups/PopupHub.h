@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
+#include "frame/navigation/IBackKeyLayer.h"
 #include "frame/ui/RootCanvas.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/IBasePopupFactory.h"
@@ -26,7 +27,7 @@ class AdsDialogBoxPopupFactory;
 class AddonVersionsPopupFactory;
 class LoadingErrorPopupFactory;
 
-class PopupHub final : public engine::ComponentT<PopupHub> {
+class PopupHub final : public engine::ComponentT<PopupHub>, public frame::IBackKeyLayer {
 public:
     // A copy starts with no popups; it is injected on its own.
     // The popup opened last, or the one popped last by CloseCurrentPopup; reads as absent once it
@@ -52,6 +53,10 @@ public:
     engine::Task<void> CloseCurrentPopup();
     // Pushes CurrentPopup again, activates it and opens it without waiting.
     void OpenCurrentPopup(std::any param = {});
+
+    // The back key closes the current popup, as its close button would.
+    int BackKeyOrder() const override { return PopupOrder; }
+    bool TakeBackKey() override;
 
     // The stack, bottom first; entries of popups that closed themselves read as absent.
     const std::vector<engine::Handle<BasePopup>>& popups() const { return _popups; }

@@ -1,5 +1,6 @@
 #include "ui/sound/ButtonSounds.h"
 
+#include "engine/automation/EventLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Injector.h"
 #include "engine/ui/Button.h"
@@ -73,6 +74,7 @@ void ButtonSounds::Play(const std::shared_ptr<engine::AudioClip>& clip) {
     if (!source || !source->isActiveAndEnabled() || CurrentVolume() <= 0.f || !clip) return;
     source->SetClip(clip);
     source->Play();
+    engine::EventLog::Write("sound", {{"clip", clip->name()}});
 }
 
 }  // namespace ui

@@ -40,6 +40,7 @@ void AddonsScrollRect::SpawnAndInitializeCards(std::vector<int> addonsID, engine
 engine::Task<void> AddonsScrollRect::SpawnAndInitializeCardsAsync(std::vector<int> addonsID,
                                                                   engine::CancellationToken, MissingAddon missing) {
     ClearContent();
+    if (addonsID.empty()) _restoredOffset.held().reset();
     // Every fill supersedes the ones before it: their cards, when their data comes, are not placed.
     const std::uint64_t fill = ++_fill.held();
     _filling = !addonsID.empty();
@@ -98,7 +99,10 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
         auto gather = GetAddonCardsData(std::move(provider), std::move(addonsID), missing);
         gathered = co_await std::move(gather);
     } catch (...) {
-        if (AddonsScrollRect* list = isCurrent()) list->_filling = false;
+        if (AddonsScrollRect* list = isCurrent()) {
+            list->_filling = false;
+            list->_restoredOffset.held().reset();
+        }
         throw;
     }
     for (const int id : gathered.missing)
@@ -114,7 +118,10 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
 }
 
 void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> records) {
-    if (records.empty()) return;
+    if (records.empty()) {
+        _restoredOffset.held().reset();
+        return;
+    }
     MeasureCardHeight(records.front());
     auto& slots = _slots.held();
     slots.reserve(records.size() + records.size() / ADCardsInterval + 1);
@@ -193,7 +200,7 @@ void AddonsScrollRect::UpdateWindow(bool force) {
     for (std::size_t i = first; i < last; ++i) {
         Slot& slot = slots[i];
         engine::GameObject* object = ObjectOf(slot);
-        if (!object) {
+        if (!object || !object->activeSelf()) {
             Bind(slot);
             object = ObjectOf(slot);
             if (!object) continue;
@@ -246,7 +253,13 @@ engine::GameObject* AddonsScrollRect::ObjectOf(const Slot& slot) {
 void AddonsScrollRect::Bind(Slot& slot) {
     engine::GameObject* parent = cardTemplateParent.TryGet();
     if (!slot.record) {
-        slot.ad = TakeAdCard();
+        // An ad slot keeps its card for the fill's life: back in the window it shows the same ad.
+        if (engine::GameObject* parked = slot.ad.TryGet()) {
+            if (parent) parked->SetParent(parent);
+            parked->SetActive(true);
+        } else {
+            slot.ad = MakeAdCard();
+        }
         return;
     }
     if (!_addonCardViewsPool) return;
@@ -270,13 +283,17 @@ void AddonsScrollRect::Release(Slot& slot) {
     slot.card = {};
     if (engine::GameObject* ad = slot.ad.TryGet()) {
         if (_disposed.held()) {
-            ad->scene().Destroy(*ad);
+            DropAdCard(slot);
         } else {
+            // Parked (inactive) under this object until its slot comes back into the window.
             ad->SetActive(false);
             ad->SetParent(&gameObject());
-            _freeAds.held().push_back(slot.ad);
         }
     }
+}
+
+void AddonsScrollRect::DropAdCard(Slot& slot) {
+    if (engine::GameObject* ad = slot.ad.TryGet()) ad->scene().Destroy(*ad);
     slot.ad = {};
 }
 
@@ -290,22 +307,6 @@ void AddonsScrollRect::CollectWindow() {
         if (slots[i].card) cards.push_back(slots[i].card);
         if (slots[i].ad) ads.push_back(slots[i].ad);
     }
-}
-
-engine::Handle<engine::GameObject> AddonsScrollRect::TakeAdCard() {
-    engine::GameObject* parent = cardTemplateParent.TryGet();
-    if (!parent) return {};
-    auto& free = _freeAds.held();
-    while (!free.empty()) {
-        engine::Handle<engine::GameObject> ad = free.back();
-        free.pop_back();
-        if (engine::GameObject* alive = ad.TryGet()) {
-            alive->SetParent(parent);
-            alive->SetActive(true);
-            return ad;
-        }
-    }
-    return MakeAdCard();
 }
 
 engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
@@ -324,6 +325,8 @@ engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
 void AddonsScrollRect::ClearContent() {
     auto& slots = _slots.held();
     for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i) Release(slots[i]);
+    // Ad cards are never reused by another fill: the next one asks for new ads.
+    for (Slot& slot : slots) DropAdCard(slot);
     slots.clear();
     _cardCount = 0;
     _windowFirst = 0;
@@ -359,11 +362,7 @@ void AddonsScrollRect::AdjustAdCards() {
     auto& slots = _slots.held();
     std::vector<Slot> old;
     old.swap(slots);
-    for (Slot& slot : old)
-        if (engine::GameObject* ad = slot.ad.TryGet()) {
-            ad->scene().Destroy(*ad);
-            slot.ad = {};
-        }
+    for (Slot& slot : old) DropAdCard(slot);
     const std::size_t n = _cardCount.held();
     const std::size_t interval = ADCardsInterval;
     const std::size_t adsWanted = adCardTemplate.TryGet() && n >= interval ? n / interval : 0;
@@ -403,7 +402,34 @@ void AddonsScrollRect::OnOpenAddonButtonClicked(int addonID) {
 }
 
 void AddonsScrollRect::LateUpdate() {
+    ApplyRestoredOffset();
     UpdateWindow(false);
+}
+
+float AddonsScrollRect::ScrollOffset() const {
+    const engine::GameObject* parent = cardTemplateParent.TryGet();
+    return parent ? parent->rectTransform().anchoredPosition().y : 0.f;
+}
+
+void AddonsScrollRect::RestoreScrollOffsetAfterFill(float offset) {
+    _restoredOffset = std::optional<float>(offset);
+}
+
+void AddonsScrollRect::ApplyRestoredOffset() {
+    std::optional<float>& offset = _restoredOffset.held();
+    engine::GameObject* parent = cardTemplateParent.TryGet();
+    if (!offset || !parent || _filling.held() || _slots.held().empty()) return;
+    engine::RectTransform& content = parent->rectTransform();
+    // The layout gives the content the column's height in a frame's layout pass after the placing.
+    if (content.rect().height + 0.5f < _columnHeight.held()) return;
+    engine::ScrollRect* scroll = _scrollRect.held().TryGet();
+    const engine::RectTransform* viewport =
+        scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
+    const float viewHeight = viewport ? viewport->rect().height : 0.f;
+    const float furthest = std::max(0.f, content.rect().height - viewHeight);
+    content.SetAnchoredPosition({content.anchoredPosition().x, std::clamp(*offset, 0.f, furthest)});
+    if (scroll) scroll->StopMovement();
+    offset.reset();
 }
 
 void AddonsScrollRect::Dispose() {

@@ -5,12 +5,15 @@
 // after the list was cleared for good, places nothing.
 // The column is kept as data (its slots: add-ons and ads, with their heights); only the slots on the
 // screen and about a screen above and below have a card (a pooled add-on card bound to the slot's
-// add-on, or an ad card from a small pool of its own). The layout group's padding stands in for the
-// slots above and below, so the content keeps the column's full height and a frame costs the window,
-// not the catalogue. Cards leaving the window go back to their pools with their loads cancelled.
+// add-on, or the slot's own ad card, made when the slot first comes into the window and parked while
+// it is out of it). Ad cards are never pooled: every fill and every re-lay makes new ones, which ask
+// for new ads. The layout group's padding stands in for the slots above and below, so the content
+// keeps the column's full height and a frame costs the window, not the catalogue. Add-on cards
+// leaving the window go back to their pool with their loads cancelled.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ads/admob/native/NativeComponentsContainer.h"
@@ -60,6 +63,12 @@ public:
     engine::Task<void> SpawnAndInitializeCardsAsync(std::vector<int> addonsID, engine::CancellationToken token,
                                                     MissingAddon missing = MissingAddon::Fail);
     void ClearContent();
+    // How far the column is scrolled: its top this many units above the viewport's top.
+    float ScrollOffset() const;
+    // Scrolls to that offset (within the column) once the next fill has placed its cards and the
+    // column is laid out: a list that comes back shows the place it was left at. A fill that places
+    // nothing drops it.
+    void RestoreScrollOffsetAfterFill(float offset);
     void RemoveCardFromList(int addonID);
     bool IsEmpty() const { return _cardCount == 0; }
     // The add-ons in the list (cards shown or not).
@@ -110,9 +119,10 @@ private:
     void Bind(Slot& slot);
     void Release(Slot& slot);
     void CollectWindow();
-    engine::Handle<engine::GameObject> TakeAdCard();
     engine::Handle<engine::GameObject> MakeAdCard();
+    void DropAdCard(Slot& slot);
     void AdjustAdCards();
+    void ApplyRestoredOffset();
     void OnOpenAddonButtonClicked(int addonID);
 
     std::shared_ptr<AddonsScrollRectCardViewPool> _addonCardViewsPool;
@@ -125,13 +135,12 @@ private:
     engine::NotCopied<bool> _disposed{false};
     engine::NotCopied<std::vector<Slot>> _slots;
     engine::NotCopied<std::size_t> _cardCount{0};
-    // Ad cards out of the window, parked (inactive) under this object.
-    engine::NotCopied<std::vector<engine::Handle<engine::GameObject>>> _freeAds;
     // The slots [first, last) that have their cards.
     engine::NotCopied<std::size_t> _windowFirst{0}, _windowLast{0};
     engine::NotCopied<float> _cardHeight{-1.f}, _spacing{0.f}, _columnHeight{0.f};
     engine::NotCopied<engine::RectOffset> _basePadding;
     engine::NotCopied<bool> _basePaddingKnown{false};
+    engine::NotCopied<std::optional<float>> _restoredOffset;
     // The slots moved since the last window pass.
     engine::NotCopied<bool> _relaid{true};
 };

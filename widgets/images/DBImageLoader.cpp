@@ -7,6 +7,7 @@
 #include "delivery/FileLoaderRestartOnError.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/tween/Tweens.h"
 #include "widgets/images/SpriteLoader.h"
 
@@ -89,12 +90,13 @@ engine::Task<void> DBImageLoader::Run(engine::Handle<DBImageLoader> self, std::s
             if (auto image = loader->TargetImage()) engine::Tweens::Fade(image, 1.f, kFadeSeconds);
         } else {
             // Nothing stored for the key: the placeholder stays rather than an empty frame.
-            engine::Log::Warning("The image \"" + fileKey + "\" is not in the package.");
+            engine::Log::Warning("The image \"" + engine::PrintableText::Of(fileKey) + "\" is not in the package.");
         }
     } catch (const engine::OperationCanceled&) {
     } catch (const std::exception& error) {
         if (!token.IsCancellationRequested())
-            engine::Log::Error("The image \"" + fileKey + "\" cannot be shown: " + error.what());
+            engine::Log::Error("The image \"" + engine::PrintableText::Of(fileKey) +
+                               "\" cannot be shown: " + engine::PrintableText::Of(error.what(), 1024));
     }
     source->Dispose();
     if (DBImageLoader* loader = self.TryGet(); loader && loader->_cancellationToken.held() == source)

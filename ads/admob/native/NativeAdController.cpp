@@ -1,5 +1,7 @@
 #include "ads/admob/native/NativeAdController.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ads/admob/AdmobController.h"
 #include "ads/admob/MainLoopHandoff.h"
 #include "ads/admob/native/NativeComponentsContainer.h"
@@ -7,6 +9,7 @@
 #include "engine/sdk/AdmobNativeAd.h"
 #include "engine/sdk/AdmobNativeAdLoader.h"
 #include "engine/sdk/AdmobSdk.h"
+#include "engine/sdk/AdsEventSink.h"
 #include "engine/tasks/Waits.h"
 
 namespace ads::admob {
@@ -24,6 +27,8 @@ void NativeAdController::LoadAd() {
     if (_freeLoadedNative.size() >= static_cast<std::size_t>(std::max(0, owner->Parameters.NativePoolSize)))
         return;
     _isLoading = true;
+    engine::sdk::AdsEventSink::Raise("ad_request",
+                                     {{"format", "native"}, {"network", engine::sdk::AdmobSdk::NetworkName}});
 
     _loader = owner->Sdk().CreateNativeAdLoader(_adId);
     std::weak_ptr<NativeAdController> weak = weak_from_this();

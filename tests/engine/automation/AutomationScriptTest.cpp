@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/automation/AutomationScript.h"
 #include "support/FileFaults.h"
 
@@ -76,6 +78,9 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
         {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"state\":\"hidden\"}",
          "\"state\" must be \"visible\" or \"gone\""},
         {"{\"cmd\":\"wait_idle\",\"timeout\":0}", "\"timeout\" must be greater than 0"},
+        {"{\"cmd\":\"wait\",\"seconds\":1e308}", "\"seconds\" must be at most 86400 seconds"},
+        {"{\"cmd\":\"wait_for\",\"target\":\"x\",\"timeout\":86401}",
+         "\"timeout\" must be at most 86400 seconds"},
         {"{\"cmd\":\"expect\",\"target\":\"x\"}",
          "\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\""},
         {"{\"cmd\":\"expect\",\"target\":\"x\",\"is_on\":1}", "\"is_on\" must be true or false"},
@@ -101,6 +106,23 @@ TEST(AutomationScriptTest, BadLinesNameTheLineAndTheReason) {
             EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();
             const std::string what = e.what();
             EXPECT_EQ(what.rfind("line 3: " + c.line + ": ", 0), 0u) << what;
+        }
+    }
+}
+
+TEST(AutomationScriptTest, AnEchoedLineHasNoControlCharactersAndIsCutWhenLong) {
+    for (const std::string& line : {std::string("{\"cmd\":\"fly\x1b[2J\"}"),
+                                    "{\"cmd\":\"tap\",\"target\":\"" + std::string(1 << 20, 'a') + "\","}) {
+        try {
+            AutomationScript::Parse(line + "\n");
+            ADD_FAILURE() << "no error";
+        } catch (const AutomationScriptError& e) {
+            const std::string what = e.what();
+            EXPECT_LT(what.size(), 1000u);
+            EXPECT_EQ(std::count_if(what.begin(), what.end(),
+                                    [](unsigned char c) { return c < 0x20 || c == 0x7f; }),
+                      0)
+                << what;
         }
     }
 }
@@ -149,7 +171,8 @@ TEST(AutomationScriptTest, SelectorsTakeAnIndexExpectACountAndTapsMayBeOptional)
     EXPECT_EQ(commands[1].selector.index, 0);
     EXPECT_EQ(commands[2].selector.index, 1);
 
-    for (const char* bad : {"{\"cmd\":\"tap\",\"target\":\"x\",\"index\":-1}", "{\"cmd\":\"tap\",\"target\":\"x\",\"index\":1.5}",
+    for (const char* bad : {"{\"cmd\":\"tap\",\"target\":\"x\",\"index\":-1}",
+                            "{\"cmd\":\"tap\",\"target\":\"x\",\"index\":1.5}",
                             "{\"cmd\":\"expect\",\"target\":\"x\",\"count\":\"two\"}",
                             "{\"cmd\":\"wait\",\"seconds\":1,\"optional\":true}"}) {
         SCOPED_TRACE(bad);

@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(RendererParityTest, TheGalleryIsTheSameOnBothBackends) {
-    ExpectSamePictures("--preview gallery --screenshot gallery.png", {"gallery.png"});
+    ExpectSamePictures("--preview gallery --screenshot gallery.png --data-dir data", {"gallery.png"});
 }
 
 TEST_F(RendererParityTest, TheFirstScreensAreTheSameOnBothBackends) {
@@ -97,7 +97,7 @@ TEST_F(RendererParityTest, TheFirstScreensAreTheSameOnBothBackends) {
 // still writes its screenshot.
 TEST_F(RendererParityTest, AWindowWithoutAGpuRendererFallsBackToSoftware) {
     // SDL offers only its software driver, which is not accelerated.
-    const AppRun run = RunApp(_work, true, "--preview gallery --screenshot gallery.png", "SDL_RENDER_DRIVER=software");
+    const AppRun run = RunApp(_work, true, "--preview gallery --screenshot gallery.png --data-dir data", "SDL_RENDER_DRIVER=software");
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("Renderer: software"), std::string::npos) << run.log;
     std::size_t reasons = 0;

@@ -199,8 +199,13 @@ TEST(TaskPoolDeathTest, ExitFinishesTheWorkThatMustEndAndDoesNotWaitForTheRest) 
             std::atexit([] { _exit(g_keptWorkEnded ? 0 : 3); });  // runs after the pool's own handler
             std::promise<void> never;
             auto blocked = std::make_shared<std::shared_future<void>>(never.get_future().share());
-            TaskPool::Enqueue([blocked] { blocked->wait(); }, TaskPool::Abandon::Allowed);
-            for (int i = 0; i < 2 * TaskPool::WorkerCount(); ++i)
+            // Every worker busy with work that may be abandoned (a decode that never ends), more of it
+            // queued, and behind it work that must end.
+            auto started = std::make_shared<std::atomic<int>>(0);
+            for (int i = 0; i < TaskPool::WorkerCount(); ++i)
+                TaskPool::Enqueue([blocked, started] { ++*started, blocked->wait(); }, TaskPool::Abandon::Allowed);
+            while (*started < TaskPool::WorkerCount()) std::this_thread::yield();
+            for (int i = 0; i < 4; ++i)
                 TaskPool::Enqueue([blocked] { blocked->wait(); }, TaskPool::Abandon::Allowed);  // queued, dropped
             TaskPool::Enqueue([] { g_keptWorkEnded = true; });
             std::exit(5);

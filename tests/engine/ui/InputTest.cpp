@@ -241,6 +241,43 @@ TEST_F(ScrollTest, OnlyRowsOnScreenAreDrawn) {
     EXPECT_GE(ui.lastFrame().drawnGraphics, 1 + 3);
 }
 
+// A list as the app lays it out: the scroll view has no graphic of its own (a mask and the scroll
+// only) and its cards stand 40 units apart. A finger or the wheel in a gap still scrolls it.
+TEST_F(InputTest, AScrollViewTakesPressesAndTheWheelInTheGapsBetweenItsCards) {
+    auto view = Box("List", nullptr, {0, 200, 1080, 800});
+    view->AddComponent<RectMask2D>();
+    auto list = view->AddComponent<ScrollRect>();
+    list->SetHorizontal(false);
+    list->SetInertia(false);
+    auto content = scene.CreateGameObject("Content", view.Get());
+    auto& rt = content->rectTransform();
+    rt.SetAnchors({0, 1}, {1, 1});
+    rt.SetPivot({0.5f, 1});
+    rt.SetSizeDelta({0, 10 * 240});
+    auto group = content->AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    group->SetChildControlHeight(false);
+    group->SetSpacing(40);
+    for (int i = 0; i < 10; ++i) Panel("Card" + std::to_string(i), content.Get(), {0, 0, 1080, 200});
+    list->SetContent(Handle<RectTransform>(&rt));
+    Frame();
+    // Cards fill 0-200 and 240-440 from the view's top (y 1000): the first gap is at y 780 on the canvas.
+    const Vec2 gap = Px(500, 780);
+    ASSERT_EQ(ui.eventSystem().RaycastAt(gap), view.Get());
+    EXPECT_EQ(ui.eventSystem().RaycastAt(Px(500, 900))->name(), "Card0");
+    EXPECT_NE(ui.eventSystem().RaycastAt(Px(500, 150)), view.Get());  // below the viewport
+
+    Drag(gap, Px(500, 980));
+    EXPECT_NEAR(rt.anchoredPosition().y, 200.f - 20.f, 1.f);  // after the first 20-unit step
+    PlatformEvent wheel;
+    wheel.type = PlatformEventType::Wheel;
+    wheel.position = Px(500, 480);  // a gap again after the drag
+    wheel.wheel = {0, -1};
+    ui.HandleEvent(wheel);
+    Frame();
+    EXPECT_NEAR(rt.anchoredPosition().y, 180.f + list->scrollSensitivity(), 1.f);
+}
+
 TEST_F(InputTest, BackKeyReachesTheKeyInput) {
     bool seen = false;
     engine::Connection handler =

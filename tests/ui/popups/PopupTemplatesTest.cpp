@@ -3,6 +3,7 @@
 #include "engine/core/LogCapture.h"
 #include "tests/ui/popups/PopupScene.h"
 #include "support/TemplateStage.h"
+#include "ui/sound/AudioSystem.h"
 
 using namespace popup_tests;
 
@@ -12,6 +13,8 @@ class PopupTemplatesTest : public ::testing::TestWithParam<std::string> {
 protected:
     PopupTemplatesTest() {
         container.Bind<ads::IAdsFacade>().FromInstance(fakeAds);
+        auto audio = scene.CreateGameObject("Systems")->AddComponent<ui::AudioSystem>();
+        container.Bind<ui::AudioSystem>().FromInstance(*audio);
         container.Build();
     }
 
