@@ -25,6 +25,12 @@ public:
     float scaleFactor() const { return _constantScale; }
     void SetScaleFactor(float s) { _constantScale = s > 0.f ? s : 1.f; }
 
+    // Scales for the screen's safe area instead of the whole screen: the reference then fits inside
+    // the part no cut-out or system bar covers.
+    bool fitSafeArea() const { return _fitSafeArea; }
+    void SetFitSafeArea(bool value) { _fitSafeArea = value; }
+
+    // For a screen of that size (and, with fitSafeArea, the safe area engine::Screen reports).
     float ComputeScaleFactor(Vec2 screen) const;
 
 private:
@@ -33,6 +39,7 @@ private:
     ScreenMatchMode _matchMode = ScreenMatchMode::MatchWidthOrHeight;
     float _match = 0.f;
     float _constantScale = 1.f;
+    bool _fitSafeArea = false;
 };
 
 }  // namespace engine

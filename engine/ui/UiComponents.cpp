@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -87,8 +88,10 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Property("referenceResolution", &CanvasScaler::SetReferenceResolution)
         .Property("screenMatchMode", &CanvasScaler::SetScreenMatchMode)
         .Property("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight)
+        .Property("fitSafeArea", &CanvasScaler::SetFitSafeArea)
         .Property("scaleFactor", &CanvasScaler::SetScaleFactor);
     r.Register<RectMask2D>("RectMask2D");
+    r.Register<SafeAreaFitter>("SafeAreaFitter");
 
     r.Register<Graphic>("Graphic")
         .Property("color", &Graphic::SetColor)
