@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -110,19 +111,24 @@ int Run(const app::AppOptions& given) {
 
     if (!options.packageDir.empty()) engine::AppPaths::SetPackageFolder(options.packageDir);
     if (!options.dataDir.empty()) engine::AppPaths::SetDataFolder(options.dataDir);
-    // One run per data folder: a second would overwrite the first one's saves with its own.
-    const std::filesystem::path dataFolder = engine::AppPaths::DataFolder();
-    std::error_code folderError;
-    std::filesystem::create_directories(dataFolder, folderError);
-    const engine::InstanceLock instance(dataFolder);
-    if (!instance.Held()) {
-        engine::Log::Error("The data folder " + dataFolder.string() +
-                           " is in use by another run of the app (or cannot be opened); this one stops.");
-        return app::kContentExitCode;
+    // One run per data folder: a second would overwrite the first one's saves with its own. A preview
+    // shows one template and writes nothing there, so it may run beside an app (and leaves its
+    // temporaries alone).
+    std::optional<engine::InstanceLock> instance;
+    if (options.preview.empty()) {
+        const std::filesystem::path dataFolder = engine::AppPaths::DataFolder();
+        std::error_code folderError;
+        std::filesystem::create_directories(dataFolder, folderError);
+        instance.emplace(dataFolder);
+        if (!instance->Held()) {
+            engine::Log::Error("The data folder " + dataFolder.string() +
+                               " is in use by another run of the app (or cannot be opened); this one stops.");
+            return app::kContentExitCode;
+        }
+        // Copies that a killed run left unfinished; no copy is under way yet.
+        delivery::WebRequestRawLoader::RemoveLeftovers(delivery::FolderToSave::FolderPath());
+        engine::android::DesktopContentOpener::RemoveLeftovers();
     }
-    // Copies that a killed run left unfinished; no copy is under way yet.
-    delivery::WebRequestRawLoader::RemoveLeftovers(delivery::FolderToSave::FolderPath());
-    engine::android::DesktopContentOpener::RemoveLeftovers();
 
     if (!options.adsSettings.empty()) {
         try {

@@ -28,8 +28,10 @@ class FrameTarget {
 public:
     // Throws when the accelerated renderer was asked for and cannot be had.
     FrameTarget(int width, int height, bool accelerated)
-        : _window("bench", width, height, accelerated ? engine::WindowMode::Windowed : engine::WindowMode::Headless) {
-        if (accelerated && _window.headless()) throw std::runtime_error("no display for the accelerated renderer");
+        : _window("bench", width, height,
+                  accelerated ? engine::WindowMode::Windowed : engine::WindowMode::Headless) {
+        if (accelerated && _window.headless())
+            throw std::runtime_error("no display for the accelerated renderer");
         // No vsync: frames follow each other as fast as they are made.
         _renderer = accelerated ? std::make_unique<engine::Renderer>(_window, false)
                                 : std::make_unique<engine::Renderer>(width, height);

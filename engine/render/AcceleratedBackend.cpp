@@ -27,7 +27,8 @@ int AcceleratedBackend::WatchEvents(void* self, SDL_Event* event) {
 }
 
 void AcceleratedBackend::CreateRenderer() {
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (_vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (_vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     // SDL's hint would override the flag; the caller decides.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, _vsync ? "1" : "0");
     _renderer = SDL_CreateRenderer(_window, -1, flags);
@@ -51,7 +52,8 @@ void AcceleratedBackend::CreateRenderer() {
 
 void AcceleratedBackend::CreateTarget() {
     if (_target) SDL_DestroyTexture(_target);
-    _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    _target =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
     if (!_target || SDL_SetRenderTarget(_renderer, _target) != 0)
         throw IOError(std::string("no render target of the picture's size: ") + SDL_GetError());
 }

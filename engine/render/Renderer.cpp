@@ -213,8 +213,8 @@ void Renderer::FillRect(const Rect& world, Color color) {
     ++_drawCalls;
     if (_batching) {
         BatchTexture(nullptr);
-        BatchQuad(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1),
-                  0.f, 0.f, 0.f, 0.f, color);
+        BatchQuad(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                  static_cast<float>(y1), 0.f, 0.f, 0.f, 0.f, color);
         return;
     }
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
@@ -275,8 +275,8 @@ void Renderer::DrawTexture(const Texture2D& texture, const Rect& source, const R
         // The tint rides on the vertices, so quads of one texture with different tints share a draw.
         const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
         BatchTexture(sdl);
-        BatchQuad(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1),
-                  static_cast<float>(src.x) / tw, static_cast<float>(src.y) / th,
+        BatchQuad(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                  static_cast<float>(y1), static_cast<float>(src.x) / tw, static_cast<float>(src.y) / th,
                   static_cast<float>(src.x + src.w) / tw, static_cast<float>(src.y + src.h) / th, tint);
         return;
     }
@@ -341,7 +341,8 @@ void Renderer::Flush() {
 std::shared_ptr<Texture2D> Renderer::Capture() {
     Flush();
     std::vector<std::uint32_t> pixels;
-    if (!_backend->ReadPixels(pixels)) throw IOError(std::string("Cannot read the picture: ") + SDL_GetError());
+    if (!_backend->ReadPixels(pixels))
+        throw IOError(std::string("Cannot read the picture: ") + SDL_GetError());
     for (auto& p : pixels) p |= 0xff000000u;
     return Texture2D::FromTopDownArgb(_width, _height, std::move(pixels));
 }

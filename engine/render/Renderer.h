@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,7 +100,8 @@ private:
     // The accelerated backend draws quads of one texture that follow each other in one call: the GPU
     // driver's cost is per call. (The software backend blits each, which is faster there.)
     void BatchTexture(SDL_Texture* texture);
-    void BatchQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color color);
+    void BatchQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                   Color color);
     void FlushBatch();
     // When the GPU renderer cannot be made again (after a lost context, for a new size): one line says
     // why, and the software backend draws from then on.

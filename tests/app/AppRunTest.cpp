@@ -160,8 +160,8 @@ struct PipedCatalogueRun {
         fs::create_directories(copies);
     }
     void Start(const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> arguments = {"app", "--headless", "--fixed-step", "0.02", "--package",
-                                              package.string(), "--data-dir", data.string()};
+        std::vector<std::string> arguments = {"app",       "--headless",     "--fixed-step", "0.02",
+                                              "--package", package.string(), "--data-dir",   data.string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         child = ::fork();
         ASSERT_GE(child, 0);
@@ -296,8 +296,9 @@ TEST(AppEvidence, ATargetThatIsNotARegularFileOrHasNoFolderIsRefusedAndLeftAsItW
         const char* option;
         fs::path target;
     };
-    for (const Case& c : {Case{"--screenshot", pipe}, Case{"--screenshot", directory}, Case{"--screenshot", nowhere},
-                          Case{"--event-log", pipe}, Case{"--event-log", directory}, Case{"--event-log", nowhere}}) {
+    for (const Case& c :
+         {Case{"--screenshot", pipe}, Case{"--screenshot", directory}, Case{"--screenshot", nowhere},
+          Case{"--event-log", pipe}, Case{"--event-log", directory}, Case{"--event-log", nowhere}}) {
         const std::string shown = std::string(c.option) + " " + c.target.string();
         const AppRun run = RunApp(folder, {"--fixed-step", "0.02", "--quit-after", "0.1", "--data-dir", data,
                                            c.option, c.target.string()});
@@ -316,8 +317,8 @@ TEST(AppStart, ASecondRunOnTheSameDataFolderIsRefusedWithOneLineNamingIt) {
     TempFolder folder;
     const fs::path data = folder / "data";
     fs::create_directories(data);
-    const std::vector<std::string> arguments = {"--fixed-step", "0.02", "--quit-after", "0.1", "--data-dir",
-                                                data.string()};
+    const std::vector<std::string> arguments = {"--fixed-step", "0.02",       "--quit-after",
+                                                "0.1",          "--data-dir", data.string()};
     {
         // What a run holds while it lives.
         const int held = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
@@ -332,6 +333,39 @@ TEST(AppStart, ASecondRunOnTheSameDataFolderIsRefusedWithOneLineNamingIt) {
         EXPECT_EQ(ReadFile(data / "gameData.json"), "{}");  // nothing of the first run's was touched
     }
     EXPECT_EQ(RunApp(folder, arguments).status, 0);  // the lock went with its holder
+}
+
+TEST(AppContent, PreviewsDeclaringHugeSizesLeaveTheListShowingTheRest) {
+    TempFolder folder;
+    const fs::path package = CopyOfPackage(folder);
+    // 122 bytes of SVG declaring 30000 x 30000 (it ended the app in the rasterizer), and a PNG header
+    // declaring 20000 x 20000.
+    WriteFile(package / "v1" / "addons" / "1" / "icon.png",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30000\" height=\"30000\">"
+              "<rect width=\"100\" height=\"100\" fill=\"#f00\"/></svg>");
+    WriteFile(package / "v1" / "addons" / "2" / "icon.png",
+              std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29));
+    const fs::path script = folder / "list.jsonl";
+    WriteFile(
+        script,
+        "{\"cmd\":\"wait_for\",\"target\":\"consentAcceptButton\",\"state\":\"visible\",\"timeout\":20}\n"
+        "{\"cmd\":\"tap\",\"target\":\"consentAcceptButton\"}\n"
+        "{\"cmd\":\"wait_for\",\"target\":\"continueButton\",\"state\":\"visible\",\"timeout\":30}\n"
+        "{\"cmd\":\"tap\",\"target\":\"continueButton\"}\n"
+        "{\"cmd\":\"wait_for\",\"target\":\"addonListButton\",\"state\":\"visible\",\"timeout\":30}\n"
+        "{\"cmd\":\"tap\",\"target\":\"addonListButton\"}\n"
+        "{\"cmd\":\"wait_for\",\"text\":\"Cozy Furniture\",\"state\":\"visible\",\"timeout\":30}\n"
+        "{\"cmd\":\"wait_idle\",\"timeout\":60}\n"  // the previews decoded or refused
+        "{\"cmd\":\"quit\"}\n");
+    const fs::path events = folder / "events.jsonl";
+    const AppRun run =
+        RunApp(folder, {"--fixed-step", "0.02", "--package", package.string(), "--data-dir",
+                        (folder / "data").string(), "--automation", script.string(), "--ads-settings",
+                        APP_SOURCE_DIR "/tests/app/scripts/ads_without_interstitials.json", "--event-log",
+                        events.string()});
+    EXPECT_EQ(run.status, 0);
+    const std::string log = ReadFile(events);
+    EXPECT_NE(log.find("declares 20000 x 20000"), std::string::npos);
 }
 
 TEST(AppEvidence, ASavedStateThatCannotBeReadIsAWarningInTheEventLog) {

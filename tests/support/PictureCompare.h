@@ -15,7 +15,8 @@ inline double DifferingShare(const engine::Texture2D& a, const engine::Texture2D
     std::size_t differing = 0;
     for (std::size_t i = 0; i < pa.size(); ++i) {
         for (int shift = 0; shift < 24; shift += 8) {
-            const int d = static_cast<int>((pa[i] >> shift) & 0xff) - static_cast<int>((pb[i] >> shift) & 0xff);
+            const int d =
+                static_cast<int>((pa[i] >> shift) & 0xff) - static_cast<int>((pb[i] >> shift) & 0xff);
             if (d > tolerance || d < -tolerance) {
                 ++differing;
                 break;

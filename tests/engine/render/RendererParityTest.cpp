@@ -34,13 +34,15 @@ struct AppRun {
     std::string log;
 };
 
-// The app in `folder`, its log kept; `windowed` draws on the virtual display.
-AppRun RunApp(const fs::path& folder, bool windowed, const std::string& arguments, const std::string& environment = "") {
+// The app in `folder`, its log kept; `windowed` draws on the virtual display. Each run names a data
+// folder of its own: one data folder admits one running app.
+AppRun RunApp(const fs::path& folder, bool windowed, const std::string& arguments,
+              const std::string& environment = "") {
     fs::create_directories(folder);
     const fs::path log = folder / "log.txt";
-    const std::string command = "cd '" + folder.string() + "' && " + environment + " timeout -s KILL 60 '" + kApp.string() + "'" +
-                                (windowed ? "" : " --headless") + " " + arguments + " >'" + log.string() +
-                                "' 2>&1 </dev/null";
+    const std::string command = "cd '" + folder.string() + "' && " + environment + " timeout -s KILL 60 '" +
+                                kApp.string() + "'" + (windowed ? "" : " --headless") + " " + arguments +
+                                " >'" + log.string() + "' 2>&1 </dev/null";
     const int raw = std::system(command.c_str());
     AppRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -51,7 +53,8 @@ AppRun RunApp(const fs::path& folder, bool windowed, const std::string& argument
 class RendererParityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testsupport::XvfbDisplay::Shared().running()) GTEST_SKIP() << "No virtual display: " << testsupport::XvfbDisplay::Shared().reason();
+        if (!testsupport::XvfbDisplay::Shared().running())
+            GTEST_SKIP() << "No virtual display: " << testsupport::XvfbDisplay::Shared().reason();
         fs::remove_all(_work);
     }
 
@@ -81,7 +84,7 @@ protected:
 };
 
 TEST_F(RendererParityTest, TheGalleryIsTheSameOnBothBackends) {
-    ExpectSamePictures("--preview gallery --screenshot gallery.png --data-dir data", {"gallery.png"});
+    ExpectSamePictures("--preview gallery --data-dir data --screenshot gallery.png", {"gallery.png"});
 }
 
 TEST_F(RendererParityTest, TheFirstScreensAreTheSameOnBothBackends) {
@@ -97,7 +100,8 @@ TEST_F(RendererParityTest, TheFirstScreensAreTheSameOnBothBackends) {
 // still writes its screenshot.
 TEST_F(RendererParityTest, AWindowWithoutAGpuRendererFallsBackToSoftware) {
     // SDL offers only its software driver, which is not accelerated.
-    const AppRun run = RunApp(_work, true, "--preview gallery --screenshot gallery.png --data-dir data", "SDL_RENDER_DRIVER=software");
+    const AppRun run = RunApp(_work, true, "--preview gallery --data-dir data --screenshot gallery.png",
+                              "SDL_RENDER_DRIVER=software");
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("Renderer: software"), std::string::npos) << run.log;
     std::size_t reasons = 0;
