@@ -61,8 +61,16 @@ TEST_F(LayoutTest, TheScalerAndTheFitterFollowTheSafeArea) {
     EXPECT_TRUE(Screen::isTablet());  // 600 × 1067 dp
     Screen::SetDpi(160.f);
     EXPECT_FALSE(Screen::isTablet());
+    // Large text: every label lays out larger, up to 1.3 times, whatever the system asks for.
+    auto label = Box("Label", nullptr, {0, 0, 2000, 400})->AddComponent<Text>();
+    label->SetFontSize(40);
+    label->SetText("Large text");
+    const Vec2 normal = label->GetPreferredValues(label->text(), 0.f);
     Screen::SetFontScale(2.f);
     EXPECT_FLOAT_EQ(Screen::fontScale(), 1.3f);
+    const Vec2 large = label->GetPreferredValues(label->text(), 0.f);
+    EXPECT_NEAR(large.x / normal.x, 1.3f, 0.08f);
+    EXPECT_NEAR(large.y / normal.y, 1.3f, 0.08f);
     Screen::SetFontScale(1.f);
 }
 
