@@ -49,8 +49,8 @@ public:
 private:
     void ClearOptions();
 
-    engine::NotCopied<std::vector<engine::Handle<engine::GameObject>>> _options;
-    engine::NotCopied<engine::Connections> _optionConnections;
+    std::vector<engine::Handle<engine::GameObject>> _options{};
+    engine::Connections _optionConnections{};
 };
 
 }  // namespace screens

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 
@@ -35,11 +36,9 @@ engine::Task<void> AddonListScreenViewModel::OnEnter() {
     AddonListScreenView& v = view();
     if (search::AddonSearch* search = Search()) {
         search->Prepare(Locale());
-        std::weak_ptr<AddonListScreenViewModel> weak = SharedSelf<AddonListScreenViewModel>();
-        _typing = std::make_shared<search::SearchAsYouType>(
-            _state->SearchFor(_provider->ObjectsListCommandExecutor()), [weak](const std::vector<int>& ids) {
-                if (auto self = weak.lock()) self->ShowResult(ids);
-            });
+        // The view-model owns the search: its results reach it only while it lives.
+        _typing = std::make_shared<search::SearchAsYouType>(_state->SearchFor(_provider->ObjectsListCommandExecutor()),
+                                                            Handler(&AddonListScreenViewModel::ShowResult));
     }
     if (v.searchField) v.searchField->SetTextWithoutNotify(_state->query);
     v.ListenToSearch(Handler(&AddonListScreenViewModel::OnSearchTextChanged),
@@ -60,7 +59,7 @@ void AddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken token)
         _typing->RequestNow(Locale(), _state->query, _state->filter);
         return;
     }
-    Update(SharedSelf<AddonListScreenViewModel>(), token).Forget();
+    Update(engine::KeepAlive(*this), token).Forget();
 }
 
 engine::Task<void> AddonListScreenViewModel::Update(std::shared_ptr<AddonListScreenViewModel> self,
@@ -93,7 +92,7 @@ void AddonListScreenViewModel::OnVersionFilterClicked() {
         view().HideVersionOptions();
         return;
     }
-    OpenVersions(SharedSelf<AddonListScreenViewModel>()).Forget();
+    OpenVersions(engine::KeepAlive(*this)).Forget();
 }
 
 engine::Task<void> AddonListScreenViewModel::OpenVersions(std::shared_ptr<AddonListScreenViewModel> self) {
@@ -124,7 +123,7 @@ void AddonListScreenViewModel::OnClearSearchClicked() {
     v.ShowNoResults(false, "");
     ShowFilterOnButton();
     if (_typing) _typing->Cancel();
-    Update(SharedSelf<AddonListScreenViewModel>(), Token()).Forget();
+    Update(engine::KeepAlive(*this), Token()).Forget();
 }
 
 void AddonListScreenViewModel::NativeExit() {

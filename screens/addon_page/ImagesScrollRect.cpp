@@ -9,7 +9,7 @@ namespace screens {
 void ImagesScrollRect::Start() {
     UpdateIndicator(0);
     if (ScrollRect)
-        _connections.held().Add(
+        _connections.Add(
             ScrollRect->OnCurrentChildChanged().Subscribe([this](int child) { UpdateIndicator(child); }));
 }
 
@@ -26,7 +26,7 @@ void ImagesScrollRect::AddAndLoadImage(const std::string& path) {
     // Named by its key, so a look at the tree tells which screenshot stands where.
     copy->gameObject().SetName("screenshot " + path);
     copy->gameObject().SetActive(true);
-    _images.held().push_back(copy);
+    _images.push_back(copy);
     copy->Load(path).Forget();
 }
 

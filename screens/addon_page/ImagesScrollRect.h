@@ -28,7 +28,7 @@ public:
     // Puts the strip on the first screenshot at once.
     void Initialize();
 
-    int ImageCount() const { return static_cast<int>(_images.held().size()); }
+    int ImageCount() const { return static_cast<int>(_images.size()); }
     const std::vector<engine::Handle<widgets::DBImageLoader>>& Images() const { return _images; }
 
     void Start() override;
@@ -36,8 +36,8 @@ public:
 private:
     void UpdateIndicator(int current);
 
-    engine::NotCopied<std::vector<engine::Handle<widgets::DBImageLoader>>> _images;
-    engine::NotCopied<engine::Connections> _connections;
+    std::vector<engine::Handle<widgets::DBImageLoader>> _images{};
+    engine::Connections _connections{};
 };
 
 }  // namespace screens
