@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -62,6 +63,19 @@ bool IsAncestor(const GameObject& ancestor, const GameObject& object) {
     return false;
 }
 
+// A panel that b sits on (an ancestor below the one b shares with a) takes the pointer over the
+// overlap itself: b is drawn over a on a layer of its own, as a dropdown's list over the page.
+bool OnAPanelOver(const LayoutCheckWidget& a, const LayoutCheckWidget& b, const Rect& overlap) {
+    for (const GameObject* o = b.object->parent(); o; o = o->parent()) {
+        if (IsAncestor(*o, *a.object)) return false;
+        auto panel = o->GetComponent<Graphic>();
+        if (panel && panel->isActiveAndEnabled() && panel->raycastTarget() &&
+            Inside(overlap, o->rectTransform().WorldRect()))
+            return true;
+    }
+    return false;
+}
+
 void CheckWidgets(const Scene& scene, const LayoutCheck::Area& area, std::vector<std::string>& faults) {
     std::vector<LayoutCheckWidget> widgets;
     for (const auto& root : scene.Roots()) {
@@ -114,9 +128,11 @@ void CheckWidgets(const Scene& scene, const LayoutCheck::Area& area, std::vector
             if (b.order > a.order && Inside(*b.visible, *a.visible)) continue;
             if (a.order > b.order && Inside(*a.visible, *b.visible)) continue;
             auto both = Intersect(*a.visible, *b.visible);
-            if (both && both->width > kLayoutSlack && both->height > kLayoutSlack)
-                faults.push_back(fmt::format("{} {} overlaps {} {}", a.object->Path(), Describe(*a.visible),
-                                             b.object->Path(), Describe(*b.visible)));
+            if (!both || both->width <= kLayoutSlack || both->height <= kLayoutSlack) continue;
+            const LayoutCheckWidget& top = a.order > b.order ? a : b;
+            if (OnAPanelOver(&top == &a ? b : a, top, *both)) continue;
+            faults.push_back(fmt::format("{} {} overlaps {} {}", a.object->Path(), Describe(*a.visible),
+                                         b.object->Path(), Describe(*b.visible)));
         }
     }
 }

@@ -36,12 +36,22 @@ TEST_F(LayoutCheckTest, OverlappingButtonsAreAFaultWhileAStarDrawnOnItsCardIsNot
     ButtonAt("star", nullptr, {800, 1050, 80, 80});  // on the card, drawn after it
     ButtonAt("beside", nullptr, {100, 500, 400, 140});
     ButtonAt("touching", nullptr, {100, 640, 400, 140});  // shares an edge only
+    // A dropdown's list on its own panel, over a row of the page: the panel takes the taps there.
+    ButtonAt("row", nullptr, {100, 1300, 800, 140});
+    auto list = Panel("DropdownList", nullptr, {500, 1200, 300, 400});
+    ButtonAt("option", &list->gameObject(), {0, 100, 300, 100});
+    // The same list without a panel that catches the pointer is a fault again (the sound row's case).
+    auto bare = Box("BareList", nullptr, {100, 1700, 300, 200});
+    ButtonAt("bareOption", bare.Get(), {0, 0, 300, 100});
+    ButtonAt("under", nullptr, {100, 1750, 800, 100});
     const auto faults = Check();
-    ASSERT_EQ(faults.size(), 1u) << faults.front();
+    ASSERT_EQ(faults.size(), 2u) << faults.front();
     EXPECT_TRUE(Mentions(faults, "Canvas/first")) << faults[0];
     EXPECT_TRUE(Mentions(faults, "overlaps Canvas/second")) << faults[0];
+    EXPECT_TRUE(Mentions(faults, "BareList/bareOption")) << faults[1];
     // Disabled controls take no taps, so they overlap nothing.
     scene.Find("second")->GetComponent<Button>()->SetInteractable(false);
+    scene.Find("under")->GetComponent<Button>()->SetInteractable(false);
     EXPECT_TRUE(Check().empty());
 }
 
