@@ -1,7 +1,8 @@
 #pragma once
 // The add-on page: the name as the title, the screenshot strip, the description, the favourite star,
 // and the Versions and Install buttons. The versions button is there only when the add-on lists
-// its versions.
+// its versions. A tap on the strip opens the screenshot viewer on that shot; closing it puts the strip
+// on the shot the viewer showed last.
 
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "localization/LocalizedLabelFromDB.h"
 #include "screens/addon_page/AddonScreenDto.h"
 #include "screens/addon_page/ImagesScrollRect.h"
+#include "screens/addon_page/ScreenshotViewer.h"
 
 namespace screens {
 
@@ -24,11 +26,19 @@ public:
     engine::Widget<engine::Button> versionsButton{this, "versionsButton"};
     engine::Widget<engine::Button> installButton{this, "installButton"};
     engine::Widget<ImagesScrollRect> imagesScrollRect{this, "imagesScrollRect"};
+    engine::Widget<ScreenshotViewer> screenshotViewer{this, "ScreenshotViewer", engine::Optional};
 
     // Shows the data; one frame after the screenshots are placed the strip snaps to the first.
     engine::Task<void> Initialize(AddonScreenDto addonData);
     void SetupEventListeners(Click onBackButtonClicked, std::function<void(bool)> onFavoriteToggled,
                              Click onInstallButtonClicked, Click onVersionsButtonClicked);
+
+    // The viewer is up: the back key closes it first.
+    bool IsViewerOpen() const { return screenshotViewer && screenshotViewer->IsOpen(); }
+    void CloseViewer();
+
+private:
+    void OpenViewer(int index);
 };
 
 }  // namespace screens

@@ -30,7 +30,8 @@ public:
                          engine::Handle<AddonScreenView> screenView, engine::Handle<ui::PopupHub> popupHub,
                          std::shared_ptr<ads::IAdsFacade> ads);
 
-    // A popup on top closes first; otherwise the page leaves as the back button does.
+    // The screenshot viewer or a popup on top closes first; otherwise the page leaves as the back
+    // button does.
     void NativeExit() override;
 
     void SetAddonIsFavorite(bool isToggleOn);
