@@ -153,14 +153,16 @@ engine::Task<std::shared_ptr<engine::WebRequest>> WebRequestRawLoader::LoadInter
     _webRequest = request;
     request->SetDownloadHandler(std::make_shared<engine::DownloadHandlerFile>(filePathToWrite, true));
     request->SendWebRequest();
-    while (!request->IsDone()) {
+    // At least one frame, as for every request: a copy that ended inside the call that started it
+    // only because the worker happened to be quick would make its caller's order hang on timing.
+    do {
         InvokeOnProgressUpdateIfProgressChanged(request->DownloadProgress());
         co_await engine::YieldFrame();
         if (token.IsCancellationRequested()) {
             request->Abort();
             throw engine::OperationCanceled();
         }
-    }
+    } while (!request->IsDone());
     co_return request;
 }
 

@@ -16,8 +16,9 @@ catalogue::ReadAction GeneralDataReader(std::shared_ptr<AddonScreenDto> dto,
                                         int addonID) {
     return
         [dto = std::move(dto), favorites = std::move(favorites), addonID](catalogue::DataBaseReader& reader) {
-            if (!reader.NextRow()) return;
+            // The page keeps the id it was opened with, also for an add-on the catalogue has no row of.
             dto->AddonId = addonID;
+            if (!reader.NextRow()) return;
             dto->IsFavorite = favorites && favorites->CheckIfAddonFavorite(addonID);
             // A text id that cannot be read leaves its label empty; the rest of the page still shows.
             const std::optional<int> name = reader.TryGetInt(0);

@@ -46,6 +46,9 @@ engine::Task<void> AddonScreenViewModel::LoadAddonData(std::shared_ptr<AddonScre
         if (self->viewHandle()) co_await self->view().Initialize(self->_addonDto);
     } catch (...) {
         failure = std::current_exception();
+        // Nothing is known of its versions: no popup to open with an empty list.
+        if (self->viewHandle() && self->view().versionsButton)
+            self->view().versionsButton->gameObject().SetActive(false);
     }
     self->_loaded.TrySetResult();
     if (failure) std::rethrow_exception(failure);

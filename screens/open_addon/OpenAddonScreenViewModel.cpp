@@ -63,7 +63,9 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
         // A leave the user is deciding on comes first: the error popup is only for one who stays.
         while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
         if (self->IsLeaving()) co_return;
-        co_await self->_popupHub->OpenLoadingErrorPopup();
+        // The popup names the cause as the toast did.
+        co_await self->_popupHub->OpenLoadingErrorPopup(
+            self->view().MessageBoxLocalizedMessages->ForLoadStatus(self->_loadResult));
         if (self->IsLeaving() || self->_leaving) {
             while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
             if (self->IsLeaving()) co_return;

@@ -129,11 +129,11 @@ TEST_F(AddonsScrollRectTest, AMissingAddonFailsTheFillOrIsSkippedWhenAsked) {
 TEST_F(AddonsScrollRectTest, ACardShowsTheNameAndPreviewOfTheAddonItWasBoundToLast) {
     list->SpawnAndInitializeCards({1}, {});
     // Let the gather place the card, then re-bind it before its own loads have ended.
-    for (int i = 0; i < 600 && list->IsFilling(); ++i) Frame();
+    ASSERT_TRUE(testsupport::FramesUntil(loop, [&] { return !list->IsFilling(); }));
     ASSERT_EQ(list->Cards().size(), 1u);
     auto first = list->Cards()[0];
     list->SpawnAndInitializeCards({2}, {});
-    for (int i = 0; i < 600 && list->IsFilling(); ++i) Frame();
+    ASSERT_TRUE(testsupport::FramesUntil(loop, [&] { return !list->IsFilling(); }));
     ASSERT_EQ(list->Cards().size(), 1u);
     auto card = list->Cards()[0];
     EXPECT_EQ(card, first);  // the same pooled card

@@ -3,6 +3,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/ui/UiFixture.h"
 #include "support/FileFaults.h"
+#include "support/FrameWait.h"
 #include "widgets/images/AssetKeyImageLoader.h"
 
 using engine::Handle;
@@ -27,8 +28,7 @@ protected:
         return loader;
     }
     void Finish(const engine::Task<void>& load) {
-        for (int i = 0; i < 600 && !load.IsCompleted(); ++i) Frame();
-        ASSERT_TRUE(load.IsCompleted());
+        ASSERT_TRUE(testsupport::FramesUntil(loop, [&] { return load.IsCompleted(); }));
     }
 
     testsupport::TempFolder folder;

@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFixture.h"
 #include "localization/LocalizedLabelFromDB.h"
+#include "support/FrameWait.h"
 #include "support/TestCatalogue.h"
 #include "widgets/addon_cards/AddonScrollRectCardView.h"
 #include "widgets/addon_cards/AddonsScrollRect.h"
@@ -86,18 +87,19 @@ protected:
         return scroll;
     }
 
-    // Frames until no fill, query or image read is under way (at most 10 s).
+    // Frames until no fill, query or image read is under way, waiting for the workers' results.
     void Settle() {
-        for (int i = 0; i < 600; ++i) {
-            bool busy = loop.OutstandingWork() > 0 || (list && list->IsFilling());
-            if (list)
-                for (const auto& card : list->Cards())
-                    if (const auto* c = card.TryGet())
-                        busy = busy || c->previewDBImageLoader->IsLoading() || c->addonNameText->IsLoading();
-            if (!busy) break;
-            Frame();
-        }
+        const bool idle = testsupport::FramesUntil(loop, [this] { return !Busy(); });
+        if (!idle) ADD_FAILURE() << "The list was still filling or loading when the wait ran out.";
         Frame();
+    }
+    bool Busy() const {
+        if (loop.OutstandingWork() > 0 || (list && list->IsFilling())) return true;
+        if (list)
+            for (const auto& card : list->Cards())
+                if (const auto* c = card.TryGet())
+                    if (c->previewDBImageLoader->IsLoading() || c->addonNameText->IsLoading()) return true;
+        return false;
     }
 
     // The children of the card container: "C<id>" for a card, "A" for an ad card ("a" for one of the

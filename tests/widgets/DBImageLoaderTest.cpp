@@ -3,6 +3,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/UiFixture.h"
+#include "support/FrameWait.h"
 #include "support/TestCatalogue.h"
 #include "widgets/images/DBImageLoader.h"
 #include "widgets/images/ImageARFRatioChanger.h"
@@ -31,9 +32,9 @@ protected:
     }
     ~DBImageLoaderTest() override { Settle(); }
 
-    // Frames until the load has ended (at most 10 s of frames).
+    // Frames until the load has ended, then until nothing it started is left.
     void Finish(const engine::Task<void>& load) {
-        for (int i = 0; i < 600 && !load.IsCompleted(); ++i) Frame();
+        EXPECT_TRUE(testsupport::FramesUntil(loop, [&] { return load.IsCompleted(); }));
         Settle();
     }
 
@@ -53,8 +54,8 @@ protected:
         this->image = image;
         return loader;
     }
-    void Settle(int limit = 600) {
-        for (int i = 0; i < limit && loop.OutstandingWork() > 0; ++i) Frame();
+    void Settle() {
+        EXPECT_TRUE(testsupport::FramesUntil(loop, [this] { return loop.OutstandingWork() == 0; }));
         Frame();
     }
     float Alpha() const { return image->color().a; }
@@ -75,7 +76,7 @@ TEST_F(DBImageLoaderTest, ShowsThePlaceholderUntilTheImageArrivesThenFadesItIn) 
 
     auto load = loader->Load("addons/1/icon.png");
     EXPECT_EQ(Alpha(), 0.f);
-    while (!image->sprite() && !load.IsCompleted()) Frame();
+    ASSERT_TRUE(testsupport::FramesUntil(loop, [&] { return image->sprite() || load.IsCompleted(); }));
     ASSERT_TRUE(image->sprite());
     EXPECT_FALSE(placeholder->activeSelf());
     ASSERT_EQ(changes.size(), 1u);
@@ -141,9 +142,7 @@ TEST_F(DBImageLoaderTest, ACopyThatCannotBeMadeIsRetriedWithThePlaceholderUntilT
     // A folder where the packaged picture should be: it cannot be read, and every copy fails.
     std::filesystem::create_directories(catalogue.folder / "package" / "v1" / "addons/8/icon.png");
     // Quarter seconds of game time until the condition holds (the copies read on a worker).
-    auto until = [this](auto done) {
-        for (int step = 0; step < 20000 && !done(); ++step) Frame(1, 0.25);
-    };
+    auto until = [this](auto done) { testsupport::FramesUntil(loop, done, 0.25); };
     engine::LogCapture log;
     auto loader = MakeLoader();
     auto load = loader->Load("addons/8/icon.png");

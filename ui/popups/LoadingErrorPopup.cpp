@@ -18,6 +18,8 @@ void LoadingErrorPopup::OnRetryClicked() {
 
 engine::Task<void> LoadingErrorPopup::Open(std::any param) {
     if (auto* action = std::any_cast<std::function<void()>>(&param)) _retryAction = *action;
+    if (auto* cause = std::any_cast<engine::LocalizedStringReference>(&param); cause && !cause->IsEmpty())
+        if (message) message->SetReference(*cause);
     return BasePopup::Open(std::move(param));
 }
 

@@ -49,8 +49,10 @@ engine::Task<PopupAnswer> PopupHub::OpenAddonVersionsPopup(std::string versions)
     return OpenPopup(Require(_addonVersionsPopupFactory, "AddonVersionsPopupFactory"), std::move(versions));
 }
 
-engine::Task<PopupAnswer> PopupHub::OpenLoadingErrorPopup() {
-    return OpenPopup(Require(_loadingErrorPopupFactory, "LoadingErrorPopupFactory"));
+engine::Task<PopupAnswer> PopupHub::OpenLoadingErrorPopup(std::optional<engine::LocalizedStringReference> cause) {
+    std::any param;
+    if (cause) param = *cause;
+    return OpenPopup(Require(_loadingErrorPopupFactory, "LoadingErrorPopupFactory"), std::move(param));
 }
 
 engine::Task<PopupAnswer> PopupHub::OpenLoadingQuitDialogPopup() {
@@ -77,7 +79,10 @@ void PopupHub::OpenCurrentPopup(std::any param) {
 }
 
 bool PopupHub::TakeBackKey() {
-    if (!CurrentPopup) return false;
+    auto& stack = _popups.held();
+    // Entries of popups that closed themselves are dropped on the way to the topmost open one.
+    while (!stack.empty() && !stack.back()) stack.pop_back();
+    if (stack.empty()) return false;
     CloseCurrentPopup().Forget();
     return true;
 }

@@ -5,10 +5,12 @@
 // await the open can take CurrentPopup at once.
 
 #include <any>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/localization/LocalizedStringReference.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
 #include "engine/scene/GameObject.h"
@@ -44,7 +46,8 @@ public:
     }
 
     engine::Task<PopupAnswer> OpenAddonVersionsPopup(std::string versions);
-    engine::Task<PopupAnswer> OpenLoadingErrorPopup();
+    // With a cause, the popup's message names it (the text of that reference) instead of the general one.
+    engine::Task<PopupAnswer> OpenLoadingErrorPopup(std::optional<engine::LocalizedStringReference> cause = {});
     engine::Task<PopupAnswer> OpenLoadingQuitDialogPopup();
     // Answers accepted when the offered ad's callback came, whatever its result.
     engine::Task<PopupAnswer> OpenAdsDialogBoxPopup();
@@ -54,7 +57,8 @@ public:
     // Pushes CurrentPopup again, activates it and opens it without waiting.
     void OpenCurrentPopup(std::any param = {});
 
-    // The back key closes the current popup, as its close button would.
+    // The back key closes the topmost open popup, as its close button would; with none open it is
+    // not taken.
     int BackKeyOrder() const override { return PopupOrder; }
     bool TakeBackKey() override;
 

@@ -49,6 +49,9 @@ void FixedScrollRect::Awake() {
     _connections.Add(scroll->OnEndDragEvent().Subscribe([self](engine::PointerEventData& e) {
         if (FixedScrollRect* s = self.TryGet()) s->OnEndDrag(e);
     }));
+    _connections.Add(scroll->OnScrollEvent().Subscribe([self](engine::PointerEventData& e) {
+        if (FixedScrollRect* s = self.TryGet()) s->OnScroll(e);
+    }));
 
     const engine::RectTransform* viewport = scroll->viewport().TryGet();
     const Vec2 pivot = (viewport ? *viewport : scroll->rectTransform()).pivot();
@@ -147,6 +150,17 @@ void FixedScrollRect::OnEndDrag(engine::PointerEventData& eventData) {
     if (target == _nowChildOnBeginDrag)
         target = std::clamp(_currentChild + GetMoveDirection(eventData), 0, count - 1);
     SetCurrentChild(target);
+    UpdateLerpToPosition();
+}
+
+void FixedScrollRect::OnScroll(const engine::PointerEventData& eventData) {
+    const int count = ChildCount();
+    if (count == 0 || _isDragging) return;
+    const Vec2 d = eventData.scrollDelta;
+    const float step = std::fabs(d.y) >= std::fabs(d.x) ? d.y : -d.x;
+    if (step == 0.f) return;
+    // From the child it is gliding to, so that quick steps page on one by one.
+    SetCurrentChild(std::clamp(_currentChild + (step < 0.f ? 1 : -1), 0, count - 1));
     UpdateLerpToPosition();
 }
 

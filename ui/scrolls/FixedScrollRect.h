@@ -2,7 +2,8 @@
 // A paging scroll: it always comes to rest with one child of the content centred in the viewport
 // and tells which child that is. It sits next to a ScrollRectWithEvents (made unrestricted and
 // without inertia); after a drag it glides to the child nearest the centre, or, when the drag did
-// not bring another child nearest, one child on in the direction of the swipe.
+// not bring another child nearest, one child on in the direction of the swipe. Each step of the mouse
+// wheel glides one child on (towards the user) or back (away from the user).
 
 #include <optional>
 
@@ -50,6 +51,7 @@ public:
 
     void OnBeginDrag(engine::PointerEventData& eventData);
     void OnEndDrag(engine::PointerEventData& eventData);
+    void OnScroll(const engine::PointerEventData& eventData);
     int GetClosestChildIndexToViewportPivot() const;
     int GetMoveDirection(const engine::PointerEventData& eventData) const;
     // The content's local position that puts the child's pivot on the viewport's centre.

@@ -1,7 +1,8 @@
 #pragma once
 // Shows a catalogue picture by its file key: the packaged file is copied to the data folder (retried
 // while it fails), read back as a texture and faded in over a loading placeholder. A new Load
-// supersedes the one under way, so the picture shown is always the one of the key asked for last;
+// supersedes the one under way, so the picture shown is always the one of the key asked for last
+// (Load returns before anything is shown, so a second Load right after it always wins);
 // Unload lets the texture go and shows the placeholder again. A damaged file ends its load with an
 // error in the log and keeps the placeholder; a cancelled load ends quietly.
 

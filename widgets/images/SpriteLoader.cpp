@@ -33,10 +33,13 @@ engine::Task<std::shared_ptr<engine::Texture2D>> SpriteLoader::LoadTextureFromFi
     auto handler = std::make_shared<engine::DownloadHandlerTexture>(budget);
     request->SetDownloadHandler(handler);
     request->SendWebRequest();
-    while (!request->IsDone()) {
+    // At least one frame even when the worker is already done: whether the picture arrived inside the
+    // call that asked for it would otherwise hang on thread timing, and a caller that supersedes or
+    // destroys its loader in the same frame would sometimes see the old picture land first.
+    do {
         co_await engine::YieldFrame();
         token.ThrowIfCancellationRequested();
-    }
+    } while (!request->IsDone());
     std::shared_ptr<engine::Texture2D> texture = handler->Texture();
     if (!texture) {
         const std::string reason = request->Error();

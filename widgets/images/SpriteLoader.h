@@ -1,6 +1,7 @@
 #pragma once
 // Reads a stored file (a copy in the data folder) as a texture through the request facility, waiting
-// frame by frame, and wraps it in a sprite. A file that does not decode (truncated, not an image)
+// frame by frame, and wraps it in a sprite. The texture never arrives inside the call that asks for
+// it: the read ends on a later frame's continuations, however fast the worker was. A file that does not decode (truncated, not an image)
 // fails with IOError naming the file.
 
 #include <filesystem>

@@ -228,6 +228,36 @@ TEST_F(AddonScreenTest, AnAddonWithoutVersionsHidesTheVersionsButton) {
     EXPECT_FALSE(view->versionsButton->gameObject().activeSelf());
 }
 
+// A page whose add-on cannot be read keeps the id it was opened with, so install opens that add-on and
+// no other; the versions button, with nothing to list, is hidden.
+TEST_F(AddonScreenTest, AnAddonWithoutItsRowOrAFailedLoadKeepsTheIdAndHidesTheVersionsButton) {
+    struct Case {
+        const char* name;
+        int id;
+        const char* statement;  // what breaks the add-on's data
+    };
+    const Case cases[] = {{"no Addon row", 4, "DELETE FROM Addon WHERE Id = 4"},
+                          {"a failing read", 5, "DROP TABLE AddonImage"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        provider->ObjectsListCommandExecutor()->ExecuteNonQuery(SqlStatement(c.statement));
+        Enter(Pair{c.id, ScreenViewModelMap::AddonList}, RewardAdType::InterAd);
+        EXPECT_EQ(vm->addonDto().AddonId, c.id);
+        EXPECT_FALSE(view->versionsButton->gameObject().activeSelf());
+        const std::size_t before = machine->requests.size();
+        Tap("installButton");
+        for (auto& callback : popups.fakeAds->inter) callback(ads::AdsResult::NotReady);
+        popups.fakeAds->inter.clear();
+        Frames(2);
+        ASSERT_EQ(machine->requests.size(), before + 1);
+        EXPECT_EQ(machine->requests.back().screen, ScreenViewModelMap::OpenAddonPage);
+        EXPECT_EQ(std::any_cast<int>(machine->requests.back().param), c.id);
+        vm->Dispose();
+        Frames(2);
+    }
+}
+
 TEST_F(AddonScreenTest, AnAddonWithoutADescriptionIdStillShowsItsNameAndOneWarning) {
     provider->ObjectsListCommandExecutor()->ExecuteNonQuery(
         SqlStatement("UPDATE Addon SET DescrtiptionLocalizationId = NULL WHERE Id = 3"));

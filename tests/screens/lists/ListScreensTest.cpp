@@ -9,6 +9,7 @@
 #include "screens/category_addon_list/CategoryAddonListScreenViewModel.h"
 #include "screens/favorite_addons/FavoriteAddonsScreenInstaller.h"
 #include "screens/favorite_addons/FavoriteAddonsScreenViewModel.h"
+#include "support/FrameWait.h"
 #include "support/ScreenStage.h"
 #include "ui/sound/SwitchStateButton.h"
 #include "widgets/CardScrollFixture.h"
@@ -155,14 +156,22 @@ protected:
             out += (out.empty() ? "" : " ") + std::to_string(card->ViewModel.held()->AddonId);
         return out;
     }
+    // Frames until no query, fill, name or picture of the shown screen (its list and category cards)
+    // is under way, waiting for the workers' results.
     void Settle() {
-        for (int i = 0; i < 600; ++i) {
-            bool busy = loop.OutstandingWork() > 0;
-            if (auto* scroll = ScrollOrNull()) busy = busy || scroll->IsFilling();
-            if (!busy) break;
-            Frame();
-        }
+        const bool idle = testsupport::FramesUntil(loop, [this] { return !Busy(); });
+        if (!idle) ADD_FAILURE() << "The screen was still loading when the wait ran out.";
         Frame();
+    }
+    bool Busy() const {
+        if (loop.OutstandingWork() > 0) return true;
+        if (auto* scroll = ScrollOrNull(); scroll && scroll->IsFilling()) return true;
+        if (!saveZone) return false;
+        for (const auto& picture : saveZone->GetComponentsInChildren<widgets::DBImageLoader>())
+            if (picture->IsLoading()) return true;
+        for (const auto& name : saveZone->GetComponentsInChildren<localization::LocalizedLabelFromDB>())
+            if (name->IsLoading()) return true;
+        return false;
     }
 
     engine::Task<void> entering;
@@ -336,7 +345,7 @@ TEST_F(ListScreensTest, AKeptSearchShowsItsMatchesAgainAfterThePageAndIsClearedW
     state->query = "3";  // "Addon 3" and "Аддон 3" alike
     // The search runs on a worker over an index built in the background: frames until the cards come.
     auto settleOn = [&](const std::string& cards) {
-        for (int i = 0; i < 600 && Cards() != cards; ++i) Settle();
+        testsupport::FramesUntil(loop, [&] { return !Busy() && Cards() == cards; });
         return Cards();
     };
     auto vm = Enter<screens::AddonListScreenViewModel>();

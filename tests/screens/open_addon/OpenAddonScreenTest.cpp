@@ -257,7 +257,12 @@ TEST_F(OpenAddonScreenTest, EachFailedCopyIsToldInItsMessageWithTheErrorPopupAnd
         toaster->shown.clear();
         FinishCopy(c.status);
         EXPECT_EQ(toaster->shown, (std::vector<std::string>{English(c.message)}));
-        ASSERT_TRUE(popups.hub->CurrentPopup.As<ui::LoadingErrorPopup>());
+        auto popup = popups.hub->CurrentPopup.As<ui::LoadingErrorPopup>();
+        ASSERT_TRUE(popup);
+        // The popup names the same cause as the toast.
+        ASSERT_TRUE(popup->message);
+        RunUntil([&] { return popup->message->currentText() == English(c.message); });
+        EXPECT_EQ(popup->message->currentText(), English(c.message));
         EXPECT_FALSE(OpenShown());
         EXPECT_FALSE(model->PathToAddon());
         const int before = copies;

@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/fill_converter/TestFill.h"
+#include "tools/fill_converter/files/InterruptCleanup.h"
 
 namespace {
 
@@ -183,6 +186,38 @@ TEST(FileFaults, AnInterruptedRunRemovesItsTemporaryFoldersAndPartialArchivesAnd
                 EXPECT_TRUE(ReadableArchive(fill.Output() / name)) << name;
             }
         }
+    }
+}
+
+TEST(FileFaults, TheCleanUpRemovesAPlaceEvenWhileAWorkerStillWritesIntoIt) {
+    // An interruption does not stop the packing threads: they go on making files in the folders the
+    // clean-up is removing, and a folder that gains a file between the listing and its own removal
+    // must not stay behind.
+    using fill_converter::InterruptCleanup;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        testsupport::TempFolder parent;
+        const fs::path place = parent.path() / "scratch";
+        {
+            auto guard = InterruptCleanup::Guard();
+            fs::create_directory(place);
+            InterruptCleanup::Register(place);
+        }
+        std::atomic<int> made{0};
+        std::atomic<bool> stop{false};
+        std::thread writer([&] {
+            for (int i = 0; !stop; ++i) {
+                const int file = ::open((place / std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+                if (file >= 0) ::close(file);
+                ++made;
+            }
+        });
+        while (made < 300) std::this_thread::yield();
+        InterruptCleanup::RemoveAll();
+        stop = true;
+        writer.join();
+        EXPECT_FALSE(fs::exists(place));
+        EXPECT_EQ(Everything(parent.path()), std::vector<std::string>{});
     }
 }
 

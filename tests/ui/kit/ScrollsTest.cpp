@@ -104,6 +104,34 @@ TEST_F(FixedScrollTest, ComesToRestWithAPageCentredAfterEverySwipe) {
     ExpectAt({-3200, 0});
 }
 
+// The wheel pages too: every step ends on a page, never between two; towards the user is on.
+TEST_F(FixedScrollTest, EachWheelStepComesToRestOnTheNextOrPreviousPage) {
+    auto wheel = [&](Vec2 delta) {
+        PlatformEvent e;
+        e.type = PlatformEventType::Wheel;
+        e.position = Px(540, 960);
+        e.wheel = delta;
+        ui.HandleEvent(e);
+    };
+    struct Step {
+        Vec2 delta;
+        int page;
+    };
+    // Two quick steps on page on twice; at either end a step further stays there.
+    for (const Step step : {Step{{0, -1}, 1}, Step{{0, -1}, 2}, Step{{0, 1}, 1}, Step{{0, 1}, 0}, Step{{0, 1}, 0},
+                            Step{{1, 0}, 1}}) {
+        wheel(step.delta);
+        FramesUntil([this] { return !fixed->isGliding(); });
+        EXPECT_EQ(fixed->CurrentChild(), step.page);
+        ExpectAt(fixed->GetLerpToPosition(step.page));
+    }
+    wheel({0, -1});
+    wheel({0, -1});
+    FramesUntil([this] { return !fixed->isGliding(); });
+    EXPECT_EQ(fixed->CurrentChild(), 3);
+    ExpectAt({-2400, 0});
+}
+
 TEST_F(FixedScrollTest, TheGlideCoversItsShareOfTheDistancePerFrameAndSnaps) {
     fixed->SetChildWithLerp(1);
     EXPECT_TRUE(fixed->isGliding());

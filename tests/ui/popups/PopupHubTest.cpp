@@ -114,6 +114,30 @@ TEST_F(PopupFixture, NewerPopupsLieAboveOlderOnesAndCloseCurrentPopupPopsTheStac
     EXPECT_TRUE(hub->popups().empty());
 }
 
+// The back key closes the topmost open popup, one a press, also below one that closed itself, and
+// is left for the screen once none is open.
+TEST_F(PopupFixture, TheBackKeyClosesTheTopmostOpenPopupAndIsNotTakenWithoutOne) {
+    EXPECT_FALSE(hub->TakeBackKey());
+    hub->OpenLoadingErrorPopup().Forget();
+    auto bottom = Current<ui::LoadingErrorPopup>();
+    hub->OpenLoadingQuitDialogPopup().Forget();
+    auto middle = Current<ui::LoadingQuitDialogPopup>();
+    hub->OpenLoadingQuitDialogPopup().Forget();
+    auto top = Current<ui::LoadingQuitDialogPopup>();
+    ASSERT_TRUE(bottom && middle && top);
+    EXPECT_TRUE(hub->TakeBackKey());
+    Frames(60);
+    EXPECT_FALSE(top);
+    EXPECT_TRUE(middle && bottom);
+    middle->closeButton->Press();  // closes itself: its entry stays, reading as absent
+    Frames(60);
+    EXPECT_FALSE(middle);
+    EXPECT_TRUE(hub->TakeBackKey());
+    Frames(60);
+    EXPECT_FALSE(bottom);
+    EXPECT_FALSE(hub->TakeBackKey());
+}
+
 TEST_F(PopupFixture, EveryWaiterEndsWhenThePopupClosesAlsoOneThatAsksAfterTheClose) {
     hub->OpenLoadingErrorPopup().Forget();
     auto popup = Current<ui::LoadingErrorPopup>();

@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "frame/ui/BaseAnimationElement.h"
 #include "frame/ui/RootCanvas.h"
+#include "engine/localization/LocalizedText.h"
+#include "engine/ui/Text.h"
 #include "support/ScreenStage.h"
 #include "ui/popups/AddonVersionsPopupFactory.h"
 #include "ui/popups/AdsDialogBoxPopupFactory.h"
@@ -85,6 +87,9 @@ public:
         auto text = scene.CreateGameObject("versionsText", &versionsTemplate->gameObject());
         text->AddComponent<engine::Text>()->SetText("—");
         errorTemplate = MakeTemplate<ui::LoadingErrorPopup>("LoadingErrorPopup", {"retryButton"});
+        auto message = scene.CreateGameObject("Message", errorTemplate->gameObject().Find("Panel"));
+        message->AddComponent<engine::Text>();
+        message->AddComponent<engine::LocalizedText>()->SetReference({"UI", "popups.loadingErrorText"});
 
         auto systems = scene.CreateGameObject("PopupSystems");
         hub = systems->AddComponent<ui::PopupHub>();

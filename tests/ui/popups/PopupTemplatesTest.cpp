@@ -1,6 +1,8 @@
 #include <string>
 
 #include "engine/core/LogCapture.h"
+#include "engine/localization/LocalizedStringReference.h"
+#include "engine/ui/Text.h"
 #include "tests/ui/popups/PopupScene.h"
 #include "support/TemplateStage.h"
 #include "ui/sound/AudioSystem.h"
@@ -38,6 +40,7 @@ TEST_P(PopupTemplatesTest, EachPopupTemplateLoadsBindsItsButtonsAndFitsItsTexts)
     };
     const Case cases[] = {
         {"LoadingErrorPopup", {}, "Something went wrong"},
+        {"LoadingErrorPopup", engine::LocalizedStringReference{"Messages", "DiskIsFull"}, "Something went wrong"},
         {"LoadingQuitDialogPopup", {}, "Stop installing?"},
         {"AdsDialogBoxPopup", {}, "Unlock the install"},
         {"AddonVersionsPopup", std::string("1.16 1.17 1.18 1.19 1.20 1.21"), "Supported game versions"}};
@@ -61,6 +64,19 @@ TEST_P(PopupTemplatesTest, EachPopupTemplateLoadsBindsItsButtonsAndFitsItsTexts)
             EXPECT_EQ(shown, c.englishTitle);
         else
             EXPECT_NE(shown, c.englishTitle);
+
+        // A named cause replaces the general message with the cause's text in the language shown.
+        if (const auto* cause = std::any_cast<engine::LocalizedStringReference>(&c.param)) {
+            auto expected = cause->GetLocalizedStringAsync();
+            ASSERT_TRUE(expected.IsCompleted());
+            const auto* label = popup->gameObject().Find("Panel/Message");
+            ASSERT_NE(label, nullptr);
+            const std::string message = label->GetComponent<engine::Text>()->text();
+            EXPECT_EQ(message, expected.Result());
+            if (GetParam() == "en") {
+                EXPECT_EQ(message, "Not enough free space on the device.");
+            }
+        }
 
         auto closing = popup->Close();
         Frames(40);

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,9 +32,16 @@ sigset_t InterruptSignals() {
 }
 
 void RemoveRegisteredPlaces() {
+    // The other threads go on working until the process ends: one still writing into a folder would
+    // put a file in it between remove_all's listing and its rmdir, and the folder would stay. Moved
+    // to a name no worker knows first, a place gains nothing more while it is removed.
+    int moved = 0;
     for (const auto& place : CleanupPlaces()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(place, ignored);
+        std::error_code error;
+        std::filesystem::path target = place;
+        target += ".removing-" + std::to_string(::getpid()) + "-" + std::to_string(++moved);
+        std::filesystem::rename(place, target, error);
+        std::filesystem::remove_all(error ? place : target, error);
     }
     CleanupPlaces().clear();
 }

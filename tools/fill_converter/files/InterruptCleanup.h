@@ -2,7 +2,8 @@
 // What the conversion must not leave behind when it is interrupted (SIGINT, SIGTERM, SIGHUP): its
 // temporary folders and the files it is still writing. Places are registered while they exist; once
 // the handlers are installed, such a signal removes every registered place and then ends the process
-// with that signal, as it would have ended without the handler.
+// with that signal, as it would have ended without the handler. A place is first moved to a name of
+// its own, so that threads still writing into it cannot keep it alive.
 //
 // Make a place and register it under Guard(), so that an interruption either sees it registered or
 // finds it not yet made.
