@@ -36,8 +36,4 @@ void AddonScreenView::OpenViewer(int index) {
     if (!keys.empty()) screenshotViewer->Open(std::move(keys), index);
 }
 
-void AddonScreenView::CloseViewer() {
-    if (screenshotViewer) screenshotViewer->Close();
-}
-
 }  // namespace screens

@@ -33,10 +33,6 @@ public:
     void SetupEventListeners(Click onBackButtonClicked, std::function<void(bool)> onFavoriteToggled,
                              Click onInstallButtonClicked, Click onVersionsButtonClicked);
 
-    // The viewer is up: the back key closes it first.
-    bool IsViewerOpen() const { return screenshotViewer && screenshotViewer->IsOpen(); }
-    void CloseViewer();
-
 private:
     void OpenViewer(int index);
 };

@@ -107,10 +107,6 @@ void AddonScreenViewModel::OnBackButtonClicked() {
 }
 
 void AddonScreenViewModel::NativeExit() {
-    if (viewHandle() && view().IsViewerOpen()) {
-        view().CloseViewer();
-        return;
-    }
     if (_popupHub && _popupHub->CurrentPopup) {
         _popupHub->CloseCurrentPopup().Forget();
         return;

@@ -30,8 +30,7 @@ public:
                          engine::Handle<AddonScreenView> screenView, engine::Handle<ui::PopupHub> popupHub,
                          std::shared_ptr<ads::IAdsFacade> ads);
 
-    // The screenshot viewer or a popup on top closes first; otherwise the page leaves as the back
-    // button does.
+    // A popup on top closes first; otherwise the page leaves as the back button does.
     void NativeExit() override;
 
     void SetAddonIsFavorite(bool isToggleOn);

@@ -36,6 +36,12 @@ void ScreenshotViewer::Close() {
     _closed.held().Invoke(_state.held().index());
 }
 
+bool ScreenshotViewer::TakeBackKey() {
+    if (!_open) return false;
+    Close();
+    return true;
+}
+
 void ScreenshotViewer::ShowCurrent() {
     const ScreenshotViewerState& state = _state.held();
     if (state.index() < static_cast<int>(_keys.held().size()))

@@ -1,8 +1,9 @@
 #pragma once
 // The full-screen screenshot viewer over the add-on page: one shot at a time, fitted to the screen.
 // A swipe goes to the next or previous shot; a double tap, a pinch or the wheel zooms (within the
-// bounds of ScreenshotViewerState) and a drag pans the zoomed shot. viewerCloseButton (or the page's
-// back key, through Close) hides it and raises OnClosed with the shot last shown.
+// bounds of ScreenshotViewerState) and a drag pans the zoomed shot. viewerCloseButton or the back key
+// (the viewer is a back-key layer while it is up, over its page and under popups) hides it and raises
+// OnClosed with the shot last shown.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Text.h"
+#include "frame/navigation/IBackKeyLayer.h"
 #include "screens/addon_page/ScreenshotViewerState.h"
 #include "widgets/images/DBImageLoader.h"
 
@@ -26,7 +28,8 @@ class ScreenshotViewer final : public engine::ComponentT<ScreenshotViewer>,
                                public engine::IBeginDragHandler,
                                public engine::IDragHandler,
                                public engine::IEndDragHandler,
-                               public engine::IScrollHandler {
+                               public engine::IScrollHandler,
+                               public frame::IBackKeyLayer {
 public:
     // Two taps closer together than this (game seconds) are a double tap.
     static constexpr double kDoubleTapSeconds = 0.35;
@@ -48,6 +51,9 @@ public:
     engine::Event<int>& OnClosed() { return _closed.held(); }
 
     void Start() override;
+
+    int BackKeyOrder() const override { return frame::IBackKeyLayer::PopupOrder / 2; }
+    bool TakeBackKey() override;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
