@@ -11,6 +11,7 @@ bool AddonListSearchState::IsActive() const {
 void AddonListSearchState::Clear() {
     query.clear();
     filter = VersionFilter();
+    sort = AddonSortOrder::Catalogue;
     scrollOffset = 0.f;
 }
 

@@ -6,6 +6,11 @@
 
 namespace screens {
 
+namespace {
+// The orders of search::AddonSortOrder, from 0.
+constexpr int kAddonListSortOrders = 2;
+}  // namespace
+
 AddonListScreenViewModel::AddonListScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
     std::shared_ptr<AddonListScreenModel> screenModel, engine::Handle<AddonListScreenView> screenView,
@@ -45,7 +50,10 @@ engine::Task<void> AddonListScreenViewModel::OnEnter() {
     v.ListenToSearch(Handler(&AddonListScreenViewModel::OnSearchTextChanged),
                      Handler(&AddonListScreenViewModel::OnVersionFilterClicked),
                      Handler(&AddonListScreenViewModel::OnClearSearchClicked));
+    v.ListenToSort(Handler(&AddonListScreenViewModel::OnSortClicked));
     v.HideVersionOptions();
+    v.HideSortOptions();
+    v.ShowSort(static_cast<int>(_state->sort));
     v.ShowNoResults(false, "");
     ShowFilterOnButton();
     // The list fills while the view is already shown, at the place it was left at for a page.
@@ -65,17 +73,31 @@ void AddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken token)
 
 engine::Task<void> AddonListScreenViewModel::Update(std::shared_ptr<AddonListScreenViewModel> self,
                                                     engine::CancellationToken token) {
+    const unsigned fill = ++self->_fills;
     auto read = self->_screenModel->GetAddonsIdFromDataBase(token);
     std::vector<int> ids = co_await std::move(read);
-    if (token.IsCancellationRequested() || !self->viewHandle()) co_return;
-    self->view().AddonsScrollRect->SpawnAndInitializeCards(std::move(ids), token);
+    if (token.IsCancellationRequested() || !self->viewHandle() || fill != self->_fills) co_return;
+    co_await Show(self, std::move(ids), token);
 }
 
 void AddonListScreenViewModel::ShowResult(const std::vector<int>& ids) {
     if (IsLeaving() || !viewHandle()) return;
-    AddonListScreenView& v = view();
-    v.ShowNoResults(ids.empty() && _state->IsActive(), _state->query);
-    v.AddonsScrollRect->SpawnAndInitializeCards(ids, Token());
+    view().ShowNoResults(ids.empty() && _state->IsActive(), _state->query);
+    Show(SharedSelf<AddonListScreenViewModel>(), ids, Token()).Forget();
+}
+
+engine::Task<void> AddonListScreenViewModel::Show(std::shared_ptr<AddonListScreenViewModel> self,
+                                                  std::vector<int> ids, engine::CancellationToken token) {
+    const unsigned fill = ++self->_fills;
+    if (self->_state->sort != search::AddonSortOrder::Catalogue) {
+        if (search::AddonSearch* search = self->Search()) {
+            auto sorted = search->Sorted(self->Locale(), std::move(ids), self->_state->sort);
+            ids = co_await std::move(sorted);
+        }
+    }
+    if (token.IsCancellationRequested() || self->IsLeaving() || !self->viewHandle() || fill != self->_fills)
+        co_return;
+    self->view().AddonsScrollRect->SpawnAndInitializeCards(std::move(ids), token);
 }
 
 void AddonListScreenViewModel::OnSearchTextChanged(const std::string& text) {
@@ -117,7 +139,10 @@ void AddonListScreenViewModel::OnVersionChosen(int option) {
 }
 
 void AddonListScreenViewModel::OnClearSearchClicked() {
+    // The order is not part of the search: it stays.
+    const search::AddonSortOrder sort = _state->sort;
     _state->Clear();
+    _state->sort = sort;
     AddonListScreenView& v = view();
     if (v.searchField) v.searchField->SetTextWithoutNotify("");
     v.HideVersionOptions();
@@ -127,10 +152,32 @@ void AddonListScreenViewModel::OnClearSearchClicked() {
     Update(SharedSelf<AddonListScreenViewModel>(), Token()).Forget();
 }
 
+void AddonListScreenViewModel::OnSortClicked() {
+    if (view().SortOptionsShown()) {
+        view().HideSortOptions();
+        return;
+    }
+    view().ShowSortOptions(kAddonListSortOrders, Handler(&AddonListScreenViewModel::OnSortChosen));
+}
+
+void AddonListScreenViewModel::OnSortChosen(int option) {
+    if (option < 0 || option >= kAddonListSortOrders) return;
+    view().HideSortOptions();
+    const auto sort = static_cast<search::AddonSortOrder>(option);
+    if (sort == _state->sort) return;
+    _state->sort = sort;
+    view().ShowSort(option);
+    UpdateAddonCards(Token());
+}
+
 void AddonListScreenViewModel::NativeExit() {
-    // The back key closes the open version list first.
+    // The back key closes the open version or order list first.
     if (viewHandle() && view().VersionOptionsShown()) {
         view().HideVersionOptions();
+        return;
+    }
+    if (viewHandle() && view().SortOptionsShown()) {
+        view().HideSortOptions();
         return;
     }
     AddonCardsScreenViewModel::NativeExit();
