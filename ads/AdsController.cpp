@@ -108,7 +108,7 @@ void AdsController::Awake() {
 }
 
 void AdsController::OnDestroy() {
-    _appStateSubscription.held().Disconnect();
+    _appStateSubscription.Disconnect();
     if (_isAdsShowing) {
         // Leave the app usable when the facade goes away in the middle of a show.
         _isAdsShowing = false;

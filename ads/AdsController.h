@@ -64,8 +64,8 @@ public:
     }
     void SetSdks(Sdks sdks) { _sdks = std::move(sdks); }
 
-    engine::NotCopied<std::shared_ptr<admob::AdmobController>> AdmobController;
-    engine::NotCopied<std::shared_ptr<videoads::VideoAdsController>> VideoAdsController;
+    std::shared_ptr<admob::AdmobController> AdmobController{};
+    std::shared_ptr<videoads::VideoAdsController> VideoAdsController{};
 
     // Each calls the callback exactly once, with any result; NotReady at once when the gate is closed.
     void ShowInterAd(AdsCallback callback);
@@ -113,16 +113,16 @@ private:
     engine::Ref<engine::CanvasGroup> _blockingImage{this, "blockingImage"};
     Sdks _sdks;
     // The running facade's state; a copy starts without any.
-    engine::NotCopied<std::shared_ptr<AppOpenAdWaterfall>> _appOpenAdWaterfall;
-    engine::NotCopied<std::shared_ptr<BannerAdWaterfall>> _bannerAdWaterfall;
-    engine::NotCopied<std::shared_ptr<InterAdWaterfall>> _interAdWaterfall;
-    engine::NotCopied<std::shared_ptr<RewardAdWaterfall>> _rewardAdWaterfall;
-    engine::NotCopied<std::unique_ptr<AdsTimer>> _timer;
-    engine::NotCopied<bool> _isAdsShowing;
-    engine::NotCopied<bool> _started;
-    engine::NotCopied<bool> _adsLoading;
-    engine::NotCopied<engine::Connection> _appStateSubscription;
-    engine::NotCopied<std::shared_ptr<ShowRequest>> _currentShow;
+    std::shared_ptr<AppOpenAdWaterfall> _appOpenAdWaterfall{};
+    std::shared_ptr<BannerAdWaterfall> _bannerAdWaterfall{};
+    std::shared_ptr<InterAdWaterfall> _interAdWaterfall{};
+    std::shared_ptr<RewardAdWaterfall> _rewardAdWaterfall{};
+    std::unique_ptr<AdsTimer> _timer{};
+    bool _isAdsShowing{};
+    bool _started{};
+    bool _adsLoading{};
+    engine::Connection _appStateSubscription{};
+    std::shared_ptr<ShowRequest> _currentShow{};
 };
 
 }  // namespace ads

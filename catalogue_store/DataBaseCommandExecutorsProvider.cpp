@@ -4,6 +4,7 @@
 #include "catalogue_store/CatalogueCheck.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/TaskPool.h"
 
 namespace catalogue {
@@ -28,7 +29,7 @@ DataBaseCommandExecutorsProvider::DataBaseCommandExecutorsProvider(
 }
 
 engine::Task<void> DataBaseCommandExecutorsProvider::Init() {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     if (_isInitialized) co_return;
     _objectsListLoadResult = co_await _fileLoader->Load({});
     if (_objectsListLoadResult != delivery::LoadStatus::Success) co_return;
@@ -38,7 +39,7 @@ engine::Task<void> DataBaseCommandExecutorsProvider::Init() {
 }
 
 engine::Task<void> DataBaseCommandExecutorsProvider::OpenObjectsListDB() {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto executor = _objectsListCommandExecutor;
     if (!executor) throw engine::InvalidOperation("There is no catalogue executor to open.");
     // A damaged copy fails the start (the loading-error popup) rather than showing empty lists.

@@ -15,6 +15,7 @@
 #include "engine/core/PackagedFile.h"
 #include "engine/tasks/TaskPool.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/web/FileUrl.h"
 #include "engine/web/WebRequestError.h"
@@ -56,7 +57,7 @@ bool FileLoader::IsLoaded() const {
 }
 
 engine::Task<LoadStatus> FileLoader::Load(engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     if (IsLoading()) co_return LoadStatus::InProgress;
     if (IsLoaded() && !IsOverwriteFile()) co_return LoadStatus::Success;
     if (_keepIdenticalCopy && IsLoaded()) {
@@ -68,7 +69,7 @@ engine::Task<LoadStatus> FileLoader::Load(engine::CancellationToken token) {
 }
 
 engine::Task<LoadStatus> FileLoader::LoadWithTryCatch(engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     if (IsLoading()) co_return LoadStatus::InProgress;
     const auto root = delivery::FolderToSave::FolderPath();
     if (auto problem = FileKey::Problem(_fileKey, root)) {

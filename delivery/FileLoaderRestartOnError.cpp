@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace delivery {
@@ -19,13 +20,13 @@ int FileLoaderRestartOnError::UpCooldown(int cooldown) const {
 }
 
 engine::Task<LoadStatus> FileLoaderRestartOnError::Load(engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     if (_isLoading) co_return LoadStatus::InProgress;
     co_return co_await LoadWhileError(std::move(token));
 }
 
 engine::Task<LoadStatus> FileLoaderRestartOnError::LoadWhileError(engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     if (_isLoading) co_return LoadStatus::InProgress;
     _isLoading = true;
     // Cleared on every way out, a cancelled pause included, so the loader can be used again.

@@ -1,6 +1,7 @@
 #include "delivery/FileLoaderWithEvents.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace delivery {
 
@@ -12,7 +13,7 @@ FileLoaderWithEvents::FileLoaderWithEvents(std::shared_ptr<IFileLoader> fileLoad
 }
 
 engine::Task<LoadStatus> FileLoaderWithEvents::Load(engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     if (IsLoading()) co_return LoadStatus::InProgress;
     OnLoadingStart.Invoke();
     const LoadStatus status = co_await _fileLoader->Load(std::move(token));

@@ -12,6 +12,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/FileError.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 #include "engine/web/DownloadHandlerFile.h"
 #include "engine/web/WebRequest.h"
@@ -110,7 +111,7 @@ void WebRequestRawLoader::InvokeOnProgressUpdateIfProgressChanged(float progress
 engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom,
                                                    std::filesystem::path filePathToWrite, bool overwriteFile,
                                                    engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     std::error_code ec;
     if (!overwriteFile && std::filesystem::exists(filePathToWrite, ec))
         co_return LoadResult(200, std::nullopt, urlToDownloadFrom);
@@ -140,7 +141,7 @@ engine::Task<LoadResult> WebRequestRawLoader::Load(std::string urlToDownloadFrom
 
 engine::Task<std::shared_ptr<engine::WebRequest>> WebRequestRawLoader::LoadInternal(
     std::string urlToDownloadFrom, std::filesystem::path filePathToWrite, engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     struct Reset {
         WebRequestRawLoader* loader;
         ~Reset() {

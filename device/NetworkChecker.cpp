@@ -14,9 +14,9 @@ void NetworkChecker::Start() {
 }
 
 void NetworkChecker::Update() {
-    _sinceLastPoll.held() += engine::MainLoop::Current().GameClock().DeltaTime();
+    _sinceLastPoll += engine::MainLoop::Current().GameClock().DeltaTime();
     // A little slack, so that frames of a fixed step that add up to the interval poll on time.
-    if (_sinceLastPoll.held() + 1e-6 < std::max(_connectionCheckInterval.get(), 1)) return;
+    if (_sinceLastPoll + 1e-6 < std::max(_connectionCheckInterval.get(), 1)) return;
     CheckInternetConnection();
 }
 
@@ -26,7 +26,7 @@ void NetworkChecker::CheckInternetConnection() {
 }
 
 void NetworkChecker::SetNetworkState(bool isConnected) {
-    if (_networkState.held() == isConnected) return;
+    if (_networkState == isConnected) return;
     _networkState = isConnected;
     engine::Log::Info(std::string("NetworkStateChanged ") + (isConnected ? "True" : "False"));
     _networkStateChanged.Invoke(isConnected);

@@ -31,10 +31,10 @@ public:
 private:
     void SetNetworkState(bool isConnected);
 
-    engine::NotCopied<std::optional<bool>> _networkState;
+    std::optional<bool> _networkState{};
     engine::Event<bool> _networkStateChanged;
     // Game seconds since the last poll.
-    engine::NotCopied<double> _sinceLastPoll{0.0};
+    double _sinceLastPoll{0.0};
 };
 
 }  // namespace device

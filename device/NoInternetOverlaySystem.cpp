@@ -9,7 +9,7 @@ void NoInternetOverlaySystem::Awake() {
     SetShown(false);
     if (auto* button = refreshButton.TryGet()) {
         engine::Handle<NoInternetOverlaySystem> self(this);
-        _connections.held().Add(button->onClick().Subscribe([self] {
+        _connections.Add(button->onClick().Subscribe([self] {
             if (auto* overlay = self.TryGet()) overlay->OnRefreshButtonClicked();
         }));
     }
@@ -22,7 +22,7 @@ void NoInternetOverlaySystem::Start() {
         return;
     }
     engine::Handle<NoInternetOverlaySystem> self(this);
-    _connections.held().Add(checker->OnNetworkStateChanged().Subscribe([self](bool isConnected) {
+    _connections.Add(checker->OnNetworkStateChanged().Subscribe([self](bool isConnected) {
         if (auto* overlay = self.TryGet()) overlay->OnNetworkStateChanged(isConnected);
     }));
     // A checker that polled before this frame has already told its state.

@@ -33,7 +33,7 @@ public:
 private:
     void SetShown(bool shown);
 
-    engine::NotCopied<engine::Connections> _connections;
+    engine::Connections _connections{};
 };
 
 }  // namespace device

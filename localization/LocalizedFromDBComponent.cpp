@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace localization {
 
@@ -20,17 +21,17 @@ void LocalizedFromDBComponent::OnEnable() {
         return;
     }
     _localeChanged = settings->OnSelectedLocaleChanged().Subscribe(
-        [self = engine::Handle<LocalizedFromDBComponent>(this)](const engine::Locale& locale) {
+        [self = engine::KeepAlive(*this)](const engine::Locale& locale) {
             if (LocalizedFromDBComponent* component = self.TryGet(); component && component->isActiveAndEnabled())
                 component->UpdateLocale(locale);
         });
     const engine::Locale& selected = settings->SelectedLocale();
-    const std::optional<engine::Locale>& disabledIn = _onDisableLocale.held();
+    const std::optional<engine::Locale>& disabledIn = _onDisableLocale;
     if (!disabledIn || !(*disabledIn == selected)) UpdateLocale(selected);
 }
 
 void LocalizedFromDBComponent::OnDisable() {
-    _localeChanged.held().Disconnect();
+    _localeChanged.Disconnect();
     _onDisableLocale = SelectedLocale();
 }
 

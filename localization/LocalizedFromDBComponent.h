@@ -31,10 +31,10 @@ protected:
 
     // A copy takes the row to show, not the remembered locale or the subscription.
     int _localizationId = -1;
-    engine::NotCopied<std::optional<engine::Locale>> _onDisableLocale;
+    std::optional<engine::Locale> _onDisableLocale{};
 
 private:
-    engine::NotCopied<engine::Connection> _localeChanged;
+    engine::Connection _localeChanged{};
 };
 
 }  // namespace localization

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace localization {
 
@@ -22,12 +23,12 @@ void LocalizedLabelFromDB::Awake() {
 }
 
 engine::Handle<engine::Text> LocalizedLabelFromDB::Label() {
-    if (!_text.held() && owner()) _text = gameObject().GetComponent<engine::Text>();
-    return _text.held();
+    if (!_text && owner()) _text = gameObject().GetComponent<engine::Text>();
+    return _text;
 }
 
 std::string LocalizedLabelFromDB::text() const {
-    if (const engine::Text* label = _text.held().TryGet()) return label->text();
+    if (const engine::Text* label = _text.TryGet()) return label->text();
     if (owner())
         if (auto label = gameObject().GetComponent<engine::Text>()) return label->text();
     return {};
@@ -38,8 +39,8 @@ void LocalizedLabelFromDB::SetText(const std::string& text) {
 }
 
 void LocalizedLabelFromDB::CancelLocalizationLoading() {
-    if (_cts.held()) _cts.held()->Cancel();
-    _cts.held().reset();
+    if (_cts) _cts->Cancel();
+    _cts.reset();
 }
 
 void LocalizedLabelFromDB::SetLocalizationId(int localizationId) {
@@ -59,14 +60,14 @@ void LocalizedLabelFromDB::UpdateLocale(const engine::Locale& locale) {
     // The newest update wins: queries are not ordered, so an older language's text must not land
     // after a newer one.
     CancelLocalizationLoading();
-    if (!_dbCommandExecutorsProvider.held()) {
+    if (!_dbCommandExecutorsProvider) {
         engine::Log::Error("The catalogue text on \"" + gameObject().name() +
                            "\" has no catalogue to read from.");
         return;
     }
     _cts = std::make_shared<engine::CancellationTokenSource>();
-    RunUpdate(engine::Handle<LocalizedLabelFromDB>(this), _dbCommandExecutorsProvider.held(), _localizationId, locale,
-              _cts.held())
+    RunUpdate(engine::KeepAlive(*this), _dbCommandExecutorsProvider, _localizationId, locale,
+              _cts)
         .Forget();
 }
 
@@ -85,12 +86,12 @@ engine::Task<void> LocalizedLabelFromDB::RunUpdate(
         if (!token.IsCancellationRequested()) engine::Log::Error(error.what());
     }
     source->Dispose();
-    if (LocalizedLabelFromDB* label = self.TryGet(); label && label->_cts.held() == source) label->_cts.held().reset();
+    if (LocalizedLabelFromDB* label = self.TryGet(); label && label->_cts == source) label->_cts.reset();
 }
 
 engine::Task<std::string> LocalizedLabelFromDB::Load(int localizationId, engine::Locale locale,
                                                      engine::CancellationToken) {
-    return LoadFrom(_dbCommandExecutorsProvider.held(), localizationId, std::move(locale.code));
+    return LoadFrom(_dbCommandExecutorsProvider, localizationId, std::move(locale.code));
 }
 
 engine::Task<std::string> LocalizedLabelFromDB::LoadFrom(

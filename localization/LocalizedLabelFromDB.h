@@ -36,7 +36,7 @@ public:
 
     // The label's current text (empty without a label).
     std::string text() const;
-    bool IsLoading() const { return static_cast<bool>(_cts.held()); }
+    bool IsLoading() const { return static_cast<bool>(_cts); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -53,9 +53,9 @@ private:
     void SetText(const std::string& text);
 
     // A copy finds its own label and is injected on its own.
-    engine::NotCopied<std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider>> _dbCommandExecutorsProvider;
-    engine::NotCopied<engine::Handle<engine::Text>> _text;
-    engine::NotCopied<std::shared_ptr<engine::CancellationTokenSource>> _cts;
+    std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _dbCommandExecutorsProvider{};
+    engine::Handle<engine::Text> _text{};
+    std::shared_ptr<engine::CancellationTokenSource> _cts{};
 };
 
 }  // namespace localization

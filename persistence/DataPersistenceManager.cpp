@@ -54,13 +54,13 @@ void DataPersistenceManager::OnDestroy() {
 }
 
 void DataPersistenceManager::Unsubscribe() {
-    _pauseSubscription.held().Disconnect();
-    _quitSubscription.held().Disconnect();
+    _pauseSubscription.Disconnect();
+    _quitSubscription.Disconnect();
 }
 
 void DataPersistenceManager::SetDataPersistenceObjects() {
     _dataPersistenceObjects.clear();
-    for (const auto& participant : {_audioSystem.held(), _favoriteAddonsSystem.held()})
+    for (const auto& participant : {_audioSystem, _favoriteAddonsSystem})
         if (participant) _dataPersistenceObjects.push_back(participant);
 }
 

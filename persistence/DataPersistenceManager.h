@@ -52,16 +52,16 @@ private:
     void InitializeIfReady();
     void Unsubscribe();
 
-    engine::NotCopied<std::shared_ptr<IDataPersistence>> _audioSystem;
-    engine::NotCopied<std::shared_ptr<IDataPersistence>> _favoriteAddonsSystem;
-    engine::NotCopied<std::vector<std::shared_ptr<IDataPersistence>>> _dataPersistenceObjects;
-    engine::NotCopied<GameData> _gameData;
-    engine::NotCopied<std::unique_ptr<FileDataHandler>> _dataHandler;
-    engine::NotCopied<bool> _awake;
-    engine::NotCopied<bool> _constructed;
-    engine::NotCopied<bool> _initialized;
-    engine::NotCopied<engine::Connection> _pauseSubscription;
-    engine::NotCopied<engine::Connection> _quitSubscription;
+    std::shared_ptr<IDataPersistence> _audioSystem{};
+    std::shared_ptr<IDataPersistence> _favoriteAddonsSystem{};
+    std::vector<std::shared_ptr<IDataPersistence>> _dataPersistenceObjects{};
+    GameData _gameData{};
+    std::unique_ptr<FileDataHandler> _dataHandler{};
+    bool _awake{};
+    bool _constructed{};
+    bool _initialized{};
+    engine::Connection _pauseSubscription{};
+    engine::Connection _quitSubscription{};
 };
 
 }  // namespace persistence

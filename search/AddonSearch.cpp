@@ -1,5 +1,6 @@
 #include "search/AddonSearch.h"
 
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/TaskPool.h"
 #include "search/AddonSearchIndexLoader.h"
 
@@ -24,7 +25,7 @@ void AddonSearch::Prepare(const std::string& locale) {
     if (_build && _build->locale == locale && !_build->failed) return;
     _build = std::make_shared<Build>();
     _build->locale = locale;
-    RunBuild(shared_from_this(), _build).Forget();
+    RunBuild(engine::KeepAlive(*this), _build).Forget();
 }
 
 engine::Task<void> AddonSearch::RunBuild(std::shared_ptr<AddonSearch> self, std::shared_ptr<Build> build) {
@@ -42,7 +43,7 @@ engine::Task<void> AddonSearch::RunBuild(std::shared_ptr<AddonSearch> self, std:
 }
 
 engine::Task<std::shared_ptr<const AddonSearchIndex>> AddonSearch::Index(std::string locale) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     Prepare(locale);
     auto build = _build;
     auto wait = build->ready.GetTask();
@@ -51,7 +52,7 @@ engine::Task<std::shared_ptr<const AddonSearchIndex>> AddonSearch::Index(std::st
 
 engine::Task<std::vector<int>> AddonSearch::Find(std::string locale, std::string query,
                                                  VersionFilter filter) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto indexTask = Index(std::move(locale));
     IndexPtr index = co_await std::move(indexTask);
     auto work = [index, query = std::move(query), filter = std::move(filter)] {
@@ -73,7 +74,7 @@ engine::Task<std::vector<int>> AddonSearch::Sorted(std::string locale, std::vect
 }
 
 engine::Task<std::vector<VersionFilter>> AddonSearch::VersionOptions(std::string locale) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto indexTask = Index(std::move(locale));
     IndexPtr index = co_await std::move(indexTask);
     co_return VersionFilter::Options(index->Versions());

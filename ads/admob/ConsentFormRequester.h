@@ -35,7 +35,7 @@ private:
     engine::sdk::AdmobSdk& Sdk();
 
     std::shared_ptr<engine::sdk::AdmobSdk> _sdk;
-    engine::NotCopied<bool> _needInvokeCallback{false};
+    bool _needInvokeCallback{false};
     engine::Event<> _callback;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/render/RichText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -46,7 +47,7 @@ void LocalizedText::OnEnable() {
     }
     Unsubscribe();
     _subscription =
-        settings->OnSelectedLocaleChanged().Subscribe([self = Handle<LocalizedText>(this)](const Locale&) {
+        settings->OnSelectedLocaleChanged().Subscribe([self = KeepAlive(*this)](const Locale&) {
             if (LocalizedText* text = self.TryGet(); text && text->isActiveAndEnabled())
                 text->RefreshString();
         });
@@ -63,15 +64,15 @@ void LocalizedText::OnDestroy() {
 }
 
 void LocalizedText::Unsubscribe() {
-    _subscription.held().Disconnect();
+    _subscription.Disconnect();
 }
 
 void LocalizedText::RefreshString() {
     auto settings = LocalizationSettings::TryCurrent();
-    if (!settings || _reference.IsEmpty()) return;
+    if (!settings || _reference->IsEmpty()) return;
     const Locale locale = settings->SelectedLocale();
     _shownLocale = locale;
-    Resolve(Handle<LocalizedText>(this), settings, _reference, locale, ++_request).Forget();
+    Resolve(KeepAlive(*this), settings, _reference, locale, ++_request).Forget();
 }
 
 Task<void> LocalizedText::Resolve(Handle<LocalizedText> self, std::shared_ptr<LocalizationSettings> settings,
@@ -91,8 +92,8 @@ std::string LocalizedText::Composed() const {
     const auto label = object ? object->GetComponent<Text>() : Handle<Text>();
     if (!label || !label->supportRichText()) return Format(_raw, _arguments);
     std::vector<std::string> literal;
-    literal.reserve(_arguments.size());
-    for (const auto& argument : _arguments) literal.push_back(RichText::Escape(argument));
+    literal.reserve(_arguments->size());
+    for (const auto& argument : _arguments.get()) literal.push_back(RichText::Escape(argument));
     return Format(_raw, literal);
 }
 

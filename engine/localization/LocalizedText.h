@@ -63,16 +63,16 @@ private:
     void Show(const std::string& text);
     void Unsubscribe();
 
-    LocalizedStringReference _reference;
-    std::vector<std::string> _arguments;
+    Value<LocalizedStringReference> _reference{this, "reference"};
+    Value<std::vector<std::string>> _arguments{this, "arguments"};
     // What a copy of a template must work out again for itself.
-    NotCopied<TextSetter> _target;
-    NotCopied<std::string> _raw;
-    NotCopied<std::string> _current;
+    TextSetter _target{};
+    std::string _raw{};
+    std::string _current{};
     Event<const std::string&> _updated;
-    NotCopied<Connection> _subscription;
-    NotCopied<std::optional<Locale>> _shownLocale;
-    NotCopied<unsigned long long> _request;
+    Connection _subscription{};
+    std::optional<Locale> _shownLocale{};
+    unsigned long long _request{};
 };
 
 }  // namespace engine

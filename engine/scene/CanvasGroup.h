@@ -3,6 +3,7 @@
 // blocksRaycasts are inherited (false anywhere above wins) unless a group ignores its parents.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
@@ -26,10 +27,10 @@ public:
 private:
     void NotifySubtree();
 
-    float _alpha = 1.f;
-    bool _interactable = true;
-    bool _blocksRaycasts = true;
-    bool _ignoreParentGroups = false;
+    Value<float> _alpha{this, "alpha", 1.f};
+    Value<bool> _interactable{this, "interactable", true};
+    Value<bool> _blocksRaycasts{this, "blocksRaycasts", true};
+    Value<bool> _ignoreParentGroups{this, "ignoreParentGroups", false};
 };
 
 }  // namespace engine

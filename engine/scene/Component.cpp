@@ -5,10 +5,16 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <typeinfo>
 
 #include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 
@@ -26,6 +32,12 @@ std::string DemangledName(const std::type_info& type) {
 void ThrowMissingReference(const std::type_info& type) {
     throw MissingReference("The object of type '" + DemangledName(type) +
                            "' has been destroyed but you are still trying to access it.");
+}
+
+void ThrowNotShared(const std::type_info& type) {
+    throw InvalidOperation("The " + DemangledName(type) +
+                           " is not shared yet (asked in its constructor?): work that outlives the call "
+                           "cannot hold it.");
 }
 }  // namespace detail
 
@@ -45,16 +57,85 @@ std::string Component::TypeName() const {
     return detail::DemangledName(typeid(*this));
 }
 
-thread_local Component* Component::t_copying = nullptr;
+namespace {
+struct Entered {
+    const Component* owner;
+    FieldBase* field;
+    const char* name;
+    const FieldOps* ops;
+};
+// Fields entered by components under construction on this thread.
+thread_local std::vector<Entered> t_entered;
 
-void Component::RemapReferences(const ReferenceRemap& remap) {
-    for (FieldBase* field : _fields) field->Remap(remap);
+std::mutex g_tablesMutex;
+std::unordered_map<std::type_index, std::unique_ptr<const std::vector<FieldEntry>>>& Tables() {
+    static std::unordered_map<std::type_index, std::unique_ptr<const std::vector<FieldEntry>>> tables;
+    return tables;
 }
 
-FieldBase* Component::FindField(std::string_view name) const {
-    for (FieldBase* field : _fields)
-        if (name == field->name()) return field;
-    return nullptr;
+// Takes the owner's entries off the list, in the order they were entered.
+std::vector<FieldEntry> TakeEntered(const Component* owner) {
+    std::vector<FieldEntry> entries;
+    auto& entered = t_entered;
+    auto keep = entered.begin();
+    for (auto it = entered.begin(); it != entered.end(); ++it) {
+        if (it->owner == owner)
+            entries.push_back({reinterpret_cast<const char*>(it->field) - reinterpret_cast<const char*>(owner),
+                               it->name, it->ops});
+        else
+            *keep++ = *it;
+    }
+    entered.erase(keep, entered.end());
+    return entries;
+}
+
+bool SameLayout(const std::vector<FieldEntry>& a, const std::vector<FieldEntry>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].offset != b[i].offset || a[i].ops != b[i].ops) return false;
+    return true;
+}
+}  // namespace
+
+void Component::EnterField(Component* owner, FieldBase* field, const char* name, const FieldOps& ops) {
+    t_entered.push_back({owner, field, name, &ops});
+}
+
+Component::~Component() {
+    // Made but never attached (a component on the stack): its entries must not outlive it.
+    if (!_fieldTable && !t_entered.empty()) TakeEntered(this);
+}
+
+void Component::AdoptFields() {
+    if (_fieldTable) return;
+    std::vector<FieldEntry> entries = TakeEntered(this);
+    const std::lock_guard lock(g_tablesMutex);
+    auto& table = Tables()[std::type_index(typeid(*this))];
+    if (!table)
+        table = std::make_unique<const std::vector<FieldEntry>>(std::move(entries));
+    else if (!SameLayout(*table, entries))
+        throw InvalidOperation("A " + TypeName() + " declared other fields than the first of its class.");
+    _fieldTable = table.get();
+}
+
+void Component::CopyDeclaredFrom(const Component& original) {
+    _enabled = original._enabled;
+    const FieldList mine = fields();
+    const FieldList theirs = original.fields();
+    // The same class declares the same fields in the same order.
+    if (mine.size() != theirs.size())
+        throw InvalidOperation("A copy of " + original.TypeName() + " declares other fields than its original.");
+    for (std::size_t i = 0; i < mine.size(); ++i) mine[i].CopyFrom(theirs[i]);
+}
+
+void Component::RemapReferences(const ReferenceRemap& remap) {
+    for (FieldRef field : fields()) field.Remap(remap);
+}
+
+FieldRef Component::FindField(std::string_view name) const {
+    for (FieldRef field : fields())
+        if (name == field.name()) return field;
+    return {};
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -72,7 +153,7 @@ void Component::RefreshActivation() {
     const bool objectActive = _gameObject->activeInHierarchy();
     if (objectActive && !_awoken) {
         _awoken = true;
-        for (FieldBase* field : _fields) field->Bind(*this);
+        for (FieldRef field : fields()) field.Bind(*this);
         Awake();
     }
     const bool shouldBeEnabled = objectActive && _enabled && !IsDestroyed();

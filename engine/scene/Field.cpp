@@ -5,20 +5,8 @@
 
 namespace engine {
 
-FieldBase::FieldBase(Component* owner, const char* name, FieldKind kind, FieldNeed need)
-    : _name(name),
-      _offset(reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(owner)),
-      _kind(kind),
-      _need(need) {
-    owner->_fields.push_back(this);
-}
-
-FieldBase::FieldBase(const FieldBase& other)
-    : _name(other._name), _offset(other._offset), _kind(other._kind), _need(other._need) {
-    // A member of a component copy sits at the same place within it as the original within its own.
-    // A field copied on its own (a local copy of a widget handle) belongs to no component.
-    auto* owner = reinterpret_cast<Component*>(reinterpret_cast<char*>(this) - _offset);
-    if (owner == Component::t_copying) owner->_fields.push_back(this);
+FieldBase::FieldBase(Component* owner, const char* name, const FieldOps& ops) {
+    Component::EnterField(owner, this, name, ops);
 }
 
 void FieldBase::ThrowMissingReference(const Component& owner, const char* name) {

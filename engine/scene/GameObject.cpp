@@ -148,6 +148,7 @@ std::string GameObject::Path() const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     if (IsDestroyed()) throw MissingReference("Cannot add a component to a destroyed object.");
+    component->AdoptFields();
     component->_gameObject = this;
     if (auto* rect = dynamic_cast<RectTransform*>(component.get())) {
         if (_rectTransform) throw InvalidOperation("An object has exactly one RectTransform.");

@@ -10,72 +10,72 @@ void RectTransform::Changed() {
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
-    if (_anchorMin == v) return;
-    _anchorMin = v;
+    if (_placement->anchorMin == v) return;
+    _placement->anchorMin = v;
     Changed();
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
-    if (_anchorMax == v) return;
-    _anchorMax = v;
+    if (_placement->anchorMax == v) return;
+    _placement->anchorMax = v;
     Changed();
 }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    _anchorMin = min;
-    _anchorMax = max;
+    _placement->anchorMin = min;
+    _placement->anchorMax = max;
     Changed();
 }
 void RectTransform::SetAnchoredPosition(Vec2 v) {
-    if (_anchoredPosition == v) return;
-    _anchoredPosition = v;
+    if (_placement->anchoredPosition == v) return;
+    _placement->anchoredPosition = v;
     Changed();
 }
 void RectTransform::SetSizeDelta(Vec2 v) {
-    if (_sizeDelta == v) return;
-    _sizeDelta = v;
+    if (_placement->sizeDelta == v) return;
+    _placement->sizeDelta = v;
     Changed();
 }
 void RectTransform::SetPivot(Vec2 v) {
-    if (_pivot == v) return;
-    _pivot = v;
+    if (_placement->pivot == v) return;
+    _placement->pivot = v;
     Changed();
 }
 void RectTransform::SetLocalScale(Vec3 v) {
-    if (_localScale == v) return;
-    _localScale = v;
+    if (_placement->localScale == v) return;
+    _placement->localScale = v;
     Changed();
 }
 void RectTransform::SetLocalRotation(float degrees) {
-    if (_rotation == degrees) return;
-    _rotation = degrees;
+    if (_placement->rotation == degrees) return;
+    _placement->rotation = degrees;
     Changed();
 }
 
 Vec2 RectTransform::offsetMin() const {
-    return _anchoredPosition - _sizeDelta.Scale(_pivot);
+    return _placement->anchoredPosition - _placement->sizeDelta.Scale(_placement->pivot);
 }
 Vec2 RectTransform::offsetMax() const {
-    return _anchoredPosition + _sizeDelta.Scale(Vec2::One() - _pivot);
+    return _placement->anchoredPosition + _placement->sizeDelta.Scale(Vec2::One() - _placement->pivot);
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     const Vec2 offset = v - offsetMin();
-    _sizeDelta -= offset;
-    _anchoredPosition += offset.Scale(Vec2::One() - _pivot);
+    _placement->sizeDelta -= offset;
+    _placement->anchoredPosition += offset.Scale(Vec2::One() - _placement->pivot);
     Changed();
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     const Vec2 offset = v - offsetMax();
-    _sizeDelta += offset;
-    _anchoredPosition += offset.Scale(_pivot);
+    _placement->sizeDelta += offset;
+    _placement->anchoredPosition += offset.Scale(_placement->pivot);
     Changed();
 }
 
 void RectTransform::StretchToParent() {
-    _anchorMin = Vec2::Zero();
-    _anchorMax = Vec2::One();
-    _sizeDelta = Vec2::Zero();
-    _anchoredPosition = Vec2::Zero();  // with a zero size delta, both offsets are zero whatever the pivot
+    _placement->anchorMin = Vec2::Zero();
+    _placement->anchorMax = Vec2::One();
+    _placement->sizeDelta = Vec2::Zero();
+    _placement->anchoredPosition = Vec2::Zero();  // with a zero size delta, both offsets are zero whatever the pivot
     Changed();
 }
 
@@ -92,15 +92,15 @@ void RectTransform::Recompute() const {
     if (_cachedVersion == version) return;
 
     const Rect parentRect = ParentRect();
-    const Vec2 anchorMinPos = parentRect.min() + _anchorMin.Scale(parentRect.size());
-    const Vec2 anchorMaxPos = parentRect.min() + _anchorMax.Scale(parentRect.size());
-    const Vec2 size = (anchorMaxPos - anchorMinPos) + _sizeDelta;
-    const Vec2 referencePoint{Lerp(anchorMinPos.x, anchorMaxPos.x, _pivot.x),
-                              Lerp(anchorMinPos.y, anchorMaxPos.y, _pivot.y)};
-    _localPos = referencePoint + _anchoredPosition;
-    _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    const Vec2 anchorMinPos = parentRect.min() + _placement->anchorMin.Scale(parentRect.size());
+    const Vec2 anchorMaxPos = parentRect.min() + _placement->anchorMax.Scale(parentRect.size());
+    const Vec2 size = (anchorMaxPos - anchorMinPos) + _placement->sizeDelta;
+    const Vec2 referencePoint{Lerp(anchorMinPos.x, anchorMaxPos.x, _placement->pivot.x),
+                              Lerp(anchorMinPos.y, anchorMaxPos.y, _placement->pivot.y)};
+    _localPos = referencePoint + _placement->anchoredPosition;
+    _rect = {-_placement->pivot.x * size.x, -_placement->pivot.y * size.y, size.x, size.y};
 
-    const Affine2 local = Affine2::TRS(_localPos, _rotation, {_localScale.x, _localScale.y});
+    const Affine2 local = Affine2::TRS(_localPos, _placement->rotation, {_placement->localScale.x, _placement->localScale.y});
     if (const GameObject* parent = owner.parent())
         _world = parent->rectTransform().localToWorld() * local;
     else
@@ -110,13 +110,13 @@ void RectTransform::Recompute() const {
 
 Vec3 RectTransform::localPosition() const {
     Recompute();
-    return {_localPos.x, _localPos.y, _localZ};
+    return {_localPos.x, _localPos.y, _placement->localZ};
 }
 
 void RectTransform::SetLocalPosition(Vec3 position) {
     Recompute();
-    _anchoredPosition += position.XY() - _localPos;
-    _localZ = position.z;
+    _placement->anchoredPosition += position.XY() - _localPos;
+    _placement->localZ = position.z;
     Changed();
 }
 
@@ -129,11 +129,11 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Rect parentRect = ParentRect();
     const int i = static_cast<int>(axis);
     const float parentSize = i == 0 ? parentRect.width : parentRect.height;
-    const float span = i == 0 ? _anchorMax.x - _anchorMin.x : _anchorMax.y - _anchorMin.y;
+    const float span = i == 0 ? _placement->anchorMax.x - _placement->anchorMin.x : _placement->anchorMax.y - _placement->anchorMin.y;
     if (i == 0)
-        _sizeDelta.x = size - parentSize * span;
+        _placement->sizeDelta.x = size - parentSize * span;
     else
-        _sizeDelta.y = size - parentSize * span;
+        _placement->sizeDelta.y = size - parentSize * span;
     Changed();
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -18,14 +19,14 @@ enum class Axis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform final : public ComponentT<RectTransform> {
 public:
-    Vec2 anchorMin() const { return _anchorMin; }
-    Vec2 anchorMax() const { return _anchorMax; }
-    Vec2 anchoredPosition() const { return _anchoredPosition; }
-    Vec2 sizeDelta() const { return _sizeDelta; }
-    Vec2 pivot() const { return _pivot; }
-    Vec3 localScale() const { return _localScale; }
+    Vec2 anchorMin() const { return _placement->anchorMin; }
+    Vec2 anchorMax() const { return _placement->anchorMax; }
+    Vec2 anchoredPosition() const { return _placement->anchoredPosition; }
+    Vec2 sizeDelta() const { return _placement->sizeDelta; }
+    Vec2 pivot() const { return _placement->pivot; }
+    Vec3 localScale() const { return _placement->localScale; }
     // Rotation about z, in degrees.
-    float localRotation() const { return _rotation; }
+    float localRotation() const { return _placement->rotation; }
 
     void SetAnchorMin(Vec2 v);
     void SetAnchorMax(Vec2 v);
@@ -69,14 +70,19 @@ private:
     void Changed();
     void Recompute() const;
 
-    Vec2 _anchorMin{0.5f, 0.5f};
-    Vec2 _anchorMax{0.5f, 0.5f};
-    Vec2 _anchoredPosition{};
-    Vec2 _sizeDelta{100.f, 100.f};
-    Vec2 _pivot{0.5f, 0.5f};
-    Vec3 _localScale{1.f, 1.f, 1.f};
-    float _rotation = 0.f;
-    float _localZ = 0.f;
+    // The placement, set through the setters (which mark the layout changed), also from scene files:
+    // one declared field, so that a copy takes it whole.
+    struct Placement {
+        Vec2 anchorMin{0.5f, 0.5f};
+        Vec2 anchorMax{0.5f, 0.5f};
+        Vec2 anchoredPosition{};
+        Vec2 sizeDelta{100.f, 100.f};
+        Vec2 pivot{0.5f, 0.5f};
+        Vec3 localScale{1.f, 1.f, 1.f};
+        float rotation = 0.f;
+        float localZ = 0.f;
+    };
+    Value<Placement> _placement{this, "placement"};
 
     mutable unsigned long long _cachedVersion = ~0ull;
     mutable Rect _rect{};

@@ -34,8 +34,8 @@ private:
     std::weak_ptr<FullScreenAdSession> _session;
     Handle<Text> _status;
     Handle<GameObject> _closeButton;
-    NotCopied<Connection> _closeAllowed;
-    NotCopied<Connection> _closed;
+    Connection _closeAllowed{};
+    Connection _closed{};
 };
 
 }  // namespace engine::sdk

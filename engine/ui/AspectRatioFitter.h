@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
@@ -28,8 +29,8 @@ public:
     void LateUpdate() override { UpdateRect(); }
 
 private:
-    AspectMode _mode = AspectMode::None;
-    float _ratio = 1.f;
+    Value<AspectMode> _mode{this, "aspectMode", AspectMode::None};
+    Value<float> _ratio{this, "aspectRatio", 1.f};
     bool _updating = false;
 };
 

@@ -23,7 +23,7 @@ bool AudioSource::isPlaying() const {
 void AudioSource::Play() {
     if (!_clip || !isActiveAndEnabled()) return;
     ++_playCount;
-    _channel = AudioMixer::Play(*_clip, _mute ? 0.f : _volume, isPlaying() ? _channel.held() : -1);
+    _channel = AudioMixer::Play(*_clip, _mute ? 0.f : _volume, isPlaying() ? _channel : -1);
 }
 
 void AudioSource::Stop() {

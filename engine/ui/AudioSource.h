@@ -28,11 +28,11 @@ public:
     void OnDestroy() override { Stop(); }
 
 private:
-    std::shared_ptr<AudioClip> _clip;
-    float _volume = 1.f;
-    bool _mute = false;
-    engine::NotCopied<int> _channel{-1};
-    engine::NotCopied<int> _playCount{0};
+    Asset<AudioClip> _clip{this, "clip"};
+    Value<float> _volume{this, "volume", 1.f};
+    Value<bool> _mute{this, "mute", false};
+    int _channel{-1};
+    int _playCount{0};
 };
 
 }  // namespace engine

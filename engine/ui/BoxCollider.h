@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
@@ -39,10 +40,10 @@ public:
     void OnDisable() override;
 
 private:
-    Vec3 _size{1.f, 1.f, 1.f};
-    Vec2 _center{};
-    int _layer = 0;
-    std::uint32_t _mask = 0xffffffffu;
+    Value<Vec3> _size{this, "size", {1.f, 1.f, 1.f}};
+    Value<Vec2> _center{this, "center"};
+    Value<int> _layer{this, "layer", 0};
+    Value<std::uint32_t> _mask{this, "layerMask", 0xffffffffu};
 };
 
 // Marks an object as a physics body (frozen: interface bodies never move by physics).
@@ -54,8 +55,8 @@ public:
     void SetFreezeAll(bool v) { _freeze = v; }
 
 private:
-    bool _useGravity = false;
-    bool _freeze = true;
+    Value<bool> _useGravity{this, "useGravity", false};
+    Value<bool> _freeze{this, "freezeAll", true};
 };
 
 }  // namespace engine

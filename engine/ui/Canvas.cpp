@@ -29,8 +29,8 @@ float Canvas::scaleFactor() const {
 
 float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
     if (_scaleMode == ScaleMode::ConstantPixelSize) return _constantScale;
-    if (screen.x <= 0 || screen.y <= 0 || _reference.x <= 0 || _reference.y <= 0) return 1.f;
-    const float wx = screen.x / _reference.x, wy = screen.y / _reference.y;
+    if (screen.x <= 0 || screen.y <= 0 || _reference->x <= 0 || _reference->y <= 0) return 1.f;
+    const float wx = screen.x / _reference->x, wy = screen.y / _reference->y;
     switch (_matchMode) {
         case ScreenMatchMode::Expand:
             return std::min(wx, wy);

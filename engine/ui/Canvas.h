@@ -3,6 +3,7 @@
 // are drawn in sorting order, lower first; inside a canvas, hierarchy order is draw order.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ public:
     void FitToScreen(float screenWidth, float screenHeight);
 
 private:
-    int _sortingOrder = 0;
+    Value<int> _sortingOrder{this, "sortingOrder", 0};
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
@@ -28,11 +29,11 @@ public:
     float ComputeScaleFactor(Vec2 screen) const;
 
 private:
-    ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
-    Vec2 _reference{1080.f, 1920.f};
-    ScreenMatchMode _matchMode = ScreenMatchMode::MatchWidthOrHeight;
-    float _match = 0.f;
-    float _constantScale = 1.f;
+    Value<ScaleMode> _scaleMode{this, "uiScaleMode", ScaleMode::ScaleWithScreenSize};
+    Value<Vec2> _reference{this, "referenceResolution", {1080.f, 1920.f}};
+    Value<ScreenMatchMode> _matchMode{this, "screenMatchMode", ScreenMatchMode::MatchWidthOrHeight};
+    Value<float> _match{this, "matchWidthOrHeight", 0.f};
+    Value<float> _constantScale{this, "scaleFactor", 1.f};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
@@ -26,8 +27,8 @@ private:
     void Fit(int axis);
     void SetDirty();
 
-    FitMode _horizontal = FitMode::Unconstrained;
-    FitMode _vertical = FitMode::Unconstrained;
+    Value<FitMode> _horizontal{this, "horizontalFit", FitMode::Unconstrained};
+    Value<FitMode> _vertical{this, "verticalFit", FitMode::Unconstrained};
 };
 
 }  // namespace engine

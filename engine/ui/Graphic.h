@@ -5,13 +5,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/ui/UiDrawContext.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
 class Graphic : public Component {
 public:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
 
     Color color() const { return _color; }
     void SetColor(Color color);
@@ -42,9 +42,9 @@ protected:
     }
 
 private:
-    Color _color = Color::White();
+    Value<Color> _color{this, "color", Color::White()};
     Color _tint = Color::White();
-    bool _raycastTarget = true;
+    Value<bool> _raycastTarget{this, "raycastTarget", true};
 };
 
 }  // namespace engine

@@ -227,7 +227,7 @@ void Image::DrawRadial(UiDrawContext& context, const Rect&, Color tint) {
     const float hw = local.width * 0.5f, hh = local.height * 0.5f;
     if (hw <= 0 || hh <= 0) return;
     static constexpr float kStart[4] = {-90.f, 0.f, 90.f, 180.f};
-    const float start = kStart[std::clamp(_fillOrigin, 0, 3)] * kPi / 180.f;
+    const float start = kStart[std::clamp(_fillOrigin.get(), 0, 3)] * kPi / 180.f;
     const float sweep = _fillAmount * 2.f * kPi * (_fillClockwise ? -1.f : 1.f);
 
     auto& angles = RadialAngles();

@@ -8,6 +8,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
@@ -55,15 +56,15 @@ private:
     void DrawFilled(UiDrawContext& context, const Rect& world, Color tint);
     void DrawRadial(UiDrawContext& context, const Rect& world, Color tint);
 
-    std::shared_ptr<Sprite> _sprite;
-    Type _type = Type::Simple;
-    bool _preserveAspect = false;
-    bool _fillCenter = true;
-    FillMethod _fillMethod = FillMethod::Radial360;
-    float _fillAmount = 1.f;
-    bool _fillClockwise = true;
-    int _fillOrigin = 0;
-    float _ppuMultiplier = 1.f;
+    Asset<Sprite> _sprite{this, "sprite"};
+    Value<Type> _type{this, "imageType", Type::Simple};  // "type" names the component in scene files
+    Value<bool> _preserveAspect{this, "preserveAspect", false};
+    Value<bool> _fillCenter{this, "fillCenter", true};
+    Value<FillMethod> _fillMethod{this, "fillMethod", FillMethod::Radial360};
+    Value<float> _fillAmount{this, "fillAmount", 1.f};
+    Value<bool> _fillClockwise{this, "fillClockwise", true};
+    Value<int> _fillOrigin{this, "fillOrigin", 0};
+    Value<float> _ppuMultiplier{this, "pixelsPerUnitMultiplier", 1.f};
 };
 
 }  // namespace engine

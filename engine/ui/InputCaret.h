@@ -10,7 +10,6 @@ namespace engine {
 class InputCaret : public ComponentT<InputCaret, Graphic> {
 public:
     InputCaret() { SetRaycastTarget(false); }
-    InputCaret(const InputCaret&) = default;
 
     void Draw(UiDrawContext& context) override;
 };

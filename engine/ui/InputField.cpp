@@ -23,7 +23,7 @@ double RealNow() {
 
 void InputField::Awake() {
     Selectable::Awake();
-    _caret = _anchor = _text.size();
+    _caret = _anchor = _text.get().size();
     if (Text* t = textComponent.TryGet()) {
         // What the user types is shown as typed, on one line.
         t->SetSupportRichText(false);
@@ -64,7 +64,7 @@ void InputField::SetClearButton(Handle<Button> button) {
 
 void InputField::SetCharacterLimit(int graphemes) {
     characterLimit = std::max(0, graphemes);
-    if (Limit() > 0 && TextBoundaries::GraphemeCount(_text) > Limit()) SetText(_text);
+    if (Limit() > 0 && TextBoundaries::GraphemeCount(_text.get()) > Limit()) SetText(_text.get());
 }
 
 std::size_t InputField::Limit() const {
@@ -88,8 +88,8 @@ std::string InputField::Sanitize(const std::string& text) const {
 void InputField::SetTextWithoutNotify(const std::string& text) {
     std::string clean = Sanitize(text);
     if (Limit() > 0) clean.resize(TextBoundaries::PrefixOfGraphemes(clean, Limit()));
-    _text = std::move(clean);
-    _caret = _anchor = _text.size();
+    _text.get() = std::move(clean);
+    _caret = _anchor = _text.get().size();
     _composition.clear();
     _compositionCursor = 0;
     RestartBlink();
@@ -97,9 +97,9 @@ void InputField::SetTextWithoutNotify(const std::string& text) {
 }
 
 void InputField::SetText(const std::string& text) {
-    const std::string before = _text;
+    const std::string before = _text.get();
     SetTextWithoutNotify(text);
-    if (_text != before) _onValueChanged.Invoke(_text);
+    if (_text.get() != before) _onValueChanged.Invoke(_text.get());
 }
 
 std::pair<std::size_t, std::size_t> InputField::SelectionRange() const {
@@ -109,14 +109,14 @@ std::pair<std::size_t, std::size_t> InputField::SelectionRange() const {
 
 std::string InputField::SelectedText() const {
     const auto [from, to] = SelectionRange();
-    return _text.substr(from, to - from);
+    return _text.get().substr(from, to - from);
 }
 
 void InputField::Select(std::size_t anchor, std::size_t caret) {
     auto snap = [this](std::size_t pos) {
-        pos = std::min(pos, _text.size());
-        if (pos == 0 || pos == _text.size()) return pos;
-        return TextBoundaries::PreviousGrapheme(_text, TextBoundaries::NextGrapheme(_text, pos));
+        pos = std::min(pos, _text.get().size());
+        if (pos == 0 || pos == _text.get().size()) return pos;
+        return TextBoundaries::PreviousGrapheme(_text.get(), TextBoundaries::NextGrapheme(_text.get(), pos));
     };
     _anchor = snap(anchor);
     _caret = snap(caret);
@@ -125,8 +125,8 @@ void InputField::Select(std::size_t anchor, std::size_t caret) {
 }
 
 std::string InputField::DisplayText() const {
-    if (_composition.empty()) return _text;
-    std::string shown = _text;
+    if (_composition.empty()) return _text.get();
+    std::string shown = _text.get();
     shown.insert(_caret, _composition);
     return shown;
 }
@@ -134,7 +134,7 @@ std::string InputField::DisplayText() const {
 void InputField::ActivateInputField() {
     if (_focused || !isActiveAndEnabled() || !IsInteractable()) return;
     _focused = true;
-    _caret = _anchor = _text.size();
+    _caret = _anchor = _text.get().size();
     RestartBlink();
     ScreenKeyboard::Show(rectTransform().WorldRect());
     Refresh();
@@ -148,7 +148,7 @@ void InputField::DeactivateInputField() {
     _anchor = _caret;
     ScreenKeyboard::Hide();
     Refresh();
-    _onEndEdit.Invoke(_text);
+    _onEndEdit.Invoke(_text.get());
 }
 
 void InputField::OnSelect() {
@@ -173,7 +173,7 @@ void InputField::Insert(std::string text) {
     text = Sanitize(text);
     DeleteSelection();
     if (Limit() > 0) {
-        const std::size_t used = TextBoundaries::GraphemeCount(_text);
+        const std::size_t used = TextBoundaries::GraphemeCount(_text.get());
         const std::size_t room = used >= Limit() ? 0 : Limit() - used;
         text.resize(TextBoundaries::PrefixOfGraphemes(text, room));
     }
@@ -181,7 +181,7 @@ void InputField::Insert(std::string text) {
         Refresh();
         return;
     }
-    _text.insert(_caret, text);
+    _text.get().insert(_caret, text);
     _caret += text.size();
     _anchor = _caret;
     Changed();
@@ -189,7 +189,7 @@ void InputField::Insert(std::string text) {
 
 void InputField::Erase(std::size_t from, std::size_t to) {
     if (from >= to) return;
-    _text.erase(from, to - from);
+    _text.get().erase(from, to - from);
     _caret = _anchor = from;
     Changed();
 }
@@ -204,11 +204,11 @@ bool InputField::DeleteSelection() {
 void InputField::Changed() {
     RestartBlink();
     Refresh();
-    _onValueChanged.Invoke(_text);
+    _onValueChanged.Invoke(_text.get());
 }
 
 void InputField::MoveCaret(std::size_t position, bool extend) {
-    _caret = std::min(position, _text.size());
+    _caret = std::min(position, _text.get().size());
     if (!extend) _anchor = _caret;
     RestartBlink();
     Refresh();
@@ -222,7 +222,7 @@ bool InputField::OnKeyDown(const PlatformEvent& e) {
         return true;
     }
     if (key == "Return" || key == "Enter" || key == "Keypad Enter") {
-        const std::string text = _text;
+        const std::string text = _text.get();
         DeactivateInputField();
         _onSubmit.Invoke(text);
         return true;
@@ -235,32 +235,32 @@ bool InputField::OnKeyDown(const PlatformEvent& e) {
         if (HasSelection() && !e.shift)
             MoveCaret(selFrom, false);
         else
-            MoveCaret(e.control ? TextBoundaries::PreviousWordStart(_text, _caret)
-                                : TextBoundaries::PreviousGrapheme(_text, _caret),
+            MoveCaret(e.control ? TextBoundaries::PreviousWordStart(_text.get(), _caret)
+                                : TextBoundaries::PreviousGrapheme(_text.get(), _caret),
                       e.shift);
     } else if (key == "Right") {
         if (HasSelection() && !e.shift)
             MoveCaret(selTo, false);
         else
-            MoveCaret(e.control ? TextBoundaries::NextWordEnd(_text, _caret)
-                                : TextBoundaries::NextGrapheme(_text, _caret),
+            MoveCaret(e.control ? TextBoundaries::NextWordEnd(_text.get(), _caret)
+                                : TextBoundaries::NextGrapheme(_text.get(), _caret),
                       e.shift);
     } else if (key == "Home" || key == "Up") {
         MoveCaret(0, e.shift);
     } else if (key == "End" || key == "Down") {
-        MoveCaret(_text.size(), e.shift);
+        MoveCaret(_text.get().size(), e.shift);
     } else if (key == "Backspace") {
         if (!DeleteSelection())
-            Erase(e.control ? TextBoundaries::PreviousWordStart(_text, _caret)
-                            : TextBoundaries::PreviousGrapheme(_text, _caret),
+            Erase(e.control ? TextBoundaries::PreviousWordStart(_text.get(), _caret)
+                            : TextBoundaries::PreviousGrapheme(_text.get(), _caret),
                   _caret);
     } else if (key == "Delete") {
         if (!DeleteSelection())
-            Erase(_caret, e.control ? TextBoundaries::NextWordEnd(_text, _caret)
-                                    : TextBoundaries::NextGrapheme(_text, _caret));
+            Erase(_caret, e.control ? TextBoundaries::NextWordEnd(_text.get(), _caret)
+                                    : TextBoundaries::NextGrapheme(_text.get(), _caret));
     } else if (e.control && key == "A") {
         _anchor = 0;
-        MoveCaret(_text.size(), true);
+        MoveCaret(_text.get().size(), true);
     } else if (e.control && (key == "C" || key == "X")) {
         if (HasSelection()) {
             Clipboard::SetText(SelectedText());
@@ -331,13 +331,13 @@ float InputField::LineHeight() const {
 
 std::size_t InputField::OffsetAtScreen(Vec2 screenPoint) const {
     const Text* t = textComponent.TryGet();
-    if (!t) return _text.size();
+    if (!t) return _text.get().size();
     const float x = t->rectTransform().WorldToLocalPoint(screenPoint).x;
     // The nearest grapheme boundary; the composition is not a place for the caret.
     std::size_t best = 0;
     float bestDistance = std::fabs(x - LocalXOf(0));
-    for (std::size_t pos = 0; pos < _text.size();) {
-        pos = TextBoundaries::NextGrapheme(_text, pos);
+    for (std::size_t pos = 0; pos < _text.get().size();) {
+        pos = TextBoundaries::NextGrapheme(_text.get(), pos);
         const std::size_t display = pos > _caret && !_composition.empty() ? pos + _composition.size() : pos;
         const float distance = std::fabs(x - LocalXOf(display));
         if (distance < bestDistance) {
@@ -383,7 +383,7 @@ void InputField::ScrollToCaret() {
     if (caret - _scroll > view - margin) _scroll = caret - view + margin;
     if (caret < _scroll) _scroll = caret;
     // No empty room at the end while the text is longer than the field.
-    _scroll = std::clamp(_scroll.held(), 0.f, std::max(0.f, total - view + margin));
+    _scroll = std::clamp(_scroll, 0.f, std::max(0.f, total - view + margin));
     // The text box holds the whole text, so that shifting it never moves it out of the mask, which
     // culls by the box: its left edge sits _scroll left of the area's.
     const float width = std::max(view, total + margin);
@@ -400,7 +400,7 @@ void InputField::Refresh() {
     const std::string shown = DisplayText();
     if (Text* t = textComponent.TryGet()) t->SetText(shown);
     if (Graphic* p = placeholder.TryGet()) p->gameObject().SetActive(shown.empty());
-    if (Button* b = clearButton.TryGet()) b->gameObject().SetActive(!_text.empty());
+    if (Button* b = clearButton.TryGet()) b->gameObject().SetActive(!_text.get().empty());
     ScrollToCaret();
 }
 

@@ -128,15 +128,15 @@ private:
     void ListenToClearButton();
 
     // A template copy takes the text; its caret starts at the end of it.
-    std::string _text;
-    NotCopied<bool> _focused;
-    NotCopied<std::size_t> _caret;
-    NotCopied<std::size_t> _anchor;
-    NotCopied<std::string> _composition;
-    NotCopied<std::size_t> _compositionCursor;
-    NotCopied<double> _blinkStart;
-    NotCopied<float> _scroll;
-    NotCopied<Connection> _clearListener;
+    Value<std::string> _text{this, "text"};
+    bool _focused{};
+    std::size_t _caret{};
+    std::size_t _anchor{};
+    std::string _composition{};
+    std::size_t _compositionCursor{};
+    double _blinkStart{};
+    float _scroll{};
+    Connection _clearListener{};
     // Events start without handlers in a copy.
     UiEvent<const std::string&> _onValueChanged;
     UiEvent<const std::string&> _onSubmit;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
@@ -31,18 +32,21 @@ public:
 
 private:
     template <class T>
-    void Set(T& field, T value) {
-        if (field == value) return;
+    void Set(Value<T>& field, T value) {
+        if (field.get() == value) return;
         field = value;
         SetDirty();
     }
     void SetDirty();
 
-    bool _ignoreLayout = false;
-    float _minWidth = -1.f, _minHeight = -1.f;
-    float _preferredWidth = -1.f, _preferredHeight = -1.f;
-    float _flexibleWidth = -1.f, _flexibleHeight = -1.f;
-    int _priority = 1;
+    Value<bool> _ignoreLayout{this, "ignoreLayout", false};
+    Value<float> _minWidth{this, "minWidth", -1.f};
+    Value<float> _minHeight{this, "minHeight", -1.f};
+    Value<float> _preferredWidth{this, "preferredWidth", -1.f};
+    Value<float> _preferredHeight{this, "preferredHeight", -1.f};
+    Value<float> _flexibleWidth{this, "flexibleWidth", -1.f};
+    Value<float> _flexibleHeight{this, "flexibleHeight", -1.f};
+    Value<int> _priority{this, "layoutPriority", 1};
 };
 
 }  // namespace engine

@@ -47,17 +47,17 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-    const int a = static_cast<int>(_childAlignment);
+    const int a = static_cast<int>(_childAlignment.get());
     return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     const float required =
-        requiredSpaceWithoutPadding + (axis == 0 ? _padding.horizontal() : _padding.vertical());
+        requiredSpaceWithoutPadding + (axis == 0 ? _padding->horizontal() : _padding->vertical());
     const Rect r = rectTransform().rect();
     const float available = axis == 0 ? r.width : r.height;
     const float surplus = available - required;
-    return (axis == 0 ? _padding.left : _padding.top) + surplus * GetAlignmentOnAxis(axis);
+    return (axis == 0 ? _padding->left : _padding->top) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {

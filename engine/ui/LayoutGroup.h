@@ -63,8 +63,8 @@ protected:
     void RememberLayoutSize();
 
 private:
-    RectOffset _padding;
-    TextAnchor _childAlignment = TextAnchor::UpperLeft;
+    Value<RectOffset> _padding{this, "padding"};
+    Value<TextAnchor> _childAlignment{this, "childAlignment", TextAnchor::UpperLeft};
     std::vector<RectTransform*> _rectChildren;  // valid during one rebuild only
     float _totalMin[2] = {0.f, 0.f};
     float _totalPreferred[2] = {0.f, 0.f};
@@ -93,11 +93,11 @@ private:
     void GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
                        float& preferred, float& flexible) const;
 
-    float _spacing = 0.f;
-    bool _controlWidth = true;
-    bool _controlHeight = true;
-    bool _expandWidth = true;
-    bool _expandHeight = true;
+    Value<float> _spacing{this, "spacing", 0.f};
+    Value<bool> _controlWidth{this, "childControlWidth", true};
+    Value<bool> _controlHeight{this, "childControlHeight", true};
+    Value<bool> _expandWidth{this, "childForceExpandWidth", true};
+    Value<bool> _expandHeight{this, "childForceExpandHeight", true};
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 Rect BoxCollider::WorldBounds() const {
     const Affine2 m = rectTransform().localToWorld();
-    const Vec2 h{_size.x * 0.5f, _size.y * 0.5f};
+    const Vec2 h{_size->x * 0.5f, _size->y * 0.5f};
     const Vec2 pts[4] = {m.Apply(_center + Vec2{-h.x, -h.y}), m.Apply(_center + Vec2{-h.x, h.y}),
                          m.Apply(_center + Vec2{h.x, h.y}), m.Apply(_center + Vec2{h.x, -h.y})};
     Vec2 mn = pts[0], mx = pts[0];

@@ -84,13 +84,13 @@ private:
 
     engine::Ref<RectTransform> _content{this, "content"};
     engine::Ref<RectTransform> _viewport{this, "viewport"};
-    bool _horizontal = true;
-    bool _vertical = true;
-    MovementType _movementType = MovementType::Elastic;
-    float _elasticity = 0.1f;
-    bool _inertia = true;
-    float _decelerationRate = 0.135f;
-    float _scrollSensitivity = 60.f;
+    Value<bool> _horizontal{this, "horizontal", true};
+    Value<bool> _vertical{this, "vertical", true};
+    Value<MovementType> _movementType{this, "movementType", MovementType::Elastic};
+    Value<float> _elasticity{this, "elasticity", 0.1f};
+    Value<bool> _inertia{this, "inertia", true};
+    Value<float> _decelerationRate{this, "decelerationRate", 0.135f};
+    Value<float> _scrollSensitivity{this, "scrollSensitivity", 60.f};
     UiEvent<Vec2> _onValueChanged;
 
     Vec2 _velocity;

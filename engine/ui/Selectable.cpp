@@ -55,16 +55,16 @@ void Selectable::ApplyTransition() {
     if (!graphic) return;
     // The tint multiplies the graphic's own colour; keep the base colour in the graphic unchanged by
     // remembering it as "normal": the tint block's normal colour is white by default.
-    Color tint = _colors.normalColor;
+    Color tint = _colors->normalColor;
     switch (currentState()) {
         case State::Highlighted:
-            tint = _colors.highlightedColor;
+            tint = _colors->highlightedColor;
             break;
         case State::Pressed:
-            tint = _colors.pressedColor;
+            tint = _colors->pressedColor;
             break;
         case State::Disabled:
-            tint = _colors.disabledColor;
+            tint = _colors->disabledColor;
             break;
         default:
             break;

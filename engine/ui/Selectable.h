@@ -62,12 +62,12 @@ protected:
     void ApplyTransition();
 
 private:
-    bool _interactable = true;
+    Value<bool> _interactable{this, "interactable", true};
     engine::Ref<Graphic> _targetGraphic{this, "targetGraphic"};
-    Transition _transition = Transition::ColorTint;
-    ColorBlock _colors;
-    engine::NotCopied<bool> _pointerInside{false};
-    engine::NotCopied<bool> _pointerDown{false};
+    Value<Transition> _transition{this, "transition", Transition::ColorTint};
+    Value<ColorBlock> _colors{this, "colors"};
+    bool _pointerInside{false};
+    bool _pointerDown{false};
 };
 
 }  // namespace engine

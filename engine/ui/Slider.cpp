@@ -11,7 +11,7 @@
 namespace engine {
 
 float Slider::ClampValue(float v) const {
-    v = std::clamp(v, std::min(_min, _max), std::max(_min, _max));
+    v = std::clamp(v, std::min(_min.get(), _max.get()), std::max(_min.get(), _max.get()));
     return _wholeNumbers ? std::round(v) : v;
 }
 

@@ -45,10 +45,10 @@ private:
     void UpdateFromPointer(const PointerEventData& eventData);
     float ClampValue(float v) const;
 
-    float _value = 0.f;
-    float _min = 0.f;
-    float _max = 1.f;
-    bool _wholeNumbers = false;
+    Value<float> _value{this, "value", 0.f};
+    Value<float> _min{this, "minValue", 0.f};
+    Value<float> _max{this, "maxValue", 1.f};
+    Value<bool> _wholeNumbers{this, "wholeNumbers", false};
     engine::Ref<RectTransform> _fillRect{this, "fillRect"};
     engine::Ref<RectTransform> _handleRect{this, "handleRect"};
     UiEvent<float> _onValueChanged;

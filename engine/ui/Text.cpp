@@ -25,7 +25,8 @@ const std::shared_ptr<Font>& Text::DefaultFont() {
     return DefaultFontSlot();
 }
 
-Text::Text() : _font(DefaultFont()) {
+Text::Text() {
+    _font = DefaultFont();
     SetColor(Color::Black());
 }
 
@@ -35,8 +36,8 @@ void Text::Changed() {
 }
 
 void Text::SetText(const std::string& text) {
-    if (_text == text) return;
-    _text = text;
+    if (_text.get() == text) return;
+    _text.get() = text;
     Changed();
 }
 void Text::SetFont(std::shared_ptr<Font> font) {
@@ -118,7 +119,7 @@ int Text::FitPixelSize(float scale, float widthPx, float heightPx) const {
     int hi = std::max(lo, static_cast<int>(std::lround(_maxSize * scale)));
     const float wrap = _horizontal == HorizontalWrapMode::Wrap ? widthPx : 0.f;
     auto fits = [&](int px) {
-        const auto layout = TextLayout::Build(_text, Settings(px, wrap, scale));
+        const auto layout = TextLayout::Build(_text.get(), Settings(px, wrap, scale));
         return layout.height() <= heightPx + 0.5f && (wrap > 0.f || layout.width() <= widthPx + 0.5f);
     };
     if (fits(hi)) return hi;
@@ -144,7 +145,7 @@ const TextLayout* Text::CurrentLayout(float scale) const {
     const int px = _bestFit ? FitPixelSize(scale, widthPx, heightPx)
                             : std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
     _usedPixelSize = px;
-    _layout = TextLayout::Build(_text, Settings(px, static_cast<float>(key.wrapWidth), scale));
+    _layout = TextLayout::Build(_text.get(), Settings(px, static_cast<float>(key.wrapWidth), scale));
     if (key.maxHeight >= 0 && _vertical == VerticalWrapMode::Truncate) _layout->TruncateToHeight(heightPx);
     _layoutKey = key;
     return &*_layout;
@@ -161,7 +162,7 @@ Vec2 Text::GetPreferredValues(const std::string& text, float width) const {
     const float scale = WorldScale();
     const int px = std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
     const float wrap = _horizontal == HorizontalWrapMode::Wrap && width > 0.f ? width * scale : 0.f;
-    const bool cacheable = &text == &_text;
+    const bool cacheable = &text == &_text.get();
     const Key key{_version, scale, static_cast<int>(std::lround(wrap)), -1, 0};
     // Layout asks for the unwrapped width and the wrapped height in turn: one slot for each.
     const int slot = wrap > 0.f ? 1 : 0;
@@ -176,10 +177,10 @@ Vec2 Text::GetPreferredValues(const std::string& text, float width) const {
 }
 
 float Text::preferredWidth() const {
-    return GetPreferredValues(_text, 0.f).x;
+    return GetPreferredValues(_text.get(), 0.f).x;
 }
 float Text::preferredHeight() const {
-    return GetPreferredValues(_text, rectTransform().rect().width).y;
+    return GetPreferredValues(_text.get(), rectTransform().rect().width).y;
 }
 
 std::optional<std::string> Text::FindLinkAt(Vec2 screenPoint, const Camera* camera) const {
@@ -201,7 +202,7 @@ std::optional<std::string> Text::FindLinkAt(Vec2 screenPoint, const Camera* came
 
 void Text::Draw(UiDrawContext& context) {
     const Color tint = this->tint().WithAlpha(color().a * this->tint().a * context.alpha);
-    if (tint.a <= 0.f || _text.empty()) return;
+    if (tint.a <= 0.f || _text.get().empty()) return;
     const float scale = WorldScale();
     const TextLayout* layout = CurrentLayout(scale);
     if (!layout) return;

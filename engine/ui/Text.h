@@ -94,27 +94,27 @@ private:
     const TextLayout* CurrentLayout(float scale) const;
     int FitPixelSize(float scale, float widthPx, float heightPx) const;
 
-    std::string _text;
-    std::shared_ptr<Font> _font;
-    int _fontSize = 40;
-    FontStyleKind _fontStyle = FontStyleKind::Normal;
-    TextAnchor _alignment = TextAnchor::UpperLeft;
-    float _lineSpacing = 1.f;
-    bool _richText = true;
-    HorizontalWrapMode _horizontal = HorizontalWrapMode::Wrap;
-    VerticalWrapMode _vertical = VerticalWrapMode::Truncate;
-    bool _bestFit = false;
-    int _minSize = 10;
-    int _maxSize = 40;
+    Value<std::string> _text{this, "text"};
+    Asset<Font> _font{this, "font"};
+    Value<int> _fontSize{this, "fontSize", 40};
+    Value<FontStyleKind> _fontStyle{this, "fontStyle", FontStyleKind::Normal};
+    Value<TextAnchor> _alignment{this, "alignment", TextAnchor::UpperLeft};
+    Value<float> _lineSpacing{this, "lineSpacing", 1.f};
+    Value<bool> _richText{this, "supportRichText", true};
+    Value<HorizontalWrapMode> _horizontal{this, "horizontalOverflow", HorizontalWrapMode::Wrap};
+    Value<VerticalWrapMode> _vertical{this, "verticalOverflow", VerticalWrapMode::Truncate};
+    Value<bool> _bestFit{this, "resizeTextForBestFit", false};
+    Value<int> _minSize{this, "resizeTextMinSize", 10};
+    Value<int> _maxSize{this, "resizeTextMaxSize", 40};
 
     unsigned _version = 1;
     // Caches: a copy works them out again (it may be placed at another size).
-    mutable NotCopied<Key> _layoutKey;
-    mutable NotCopied<std::optional<TextLayout>> _layout;
-    mutable NotCopied<int> _usedPixelSize;
-    mutable NotCopied<Key> _textureKey;
-    mutable NotCopied<std::shared_ptr<Texture2D>> _texture;
-    NotCopied<int> _rasterizeCount;
+    mutable Key _layoutKey{};
+    mutable std::optional<TextLayout> _layout{};
+    mutable int _usedPixelSize{};
+    mutable Key _textureKey{};
+    mutable std::shared_ptr<Texture2D> _texture{};
+    int _rasterizeCount{};
     mutable Key _preferredKey[2];
     mutable Vec2 _preferred[2];
 };

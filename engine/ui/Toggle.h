@@ -28,7 +28,7 @@ private:
     void Set(bool value, bool notify);
     void UpdateGraphic();
 
-    bool _isOn = false;
+    Value<bool> _isOn{this, "isOn", false};
     engine::Ref<Graphic> _graphic{this, "graphic"};
     UiEvent<bool> _onValueChanged;
 };

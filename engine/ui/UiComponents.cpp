@@ -81,48 +81,27 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Field("disabledColor", &ColorBlock::disabledColor);
 
     r.Register<Camera>("Camera");
-    r.Register<Canvas>("Canvas").Property("sortingOrder", &Canvas::SetSortingOrder);
+    r.Register<Canvas>("Canvas");
     r.Register<CanvasScaler>("CanvasScaler")
-        .Property("uiScaleMode", &CanvasScaler::SetUiScaleMode)
-        .Property("referenceResolution", &CanvasScaler::SetReferenceResolution)
-        .Property("screenMatchMode", &CanvasScaler::SetScreenMatchMode)
         .Property("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight)
         .Property("scaleFactor", &CanvasScaler::SetScaleFactor);
     r.Register<RectMask2D>("RectMask2D");
 
-    r.Register<Graphic>("Graphic")
-        .Property("color", &Graphic::SetColor)
-        .Property("raycastTarget", &Graphic::SetRaycastTarget);
+    r.Register<Graphic>("Graphic");
     r.Register<Image>("Image")
         .Inherits("Graphic")
         .Property("sprite", &Image::SetSprite)
-        .Property("imageType", &Image::SetType)  // "type" names the component in scene files
-        .Property("preserveAspect", &Image::SetPreserveAspect)
-        .Property("fillCenter", &Image::SetFillCenter)
-        .Property("fillMethod", &Image::SetFillMethod)
-        .Property("fillOrigin", &Image::SetFillOrigin)
-        .Property("fillClockwise", &Image::SetFillClockwise)
         .Property("fillAmount", &Image::SetFillAmount)
         .Property("pixelsPerUnitMultiplier", &Image::SetPixelsPerUnitMultiplier);
     r.Register<Text>("Text")
         .Inherits("Graphic")
-        .Property("font", &Text::SetFont)
         .Property("fontSize", &Text::SetFontSize)
-        .Property("fontStyle", &Text::SetFontStyle)
-        .Property("alignment", &Text::SetAlignment)
-        .Property("lineSpacing", &Text::SetLineSpacing)
-        .Property("supportRichText", &Text::SetSupportRichText)
-        .Property("horizontalOverflow", &Text::SetHorizontalOverflow)
-        .Property("verticalOverflow", &Text::SetVerticalOverflow)
-        .Property("resizeTextForBestFit", &Text::SetResizeTextForBestFit)
         .Property("resizeTextMinSize", &Text::SetResizeTextMinSize)
-        .Property("resizeTextMaxSize", &Text::SetResizeTextMaxSize)
-        .Property<std::string>("text", [](Text& t, const std::string& v) { t.SetText(v); });
+        .Property("resizeTextMaxSize", &Text::SetResizeTextMaxSize);
 
     r.Register<Selectable>("Selectable")
         .Property("interactable", &Selectable::SetInteractable)
         .Property("targetGraphic", &Selectable::SetTargetGraphic)
-        .Property("transition", &Selectable::SetTransition)
         .Property("colors", &Selectable::SetColors);
     r.Register<Button>("Button").Inherits("Selectable");
     r.Register<Toggle>("Toggle")
@@ -143,56 +122,21 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Property("maxValue", &Slider::SetMaxValue)
         .Property("wholeNumbers", &Slider::SetWholeNumbers)
         .Property<float>("value", [](Slider& s, float v) { s.SetValueWithoutNotify(v); });
-    r.Register<ScrollRect>("ScrollRect")
-        .Property("content", &ScrollRect::SetContent)
-        .Property("viewport", &ScrollRect::SetViewport)
-        .Property("horizontal", &ScrollRect::SetHorizontal)
-        .Property("vertical", &ScrollRect::SetVertical)
-        .Property("movementType", &ScrollRect::SetMovementType)
-        .Property("elasticity", &ScrollRect::SetElasticity)
-        .Property("inertia", &ScrollRect::SetInertia)
-        .Property("decelerationRate", &ScrollRect::SetDecelerationRate)
-        .Property("scrollSensitivity", &ScrollRect::SetScrollSensitivity);
+    r.Register<ScrollRect>("ScrollRect");
 
-    r.Register<LayoutGroup>("LayoutGroup")
-        .Property("padding", &LayoutGroup::SetPadding)
-        .Property("childAlignment", &LayoutGroup::SetChildAlignment);
+    r.Register<LayoutGroup>("LayoutGroup");
     r.Register<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
-        .Inherits("LayoutGroup")
-        .Property("spacing", &HorizontalOrVerticalLayoutGroup::SetSpacing)
-        .Property("childControlWidth", &HorizontalOrVerticalLayoutGroup::SetChildControlWidth)
-        .Property("childControlHeight", &HorizontalOrVerticalLayoutGroup::SetChildControlHeight)
-        .Property("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth)
-        .Property("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight);
+        .Inherits("LayoutGroup");
     r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup").Inherits("HorizontalOrVerticalLayoutGroup");
     r.Register<VerticalLayoutGroup>("VerticalLayoutGroup").Inherits("HorizontalOrVerticalLayoutGroup");
-    r.Register<LayoutElement>("LayoutElement")
-        .Property("ignoreLayout", &LayoutElement::SetIgnoreLayout)
-        .Property("minWidth", &LayoutElement::SetMinWidth)
-        .Property("minHeight", &LayoutElement::SetMinHeight)
-        .Property("preferredWidth", &LayoutElement::SetPreferredWidth)
-        .Property("preferredHeight", &LayoutElement::SetPreferredHeight)
-        .Property("flexibleWidth", &LayoutElement::SetFlexibleWidth)
-        .Property("flexibleHeight", &LayoutElement::SetFlexibleHeight)
-        .Property("layoutPriority", &LayoutElement::SetLayoutPriority);
-    r.Register<ContentSizeFitter>("ContentSizeFitter")
-        .Property("horizontalFit", &ContentSizeFitter::SetHorizontalFit)
-        .Property("verticalFit", &ContentSizeFitter::SetVerticalFit);
-    r.Register<AspectRatioFitter>("AspectRatioFitter")
-        .Property("aspectMode", &AspectRatioFitter::SetAspectMode)
-        .Property("aspectRatio", &AspectRatioFitter::SetAspectRatio);
+    r.Register<LayoutElement>("LayoutElement");
+    r.Register<ContentSizeFitter>("ContentSizeFitter");
+    r.Register<AspectRatioFitter>("AspectRatioFitter");
 
     r.Register<BoxCollider>("BoxCollider")
-        .Property("size", &BoxCollider::SetSize)
-        .Property("center", &BoxCollider::SetCenter)
-        .Property("layer", &BoxCollider::SetLayer)
-        .Property<int>("layerMask",
-                       [](BoxCollider& c, int mask) { c.SetLayerMask(static_cast<std::uint32_t>(mask)); });
-    r.Register<Rigidbody>("Rigidbody")
-        .Property("useGravity", &Rigidbody::SetUseGravity)
-        .Property("freezeAll", &Rigidbody::SetFreezeAll);
+        .Property("layer", &BoxCollider::SetLayer);
+    r.Register<Rigidbody>("Rigidbody");
     r.Register<AudioSource>("AudioSource")
-        .Property("clip", &AudioSource::SetClip)
         .Property("volume", &AudioSource::SetVolume)
         .Property("mute", &AudioSource::SetMute);
 }

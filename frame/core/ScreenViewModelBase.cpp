@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace frame {
 
@@ -13,7 +14,7 @@ ScreenViewModelBase::ScreenViewModelBase(std::shared_ptr<IScreenStateMachine> sc
 
 engine::Task<void> ScreenViewModelBase::Enter(std::any param) {
     if (!_baseView.IsSet()) throw engine::InvalidOperation("This screen has no view to enter with.");
-    return EnterAsync(shared_from_this(), std::move(param));
+    return EnterAsync(engine::KeepAlive(*this), std::move(param));
 }
 
 engine::Task<void> ScreenViewModelBase::EnterAsync(std::shared_ptr<ScreenViewModelBase> self, std::any param) {
@@ -48,7 +49,7 @@ void ScreenViewModelBase::LogWrongParam(ScreenViewModelMap screen, const char* m
 }
 
 void ScreenViewModelBase::RunScreenWith(ScreenViewModelMap screen, std::any param) {
-    _canExit = false;
+    (void)_leave.TryBegin();
     if (!_completionSource.TrySetResult(true)) return;
     _screenStateMachine->RunScreen(screen, std::move(param));
 }

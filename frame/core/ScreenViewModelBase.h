@@ -1,18 +1,21 @@
 #pragma once
-// What every screen view-model shares: the back-key flag, the one-shot leave signal and the single
-// way out (RunNewScreen), the usual flow of Enter, Exit and Dispose around the screen's view, the
-// cancellation of the screen's background work, and handlers that reach the view-model only while it
-// lives. Screens derive from ScreenViewModel<TView, Screen> (ScreenViewModel.h).
+// What every screen view-model shares: the one leave (LeaveOnce) that also ends the back key's reach,
+// the leave signal and the single way out (RunNewScreen), the usual flow of Enter, Exit and Dispose
+// around the screen's view, the cancellation of the screen's background work, and handlers that
+// reach the view-model only while it lives. Work that outlives a call holds the view-model through
+// engine::KeepAlive(*this). Screens derive from ScreenViewModel<TView, Screen> (ScreenViewModel.h).
 
 #include <any>
 #include <functional>
 #include <memory>
 
 #include "engine/scene/Handle.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/CompletionSource.h"
 #include "frame/core/IScreenStateMachine.h"
 #include "frame/core/IScreenViewModel.h"
+#include "frame/core/LeaveOnce.h"
 #include "frame/core/ScreenParam.h"
 #include "frame/ui/BaseScreenView.h"
 
@@ -20,7 +23,8 @@ namespace frame {
 
 class ScreenViewModelBase : public IScreenViewModel, public std::enable_shared_from_this<ScreenViewModelBase> {
 public:
-    bool CanExit() const override { return _canExit; }
+    // The back key reaches the screen until it begins to leave (or stops the key).
+    bool CanExit() const override { return !_backKeyStopped && !_leave.Begun(); }
 
     // Hides the fresh view, runs the screen's own part (EnterWith: its loading and listeners), shows the
     // view, and completes when the screen has asked to leave. The view-model is kept alive until then.
@@ -64,6 +68,19 @@ protected:
     // the screen that asked for this one, and this one.
     void LogWrongParam(ScreenViewModelMap screen, const char* message) const;
 
+    // Starts the screen's one leave (an interstitial, a dialog, then RunNewScreen): true for the first
+    // call only, false while a leave runs or after it. The back key no longer reaches the screen.
+    [[nodiscard]] bool BeginLeave() { return _leave.TryBegin(); }
+    // A begun leave that will not happen (the user chose to stay): the screen may leave again.
+    void CallOffLeave() {
+        if (!IsLeaving()) _leave.CallOff();
+    }
+    // A leave has begun (and was not called off); it may still wait for its ad or dialog.
+    bool LeaveBegun() const { return _leave.Begun(); }
+    // The back key no longer reaches the screen for the rest of its visit, even when a leave it began
+    // is called off (a screen that ignores the key, or one whose key press asked a question).
+    void StopBackKey() { _backKeyStopped = true; }
+
     // Completes when RunNewScreen has set the leave signal.
     engine::Task<bool> WaitForLeave() const { return _completionSource.GetTask(); }
     bool IsLeaving() const { return _completionSource.IsCompleted(); }
@@ -72,17 +89,13 @@ protected:
     // results of a left screen are dropped.
     engine::CancellationToken Token() const { return _cancellation.Token(); }
 
-    // This view-model as its own class, to keep it alive across awaits.
-    template <class Self>
-    std::shared_ptr<Self> SharedSelf() {
-        return std::static_pointer_cast<Self>(shared_from_this());
-    }
-
-    // A handler for the view that calls the member while the view-model lives and does nothing after.
-    // Call it once the view-model is made (in OnEnter, not in the constructor).
+    // A handler for the view-model's own parts (its view, its search) that calls the member while the
+    // view-model lives and does nothing after; it does not keep the view-model alive, since what holds
+    // it belongs to the view-model. Asked before the view-model is shared (in its constructor), it
+    // throws: the handler would never run.
     template <class Self, class... Args>
     std::function<void(Args...)> Handler(void (Self::*method)(Args...)) {
-        std::weak_ptr<ScreenViewModelBase> weak = weak_from_this();
+        std::weak_ptr<ScreenViewModelBase> weak = engine::KeepAlive(static_cast<ScreenViewModelBase&>(*this));
         return [weak, method](Args... args) {
             if (auto self = weak.lock()) (static_cast<Self*>(self.get())->*method)(args...);
         };
@@ -90,13 +103,14 @@ protected:
 
     std::shared_ptr<IScreenStateMachine> _screenStateMachine;
     engine::CompletionSource<bool> _completionSource;
-    bool _canExit = true;
 
 private:
     void RunScreenWith(ScreenViewModelMap screen, std::any param);
     static engine::Task<void> EnterAsync(std::shared_ptr<ScreenViewModelBase> self, std::any param);
 
     engine::Handle<BaseScreenView> _baseView;
+    LeaveOnce _leave;
+    bool _backKeyStopped = false;
     engine::CancellationTokenSource _cancellation;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 
 namespace frame {
@@ -15,34 +16,33 @@ void ScreenStateMachine::Start() {
 }
 
 void ScreenStateMachine::OnDestroy() {
-    _currentViewModel.held().reset();
-    _failedViewModel.held().reset();
+    _currentViewModel.reset();
+    _failedViewModel.reset();
 }
 
 void ScreenStateMachine::RunScreen(ScreenViewModelMap screen, std::any param) {
-    RunScreenAsync(this, engine::Handle<ScreenStateMachine>(this), screen, std::move(param)).Forget();
+    RunScreenAsync(engine::KeepAlive(*this), screen, std::move(param)).Forget();
 }
 
-engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self,
-                                                      engine::Handle<ScreenStateMachine> alive,
+engine::Task<void> ScreenStateMachine::RunScreenAsync(engine::Handle<ScreenStateMachine> self,
                                                       ScreenViewModelMap screen, std::any param) {
     // The semaphore outlives the component if the scene goes away while a request waits; the permit
     // is declared after it, so it is given back on every way out, before the semaphore goes.
     std::shared_ptr<engine::AsyncSemaphore> semaphore = self->Semaphore();
     engine::Task<engine::AsyncSemaphore::Permit> acquiring = semaphore->Acquire();
     engine::AsyncSemaphore::Permit permit = co_await acquiring;
-    if (!alive) co_return;
+    if (!self) co_return;
 
     if (self->_currentMapScreen && *self->_currentMapScreen == screen) {
         engine::Log::Warning("This screen has already been entered.");
         co_return;
     }
-    if (auto failed = std::exchange(self->_failedViewModel.held(), nullptr)) failed->Dispose();
+    if (auto failed = std::exchange(self->_failedViewModel, nullptr)) failed->Dispose();
 
-    self->_previousMapScreen = self->_currentMapScreen.held();
+    self->_previousMapScreen = self->_currentMapScreen;
     self->_currentMapScreen = screen;
-    self->_currentViewModel.held() = self->_screenTypeMapper->Resolve(screen);
-    auto viewModel = self->_currentViewModel.held();
+    self->_currentViewModel = self->_screenTypeMapper->Resolve(screen);
+    auto viewModel = self->_currentViewModel;
     if (!viewModel)
         throw engine::InvalidOperation(std::string("No view-model was made for the screen ") + ToString(screen) +
                                        ".");
@@ -56,20 +56,20 @@ engine::Task<void> ScreenStateMachine::RunScreenAsync(ScreenStateMachine* self,
         failure = std::current_exception();
     }
     if (failure) {
-        if (alive) self->_failedViewModel.held() = viewModel;
+        if (self) self->_failedViewModel = viewModel;
         std::rethrow_exception(failure);
     }
     engine::Task<void> exiting = viewModel->Exit();
     co_await exiting;
     viewModel->Dispose();
     // The back key must never reach a disposed view-model.
-    if (alive && self->_currentViewModel.held() == viewModel) self->_currentViewModel.held() = nullptr;
-    if (alive) self->_onExit.Invoke(screen);
+    if (self && self->_currentViewModel == viewModel) self->_currentViewModel = nullptr;
+    if (self) self->_onExit.Invoke(screen);
 }
 
 const std::shared_ptr<engine::AsyncSemaphore>& ScreenStateMachine::Semaphore() {
-    if (!_semaphoreSlim.held()) _semaphoreSlim.held() = std::make_shared<engine::AsyncSemaphore>(1, 1);
-    return _semaphoreSlim.held();
+    if (!_semaphoreSlim) _semaphoreSlim = std::make_shared<engine::AsyncSemaphore>(1, 1);
+    return _semaphoreSlim;
 }
 
 }  // namespace frame

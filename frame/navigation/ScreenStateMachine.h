@@ -26,7 +26,7 @@ public:
     // Lets go of the screens: a view-model holds the machine, so the machine must not hold it past its end.
     void OnDestroy() override;
 
-    std::shared_ptr<IScreenViewModel> CurrentViewModel() const override { return _currentViewModel.held(); }
+    std::shared_ptr<IScreenViewModel> CurrentViewModel() const override { return _currentViewModel; }
     std::optional<ScreenViewModelMap> CurrentMapScreen() const override { return _currentMapScreen; }
     std::optional<ScreenViewModelMap> PreviousMapScreen() const override { return _previousMapScreen; }
     void RunScreen(ScreenViewModelMap screen, std::any param) override;
@@ -36,20 +36,19 @@ public:
     engine::Event<ScreenViewModelMap>& OnScreenExit() { return _onExit; }
 
 private:
-    static engine::Task<void> RunScreenAsync(ScreenStateMachine* self,
-                                             engine::Handle<ScreenStateMachine> alive,
-                                             ScreenViewModelMap screen, std::any param);
+    static engine::Task<void> RunScreenAsync(engine::Handle<ScreenStateMachine> self, ScreenViewModelMap screen,
+                                             std::any param);
 
     // Made on first use: a copy of the component gets a semaphore of its own.
     const std::shared_ptr<engine::AsyncSemaphore>& Semaphore();
 
-    engine::NotCopied<std::shared_ptr<ScreenTypeMapper>> _screenTypeMapper;
-    engine::NotCopied<std::shared_ptr<engine::AsyncSemaphore>> _semaphoreSlim;
-    engine::NotCopied<std::shared_ptr<IScreenViewModel>> _currentViewModel;
-    engine::NotCopied<std::optional<ScreenViewModelMap>> _currentMapScreen;
-    engine::NotCopied<std::optional<ScreenViewModelMap>> _previousMapScreen;
+    std::shared_ptr<ScreenTypeMapper> _screenTypeMapper{};
+    std::shared_ptr<engine::AsyncSemaphore> _semaphoreSlim{};
+    std::shared_ptr<IScreenViewModel> _currentViewModel{};
+    std::optional<ScreenViewModelMap> _currentMapScreen{};
+    std::optional<ScreenViewModelMap> _previousMapScreen{};
     // A screen whose Enter failed: disposed when the next request passes the gate.
-    engine::NotCopied<std::shared_ptr<IScreenViewModel>> _failedViewModel;
+    std::shared_ptr<IScreenViewModel> _failedViewModel{};
     engine::Event<ScreenViewModelMap> _onEnter;
     engine::Event<ScreenViewModelMap> _onExit;
 };

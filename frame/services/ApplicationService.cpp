@@ -12,8 +12,8 @@ void ApplicationService::OnEnable() {
 }
 
 void ApplicationService::OnDisable() {
-    _pauseSubscription.held().Disconnect();
-    _focusSubscription.held().Disconnect();
+    _pauseSubscription.Disconnect();
+    _focusSubscription.Disconnect();
 }
 
 }  // namespace frame

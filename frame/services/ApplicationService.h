@@ -21,8 +21,8 @@ public:
 
 private:
     engine::Event<> _pause, _resume, _focus, _focusLost;
-    engine::NotCopied<engine::Connection> _pauseSubscription;
-    engine::NotCopied<engine::Connection> _focusSubscription;
+    engine::Connection _pauseSubscription{};
+    engine::Connection _focusSubscription{};
 };
 
 }  // namespace frame

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace frame {
@@ -11,7 +12,7 @@ engine::Task<void> TestLongInitializationService::Init() {
         std::cout << "LongInitializationService is already initialized." << std::endl;
         return engine::CompletedTask();
     }
-    return InitializeAsync(shared_from_this());
+    return InitializeAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> TestLongInitializationService::InitializeAsync(

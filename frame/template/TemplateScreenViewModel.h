@@ -21,7 +21,6 @@ public:
 
     // The back key returns to the screen that opened this one (the main menu when there was none).
     void NativeExit() override {
-        _canExit = false;
         RunNewScreen(_screenStateMachine->PreviousMapScreen().value_or(ScreenViewModelMap::MainMenu));
     }
 

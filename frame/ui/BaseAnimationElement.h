@@ -23,7 +23,7 @@ protected:
     }
 
     // A copy starts idle: the original's running sequence is not the copy's.
-    engine::NotCopied<std::shared_ptr<engine::Sequence>> Sequence;
+    std::shared_ptr<engine::Sequence> Sequence{};
 };
 
 }  // namespace frame

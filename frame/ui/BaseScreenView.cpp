@@ -1,6 +1,7 @@
 #include "frame/ui/BaseScreenView.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "frame/ui/BaseAnimationElement.h"
@@ -12,8 +13,8 @@ void BaseScreenView::Awake() {
 }
 
 engine::CanvasGroup& BaseScreenView::canvasGroup() {
-    if (!_canvasGroup.held()) _canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
-    return *_canvasGroup.held();
+    if (!_canvasGroup) _canvasGroup = gameObject().GetOrAddComponent<engine::CanvasGroup>();
+    return *_canvasGroup;
 }
 
 namespace {
@@ -26,11 +27,11 @@ bool IsWiredWidget(const engine::Widget<T>& widget) {
 }  // namespace
 
 void BaseScreenView::Listen(const engine::Widget<engine::Button>& button, std::function<void()> handler) {
-    if (IsWiredWidget(button)) _connections.held().Add(button->onClick().Subscribe(std::move(handler)));
+    if (IsWiredWidget(button)) _connections.Add(button->onClick().Subscribe(std::move(handler)));
 }
 
 void BaseScreenView::Listen(const engine::Widget<engine::Toggle>& toggle, std::function<void(bool)> handler) {
-    if (IsWiredWidget(toggle)) _connections.held().Add(toggle->onValueChanged().Subscribe(std::move(handler)));
+    if (IsWiredWidget(toggle)) _connections.Add(toggle->onValueChanged().Subscribe(std::move(handler)));
 }
 
 void BaseScreenView::SetActive(bool isActive) {
@@ -46,10 +47,10 @@ void BaseScreenView::HideInstantly() {
 }
 
 engine::Task<void> BaseScreenView::Show() {
-    return ShowAsync(engine::Handle<BaseScreenView>(this));
+    return ShowAsync(engine::KeepAlive(*this));
 }
 engine::Task<void> BaseScreenView::Hide() {
-    return HideAsync(engine::Handle<BaseScreenView>(this));
+    return HideAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> BaseScreenView::ShowAsync(engine::Handle<BaseScreenView> self) {

@@ -35,7 +35,7 @@ public:
     void Dispose() override;
 
     // Drops every listener the view added.
-    void RemoveEventListeners() { _connections.held().Clear(); }
+    void RemoveEventListeners() { _connections.Clear(); }
 
 protected:
     engine::CanvasGroup& canvasGroup();
@@ -47,15 +47,15 @@ protected:
     // Any other event the view should listen to for its life.
     template <class... Args>
     void Listen(engine::Event<Args...>& event, std::function<void(Args...)> handler) {
-        _connections.held().Add(event.Subscribe(std::move(handler)));
+        _connections.Add(event.Subscribe(std::move(handler)));
     }
 
 private:
     static engine::Task<void> ShowAsync(engine::Handle<BaseScreenView> self);
     static engine::Task<void> HideAsync(engine::Handle<BaseScreenView> self);
 
-    engine::NotCopied<engine::Handle<engine::CanvasGroup>> _canvasGroup;
-    engine::NotCopied<engine::Connections> _connections;
+    engine::Handle<engine::CanvasGroup> _canvasGroup{};
+    engine::Connections _connections{};
 };
 
 }  // namespace frame

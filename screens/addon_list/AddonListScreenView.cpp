@@ -43,10 +43,10 @@ void AddonListScreenView::ShowFilter(const std::string& version) {
 }
 
 void AddonListScreenView::ClearOptions() {
-    _optionConnections.held().Clear();
-    for (auto& option : _options.held())
+    _optionConnections.Clear();
+    for (auto& option : _options)
         if (engine::GameObject* o = option.TryGet()) scene().Destroy(*o);
-    _options.held().clear();
+    _options.clear();
 }
 
 void AddonListScreenView::ShowOptions(engine::Image* panel, engine::Button* pattern,
@@ -62,9 +62,9 @@ void AddonListScreenView::ShowOptions(engine::Image* panel, engine::Button* patt
         row->SetActive(true);
         if (engine::GameObject* label = row->Find("Label")) SetLabel(*label, labels[i].first, {}, labels[i].second);
         const int index = static_cast<int>(i);
-        _optionConnections.held().Add(
+        _optionConnections.Add(
             row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
-        _options.held().push_back(row);
+        _options.push_back(row);
     }
     panel->gameObject().SetActive(true);
 }

@@ -72,8 +72,8 @@ private:
                      const std::vector<std::pair<std::string, std::string>>& labels, bool numberedNames,
                      std::function<void(int)> onChosen);
 
-    engine::NotCopied<std::vector<engine::Handle<engine::GameObject>>> _options;
-    engine::NotCopied<engine::Connections> _optionConnections;
+    std::vector<engine::Handle<engine::GameObject>> _options{};
+    engine::Connections _optionConnections{};
 };
 
 }  // namespace screens

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 
@@ -40,11 +41,9 @@ engine::Task<void> AddonListScreenViewModel::OnEnter() {
     AddonListScreenView& v = view();
     if (search::AddonSearch* search = Search()) {
         search->Prepare(Locale());
-        std::weak_ptr<AddonListScreenViewModel> weak = SharedSelf<AddonListScreenViewModel>();
-        _typing = std::make_shared<search::SearchAsYouType>(
-            _state->SearchFor(_provider->ObjectsListCommandExecutor()), [weak](const std::vector<int>& ids) {
-                if (auto self = weak.lock()) self->ShowResult(ids);
-            });
+        // The view-model owns the search: its results reach it only while it lives.
+        _typing = std::make_shared<search::SearchAsYouType>(_state->SearchFor(_provider->ObjectsListCommandExecutor()),
+                                                            Handler(&AddonListScreenViewModel::ShowResult));
     }
     if (v.searchField) v.searchField->SetTextWithoutNotify(_state->query);
     v.ListenToSearch(Handler(&AddonListScreenViewModel::OnSearchTextChanged),
@@ -68,7 +67,7 @@ void AddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken token)
         _typing->RequestNow(Locale(), _state->query, _state->filter);
         return;
     }
-    Update(SharedSelf<AddonListScreenViewModel>(), token).Forget();
+    Update(engine::KeepAlive(*this), token).Forget();
 }
 
 engine::Task<void> AddonListScreenViewModel::Update(std::shared_ptr<AddonListScreenViewModel> self,
@@ -83,7 +82,7 @@ engine::Task<void> AddonListScreenViewModel::Update(std::shared_ptr<AddonListScr
 void AddonListScreenViewModel::ShowResult(const std::vector<int>& ids) {
     if (IsLeaving() || !viewHandle()) return;
     view().ShowNoResults(ids.empty() && _state->IsActive(), _state->query);
-    Show(SharedSelf<AddonListScreenViewModel>(), ids, Token()).Forget();
+    Show(engine::KeepAlive(*this), ids, Token()).Forget();
 }
 
 engine::Task<void> AddonListScreenViewModel::Show(std::shared_ptr<AddonListScreenViewModel> self,
@@ -115,7 +114,7 @@ void AddonListScreenViewModel::OnVersionFilterClicked() {
         view().HideVersionOptions();
         return;
     }
-    OpenVersions(SharedSelf<AddonListScreenViewModel>()).Forget();
+    OpenVersions(engine::KeepAlive(*this)).Forget();
 }
 
 engine::Task<void> AddonListScreenViewModel::OpenVersions(std::shared_ptr<AddonListScreenViewModel> self) {
@@ -149,7 +148,7 @@ void AddonListScreenViewModel::OnClearSearchClicked() {
     v.ShowNoResults(false, "");
     ShowFilterOnButton();
     if (_typing) _typing->Cancel();
-    Update(SharedSelf<AddonListScreenViewModel>(), Token()).Forget();
+    Update(engine::KeepAlive(*this), Token()).Forget();
 }
 
 void AddonListScreenViewModel::OnSortClicked() {

@@ -7,6 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 namespace {
@@ -56,7 +57,7 @@ const std::shared_ptr<catalogue::DataBaseCommandExecutor>& AddonScreenModel::Exe
 }
 
 engine::Task<AddonScreenDto> AddonScreenModel::GetAddonData(int addonID, engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     co_await self->SetGeneralAddonData(addonID, token);
     self->_addonScreenDto->DescriptionImageKeys = co_await self->GetDescriptionImagesKeys(addonID, token);
     if (self->_addonScreenDto->DescriptionImageKeys.empty())
@@ -65,7 +66,7 @@ engine::Task<AddonScreenDto> AddonScreenModel::GetAddonData(int addonID, engine:
 }
 
 engine::Task<void> AddonScreenModel::SetGeneralAddonData(int addonID, engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto command = catalogue::Addon::SelectAddonCommand();
     command->AddonId = addonID;
     // Runs on the worker thread; only the first row counts. Made outside the coroutine: g++ 12
@@ -78,7 +79,7 @@ engine::Task<void> AddonScreenModel::SetGeneralAddonData(int addonID, engine::Ca
 
 engine::Task<std::vector<std::string>> AddonScreenModel::GetDescriptionImagesKeys(
     int addonID, engine::CancellationToken token) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto command = catalogue::AddonImage::SelectAddonImageFileKeysCommand();
     command->AddonId = addonID;
     auto keys = std::make_shared<std::vector<std::string>>();

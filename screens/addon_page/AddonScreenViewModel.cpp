@@ -1,6 +1,7 @@
 #include "screens/addon_page/AddonScreenViewModel.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "screens/open_addon/OpenAddonPageParam.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
@@ -23,7 +24,7 @@ AddonScreenViewModel::AddonScreenViewModel(std::shared_ptr<frame::IScreenStateMa
 engine::Task<void> AddonScreenViewModel::OnEnter(std::optional<AddonPageParam> param) {
     if (param) {
         _previousScreen = param->previousScreen;
-        LoadAddonData(SharedSelf<AddonScreenViewModel>(), param->addonID).Forget();
+        LoadAddonData(engine::KeepAlive(*this), param->addonID).Forget();
     } else {
         // Back then goes to the main menu: the start-up screen would run the start again.
         _loaded.TrySetResult();
@@ -63,7 +64,7 @@ void AddonScreenViewModel::OnVersionButtonClicked() {
 }
 
 void AddonScreenViewModel::InteractWithInstallButton() {
-    if (_installing || IsLeaving()) return;
+    if (IsLeaving() || !_install.TryBegin()) return;
     switch (_screenModel->rewardAdType) {
         case RewardAdType::RewardAd:
             ShowRewardAdWithRewardAction();
@@ -76,16 +77,11 @@ void AddonScreenViewModel::InteractWithInstallButton() {
 }
 
 void AddonScreenViewModel::ShowInterAdWithRewardAction() {
-    _installing = true;
-    const std::weak_ptr<AddonScreenViewModel> weak = SharedSelf<AddonScreenViewModel>();
-    _ads->ShowInterAd([weak](ads::AdsResult) {
-        if (auto self = weak.lock()) self->OnInstallButtonClicked();
-    });
+    _ads->ShowInterAd([self = engine::KeepAlive(*this)](ads::AdsResult) { self->OnInstallButtonClicked(); });
 }
 
 void AddonScreenViewModel::ShowRewardAdWithRewardAction() {
-    _installing = true;
-    RunRewardDialog(SharedSelf<AddonScreenViewModel>()).Forget();
+    RunRewardDialog(engine::KeepAlive(*this)).Forget();
 }
 
 engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonScreenViewModel> self) {
@@ -93,7 +89,7 @@ engine::Task<void> AddonScreenViewModel::RunRewardDialog(std::shared_ptr<AddonSc
     if (answer.accepted())
         self->OnInstallButtonClicked();
     else
-        self->_installing = false;  // closed: the page stays and install may be tapped again
+        self->_install.CallOff();  // closed: the page stays and install may be tapped again
 }
 
 void AddonScreenViewModel::OnInstallButtonClicked() {
@@ -101,9 +97,8 @@ void AddonScreenViewModel::OnInstallButtonClicked() {
 }
 
 void AddonScreenViewModel::OnBackButtonClicked() {
-    if (IsLeaving()) return;
-    auto self = SharedSelf<AddonScreenViewModel>();
-    _back.Request([self] { self->RunNewScreen(self->_previousScreen); });
+    if (!BeginLeave()) return;
+    _back.Request([self = engine::KeepAlive(*this)] { self->RunNewScreen(self->_previousScreen); });
 }
 
 void AddonScreenViewModel::NativeExit() {
@@ -111,7 +106,6 @@ void AddonScreenViewModel::NativeExit() {
         _popupHub->CloseCurrentPopup().Forget();
         return;
     }
-    _canExit = false;
     OnBackButtonClicked();
 }
 

@@ -60,8 +60,9 @@ private:
     AddonScreenDto _addonDto;
     frame::ScreenViewModelMap _previousScreen = frame::ScreenViewModelMap::MainMenu;
     engine::CompletionSource<void> _loaded;
-    // The install's ad or dialog is up: further install taps do nothing.
-    bool _installing = false;
+    // The way to the install, once: while its ad or dialog is up further install taps do nothing; a
+    // declined dialog calls it off.
+    frame::LeaveOnce _install;
 };
 
 }  // namespace screens

@@ -11,7 +11,7 @@ namespace screens {
 void ImagesScrollRect::Start() {
     UpdateIndicator(0);
     if (ScrollRect)
-        _connections.held().Add(
+        _connections.Add(
             ScrollRect->OnCurrentChildChanged().Subscribe([this](int child) { UpdateIndicator(child); }));
 }
 
@@ -28,7 +28,7 @@ void ImagesScrollRect::AddAndLoadImage(const std::string& path) {
     // Named by its key, so a look at the tree tells which screenshot stands where.
     copy->gameObject().SetName("screenshot " + path);
     copy->gameObject().SetActive(true);
-    _images.held().push_back(copy);
+    _images.push_back(copy);
     copy->Load(path).Forget();
 }
 
@@ -45,7 +45,7 @@ void ImagesScrollRect::ShowShot(int index) {
 
 void ImagesScrollRect::OnPointerClick(engine::PointerEventData&) {
     if (ImageCount() > 0 && ScrollRect)
-        _shotTapped.held().Invoke(std::clamp(ScrollRect->CurrentChild(), 0, ImageCount() - 1));
+        _shotTapped.Invoke(std::clamp(ScrollRect->CurrentChild(), 0, ImageCount() - 1));
 }
 
 void ImagesScrollRect::UpdateIndicator(int current) {

@@ -33,10 +33,10 @@ public:
     // Puts the strip on that shot at once (a viewer closed there).
     void ShowShot(int index);
 
-    engine::Event<int>& OnShotTapped() { return _shotTapped.held(); }
+    engine::Event<int>& OnShotTapped() { return _shotTapped; }
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
-    int ImageCount() const { return static_cast<int>(_images.held().size()); }
+    int ImageCount() const { return static_cast<int>(_images.size()); }
     const std::vector<engine::Handle<widgets::DBImageLoader>>& Images() const { return _images; }
 
     void Start() override;
@@ -44,9 +44,9 @@ public:
 private:
     void UpdateIndicator(int current);
 
-    engine::NotCopied<std::vector<engine::Handle<widgets::DBImageLoader>>> _images;
-    engine::NotCopied<engine::Connections> _connections;
-    engine::NotCopied<engine::Event<int>> _shotTapped;
+    std::vector<engine::Handle<widgets::DBImageLoader>> _images{};
+    engine::Connections _connections{};
+    engine::Event<int> _shotTapped{};
 };
 
 }  // namespace screens

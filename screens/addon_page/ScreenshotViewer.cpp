@@ -17,14 +17,14 @@ void ScreenshotViewer::Start() {
 
 void ScreenshotViewer::Open(std::vector<std::string> fileKeys, int index) {
     _keys = std::move(fileKeys);
-    _fingers.held().clear();
+    _fingers.clear();
     _pinched = false;
     _swipe = 0.f;
     _lastTapTime = -1.0;
     _open = true;
     gameObject().SetActive(true);
     UpdateFrameSize();
-    _state.held().Open(static_cast<int>(_keys.held().size()), index);
+    _state.Open(static_cast<int>(_keys.size()), index);
     ShowCurrent();
 }
 
@@ -33,7 +33,7 @@ void ScreenshotViewer::Close() {
     _open = false;
     viewerImage->Unload();
     gameObject().SetActive(false);
-    _closed.held().Invoke(_state.held().index());
+    _closed.Invoke(_state.index());
 }
 
 bool ScreenshotViewer::TakeBackKey() {
@@ -43,9 +43,9 @@ bool ScreenshotViewer::TakeBackKey() {
 }
 
 void ScreenshotViewer::ShowCurrent() {
-    const ScreenshotViewerState& state = _state.held();
-    if (state.index() < static_cast<int>(_keys.held().size()))
-        viewerImage->Load(_keys.held()[static_cast<std::size_t>(state.index())]).Forget();
+    const ScreenshotViewerState& state = _state;
+    if (state.index() < static_cast<int>(_keys.size()))
+        viewerImage->Load(_keys[static_cast<std::size_t>(state.index())]).Forget();
     if (viewerCounterText)
         viewerCounterText->SetText(std::to_string(state.index() + 1) + " / " + std::to_string(state.count()));
     ApplyTransform();
@@ -55,17 +55,17 @@ void ScreenshotViewer::ApplyTransform() {
     // The pan's bounds follow the picture's shape once it is in.
     const std::shared_ptr<engine::Sprite> sprite =
         viewerImage->imageSpriteController ? viewerImage->imageSpriteController->Sprite() : nullptr;
-    _state.held().SetPictureSize(sprite ? sprite->size() : engine::Vec2{});
-    const ScreenshotViewerState& state = _state.held();
+    _state.SetPictureSize(sprite ? sprite->size() : engine::Vec2{});
+    const ScreenshotViewerState& state = _state;
     engine::RectTransform& picture = viewerImage->gameObject().rectTransform();
     picture.SetLocalScale({state.zoom(), state.zoom(), 1.f});
     // An unzoomed drag moves the shot along with the finger until it lets go.
-    picture.SetAnchoredPosition(state.pan() + engine::Vec2{state.zoomed() ? 0.f : _swipe.held(), 0.f});
+    picture.SetAnchoredPosition(state.pan() + engine::Vec2{state.zoomed() ? 0.f : _swipe, 0.f});
 }
 
 void ScreenshotViewer::UpdateFrameSize() {
     const engine::Rect rect = gameObject().rectTransform().rect();
-    _state.held().SetFrameSize({rect.width, rect.height});
+    _state.SetFrameSize({rect.width, rect.height});
 }
 
 engine::Vec2 ScreenshotViewer::LocalPoint(const engine::PointerEventData& eventData, engine::Vec2 screen) const {
@@ -78,7 +78,7 @@ engine::Vec2 ScreenshotViewer::LocalPoint(const engine::PointerEventData& eventD
 }
 
 void ScreenshotViewer::OnPointerDown(engine::PointerEventData& eventData) {
-    auto& fingers = _fingers.held();
+    auto& fingers = _fingers;
     if (fingers.empty()) {
         _pinched = false;
         _swipe = 0.f;
@@ -91,7 +91,7 @@ void ScreenshotViewer::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void ScreenshotViewer::OnPointerUp(engine::PointerEventData& eventData) {
-    auto& fingers = _fingers.held();
+    auto& fingers = _fingers;
     fingers.erase(std::remove_if(fingers.begin(), fingers.end(),
                                  [&](const auto& f) { return f.first == eventData.pointerId; }),
                   fingers.end());
@@ -102,10 +102,10 @@ void ScreenshotViewer::OnPointerClick(engine::PointerEventData& eventData) {
     const double now = engine::MainLoop::Current().GameClock().Time();
     const engine::Vec2 point = LocalPoint(eventData, eventData.position);
     // The second tap must land near the first (a finger's width) to count as a double tap.
-    const bool near = (point - _lastTapPoint.held()).Length() < 120.f;
+    const bool near = (point - _lastTapPoint).Length() < 120.f;
     if (_lastTapTime >= 0.0 && now - _lastTapTime <= kDoubleTapSeconds && near) {
         _lastTapTime = -1.0;
-        _state.held().DoubleTap(point);
+        _state.DoubleTap(point);
         ApplyTransform();
         return;
     }
@@ -116,14 +116,14 @@ void ScreenshotViewer::OnPointerClick(engine::PointerEventData& eventData) {
 void ScreenshotViewer::OnBeginDrag(engine::PointerEventData&) {}
 
 void ScreenshotViewer::OnDrag(engine::PointerEventData& eventData) {
-    auto& fingers = _fingers.held();
+    auto& fingers = _fingers;
     auto finger = std::find_if(fingers.begin(), fingers.end(),
                                [&](const auto& f) { return f.first == eventData.pointerId; });
     const engine::Vec2 now = LocalPoint(eventData, eventData.position);
     const engine::Vec2 before = finger != fingers.end() ? finger->second
                                                         : LocalPoint(eventData, eventData.position - eventData.delta);
     if (finger != fingers.end()) finger->second = now;
-    ScreenshotViewerState& state = _state.held();
+    ScreenshotViewerState& state = _state;
     if (fingers.size() >= 2) {
         // The two first fingers pinch: the zoom follows their distance, the pan their midpoint.
         const auto other = std::find_if(fingers.begin(), fingers.end(),
@@ -136,14 +136,14 @@ void ScreenshotViewer::OnDrag(engine::PointerEventData& eventData) {
         if (oldDistance > 1.f) state.ZoomBy(newDistance / oldDistance, newMid);
         state.PanBy(newMid - oldMid);
     } else if (!_pinched && !state.PanBy(now - before)) {
-        _swipe = _swipe.held() + (now.x - before.x);
+        _swipe = _swipe + (now.x - before.x);
     }
     ApplyTransform();
 }
 
 void ScreenshotViewer::OnEndDrag(engine::PointerEventData&) {
-    ScreenshotViewerState& state = _state.held();
-    const float swipe = _swipe.held();
+    ScreenshotViewerState& state = _state;
+    const float swipe = _swipe;
     _swipe = 0.f;
     const float width = gameObject().rectTransform().rect().width;
     if (!_pinched && !state.zoomed() && std::abs(swipe) > width * kSwipeShare &&
@@ -156,7 +156,7 @@ void ScreenshotViewer::OnEndDrag(engine::PointerEventData&) {
 
 void ScreenshotViewer::OnScroll(engine::PointerEventData& eventData) {
     if (eventData.scrollDelta.y == 0.f) return;
-    _state.held().ZoomBy(std::pow(kWheelStepZoom, eventData.scrollDelta.y),
+    _state.ZoomBy(std::pow(kWheelStepZoom, eventData.scrollDelta.y),
                          LocalPoint(eventData, eventData.position));
     ApplyTransform();
     eventData.Use();

@@ -47,8 +47,8 @@ public:
     // Hides it and raises OnClosed; nothing when it is not open.
     void Close();
     bool IsOpen() const { return _open; }
-    const ScreenshotViewerState& state() const { return _state.held(); }
-    engine::Event<int>& OnClosed() { return _closed.held(); }
+    const ScreenshotViewerState& state() const { return _state; }
+    engine::Event<int>& OnClosed() { return _closed; }
 
     void Start() override;
 
@@ -70,18 +70,18 @@ private:
     void ApplyTransform();
     void UpdateFrameSize();
 
-    engine::NotCopied<ScreenshotViewerState> _state;
-    engine::NotCopied<std::vector<std::string>> _keys;
+    ScreenshotViewerState _state{};
+    std::vector<std::string> _keys{};
     // The fingers on the viewer and where each is, for the pinch.
-    engine::NotCopied<std::vector<std::pair<std::int64_t, engine::Vec2>>> _fingers;
-    engine::NotCopied<engine::Event<int>> _closed;
-    engine::NotCopied<engine::Connection> _closeConnection;
-    engine::NotCopied<bool> _open{false};
+    std::vector<std::pair<std::int64_t, engine::Vec2>> _fingers{};
+    engine::Event<int> _closed{};
+    engine::Connection _closeConnection{};
+    bool _open{false};
     // This gesture had two fingers: it neither pages nor pans when it ends.
-    engine::NotCopied<bool> _pinched{false};
-    engine::NotCopied<float> _swipe{0.f};
-    engine::NotCopied<double> _lastTapTime{-1.0};
-    engine::NotCopied<engine::Vec2> _lastTapPoint;
+    bool _pinched{false};
+    float _swipe{0.f};
+    double _lastTapTime{-1.0};
+    engine::Vec2 _lastTapPoint{};
 };
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
 
@@ -35,7 +36,7 @@ void StartGameScreenModel::TweenInit() {
 }
 
 engine::Task<delivery::LoadStatus> StartGameScreenModel::InitializeAppServices() {
-    return Run(shared_from_this());
+    return Run(engine::KeepAlive(*this));
 }
 
 engine::Task<delivery::LoadStatus> StartGameScreenModel::Run(std::shared_ptr<StartGameScreenModel> self) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "ui/popups/UntilEnded.h"
 
 namespace screens {
@@ -21,7 +22,7 @@ StartGameScreenViewModel::StartGameScreenViewModel(
 }
 
 engine::Task<void> StartGameScreenViewModel::Enter(std::any) {
-    return EnterAsync(SharedSelf<StartGameScreenViewModel>());
+    return EnterAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> StartGameScreenViewModel::EnterAsync(std::shared_ptr<StartGameScreenViewModel> self) {
@@ -61,13 +62,13 @@ void StartGameScreenViewModel::OnContinueButtonPressed() {
     if (_continuePressed) return;
     _continuePressed = true;
     if (viewHandle()) view().FadeOutBackground(0.25);
-    _ads->ShowInterAd([self = SharedSelf<StartGameScreenViewModel>()](ads::AdsResult) {
+    _ads->ShowInterAd([self = engine::KeepAlive(*this)](ads::AdsResult) {
         self->RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
     });
 }
 
 engine::Task<void> StartGameScreenViewModel::Exit() {
-    return ExitAsync(SharedSelf<StartGameScreenViewModel>());
+    return ExitAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> StartGameScreenViewModel::ExitAsync(std::shared_ptr<StartGameScreenViewModel> self) {

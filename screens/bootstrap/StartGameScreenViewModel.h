@@ -36,7 +36,7 @@ public:
     // Hides the splash, then shows the banner.
     engine::Task<void> Exit() override;
     // The back key is ignored for the rest of the screen's life.
-    void NativeExit() override { _canExit = false; }
+    void NativeExit() override { StopBackKey(); }
     void Dispose() override;
 
     engine::Task<delivery::LoadStatus> StartLoad();

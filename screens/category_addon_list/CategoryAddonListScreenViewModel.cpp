@@ -1,6 +1,7 @@
 #include "screens/category_addon_list/CategoryAddonListScreenViewModel.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 
@@ -16,7 +17,7 @@ CategoryAddonListScreenViewModel::CategoryAddonListScreenViewModel(
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::OnEnter() {
-    auto self = SharedSelf<CategoryAddonListScreenViewModel>();
+    auto self = engine::KeepAlive(*this);
     ListenToView();
     // The category cards are in place before the view shows; the add-on cards follow.
     auto categories = SpawnAndInitializeCategoriesCards(Token());
@@ -26,7 +27,7 @@ engine::Task<void> CategoryAddonListScreenViewModel::OnEnter() {
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::SpawnAndInitializeCategoriesCards(engine::CancellationToken) {
-    return SpawnCategories(SharedSelf<CategoryAddonListScreenViewModel>());
+    return SpawnCategories(engine::KeepAlive(*this));
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::SpawnCategories(
@@ -52,7 +53,7 @@ void CategoryAddonListScreenViewModel::OnSelectCategoryButtonClicked(int selecte
 }
 
 void CategoryAddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken) {
-    Update(SharedSelf<CategoryAddonListScreenViewModel>(), _currentCategoryID, Token()).Forget();
+    Update(engine::KeepAlive(*this), _currentCategoryID, Token()).Forget();
 }
 
 engine::Task<void> CategoryAddonListScreenViewModel::Update(std::shared_ptr<CategoryAddonListScreenViewModel> self,

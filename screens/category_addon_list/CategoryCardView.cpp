@@ -2,20 +2,21 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Field.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 
 // Cards are made and filled under the screen's view while it is hidden, before their objects wake:
 // the widgets are bound on first use.
 void CategoryCardView::BindWidgets() {
-    for (engine::FieldBase* field : fields()) field->Bind(*this);
+    for (engine::FieldRef field : fields()) field.Bind(*this);
 }
 
 engine::Task<void> CategoryCardView::Initialize(CategoryCardDto cardDto) {
     BindWidgets();
     // Set before anything is awaited: the caller sees the card's category at once.
     CategoryID = cardDto.CategoryID;
-    _cardDto.held() = cardDto;
+    _cardDto = cardDto;
     categoryNameText->SetLocalizationId(cardDto.CategoryNameLocalizationId);
     if (cardDto.PreviewImageKey.empty()) co_return;  // no icon: the placeholder stays
     auto load = previewDBImageLoader->Load(cardDto.PreviewImageKey);
@@ -25,14 +26,14 @@ engine::Task<void> CategoryCardView::Initialize(CategoryCardDto cardDto) {
 void CategoryCardView::SetupEventListeners(std::function<void(int)> onSelectCategoryButtonClicked) {
     BindWidgets();
     _open = openCategoryButton->onClick().Subscribe(
-        [self = engine::Handle<CategoryCardView>(this), select = std::move(onSelectCategoryButtonClicked)] {
-            if (CategoryCardView* card = self.TryGet(); card && card->_cardDto.held())
-                select(card->_cardDto.held()->CategoryID);
+        [self = engine::KeepAlive(*this), select = std::move(onSelectCategoryButtonClicked)] {
+            if (CategoryCardView* card = self.TryGet(); card && card->_cardDto)
+                select(card->_cardDto->CategoryID);
         });
 }
 
 void CategoryCardView::Dispose() {
-    _open.held().Disconnect();
+    _open.Disconnect();
 }
 
 }  // namespace screens

@@ -28,7 +28,7 @@ public:
     engine::Widget<localization::LocalizedLabelFromDB> categoryNameText{this, "categoryNameText"};
     // Set in the template (the card's own switch look).
     engine::Ref<ui::SwitchButton> SwitchButton{this, "SwitchButton"};
-    engine::NotCopied<int> CategoryID{-1};
+    int CategoryID{-1};
 
     engine::Task<void> Initialize(CategoryCardDto cardDto);
     void SetupEventListeners(std::function<void(int)> onSelectCategoryButtonClicked);
@@ -37,8 +37,8 @@ public:
 private:
     void BindWidgets();
 
-    engine::NotCopied<std::optional<CategoryCardDto>> _cardDto;
-    engine::NotCopied<engine::Connection> _open;
+    std::optional<CategoryCardDto> _cardDto{};
+    engine::Connection _open{};
 };
 
 }  // namespace screens

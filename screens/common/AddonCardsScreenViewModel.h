@@ -11,21 +11,19 @@
 #include "screens/addon_page/AddonPageParam.h"
 #include "screens/common/InterstitialBack.h"
 #include "ads/IAdsFacade.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace screens {
 
 template <class TView, frame::ScreenViewModelMap TScreen>
 class AddonCardsScreenViewModel : public frame::ScreenViewModel<TView, TScreen> {
 public:
-    void NativeExit() override {
-        this->_canExit = false;
-        OnBackButtonClicked();
-    }
+    void NativeExit() override { OnBackButtonClicked(); }
 
     void OnBackButtonClicked() {
-        if (this->IsLeaving()) return;
-        this->_canExit = false;
-        _back.Request([self = this->template SharedSelf<AddonCardsScreenViewModel>()] {
+        // One interstitial per leave: a second tap while the ad is up asks for nothing more.
+        if (!this->BeginLeave()) return;
+        _back.Request([self = engine::KeepAlive(*this)] {
             self->OnLeavingForMainMenu();
             self->template RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
         });

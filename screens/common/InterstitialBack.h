@@ -1,6 +1,7 @@
 #pragma once
-// The way back of most screens: one interstitial, then the way out whatever the ad's result. The
-// back button and the back key may both come before the ad answers; only the first asks for an ad.
+// The way back of most screens: an interstitial, then the way out whatever the ad's result. The
+// screen asks once: its BeginLeave() guard lets only the first of the back button and the back key
+// through.
 
 #include <functional>
 #include <memory>
@@ -17,17 +18,13 @@ public:
         if (!_ads) throw engine::ArgumentError("The way back needs the ads facade.");
     }
 
-    // The leave action should hold what it needs alive (its view-model's shared_ptr).
+    // The leave action holds what it needs alive (engine::KeepAlive of its view-model).
     void Request(std::function<void()> leave) {
-        if (_requested) return;
-        _requested = true;
         _ads->ShowInterAd([leave = std::move(leave)](ads::AdsResult) { leave(); });
     }
-    bool IsRequested() const { return _requested; }
 
 private:
     std::shared_ptr<ads::IAdsFacade> _ads;
-    bool _requested = false;
 };
 
 }  // namespace screens

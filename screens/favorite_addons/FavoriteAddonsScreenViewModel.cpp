@@ -1,5 +1,7 @@
 #include "screens/favorite_addons/FavoriteAddonsScreenViewModel.h"
 
+#include "engine/scene/KeepAlive.h"
+
 namespace screens {
 
 FavoriteAddonsScreenViewModel::FavoriteAddonsScreenViewModel(
@@ -21,7 +23,7 @@ void FavoriteAddonsScreenViewModel::UpdateAddonCards(engine::CancellationToken t
     // A copy of the list: the gather walks it on a worker while the user may change the favourites.
     std::vector<int> ids = _screenModel->GetAddonsId();
     if (ids.empty()) view().ShowNoFavoritesLable();
-    Fill(SharedSelf<FavoriteAddonsScreenViewModel>(), std::move(ids), token).Forget();
+    Fill(engine::KeepAlive(*this), std::move(ids), token).Forget();
 }
 
 engine::Task<void> FavoriteAddonsScreenViewModel::Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self,

@@ -1,5 +1,7 @@
 #include "screens/instructions/InstructionScreenViewModel.h"
 
+#include "engine/scene/KeepAlive.h"
+
 namespace screens {
 
 engine::Task<void> InstructionScreenViewModel::OnEnter() {
@@ -8,15 +10,13 @@ engine::Task<void> InstructionScreenViewModel::OnEnter() {
 }
 
 void InstructionScreenViewModel::OnBackButtonClicked() {
-    if (IsLeaving()) return;
-    _canExit = false;
-    _back.Request([self = SharedSelf<InstructionScreenViewModel>()] {
+    if (!BeginLeave()) return;
+    _back.Request([self = engine::KeepAlive(*this)] {
         self->RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
     });
 }
 
 void InstructionScreenViewModel::NativeExit() {
-    _canExit = false;
     OnBackButtonClicked();
 }
 

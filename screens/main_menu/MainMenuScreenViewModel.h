@@ -20,7 +20,7 @@ public:
                             engine::Handle<MainMenuScreenView> screenView);
 
     // The menu never leaves on the back key.
-    void NativeExit() override { _canExit = false; }
+    void NativeExit() override { StopBackKey(); }
 
     void OnAddonListButtonClicked() { RunNewScreen<frame::ScreenViewModelMap::AddonList>(); }
     void OnCategoriesButtonClicked() { RunNewScreen<frame::ScreenViewModelMap::CategoryAddonList>(); }

@@ -7,6 +7,7 @@
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/TaskPool.h"
 #include "engine/tasks/Waits.h"
 
@@ -24,7 +25,7 @@ OpenAddonScreenModel::~OpenAddonScreenModel() {
 }
 
 engine::Task<delivery::LoadStatus> OpenAddonScreenModel::LoadAddon(int addonID) {
-    return Copy(shared_from_this(), addonID);
+    return Copy(engine::KeepAlive(*this), addonID);
 }
 
 engine::Task<delivery::LoadStatus> OpenAddonScreenModel::Copy(std::shared_ptr<OpenAddonScreenModel> self,
@@ -108,7 +109,7 @@ void OpenAddonScreenModel::EndCopy(delivery::LoadStatus status,
 }
 
 engine::Task<std::string> OpenAddonScreenModel::GetAddonFileKey(int addonID) {
-    auto self = shared_from_this();
+    auto self = engine::KeepAlive(*this);
     auto command = catalogue::AddonFile::SelectAddonFileKeyCommand();
     command->AddonId = addonID;
     const auto& executor = self->_dbCommandExecutorsProvider->ObjectsListCommandExecutor();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/MainLoop.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace screens {
@@ -22,7 +23,7 @@ void OpenAddonScreenView::SetupEventListeners(Click onBackButtonClicked, Click o
 
 void OpenAddonScreenView::ResetProgressIndicators() {
     // A running animation must not paint over the reset.
-    ++_animationGeneration.held();
+    ++_animationGeneration;
     openAddonButton->gameObject().SetActive(false);
     if (progressValueText) progressValueText->SetText("0");
     if (progressBar) progressBar->SetFillAmount(0.f);
@@ -43,15 +44,15 @@ void OpenAddonScreenView::SetDisplay(float value) {
 }
 
 engine::Task<void> OpenAddonScreenView::ReportProgress(float expProgress) {
-    const int generation = ++_animationGeneration.held();
+    const int generation = ++_animationGeneration;
     if (progressBar && progressValueText)
-        return Animate(engine::Handle<OpenAddonScreenView>(this), progressBar->fillAmount(), expProgress,
+        return Animate(engine::KeepAlive(*this), progressBar->fillAmount(), expProgress,
                        kBarAndTextSeconds, generation);
     if (progressBar)
-        return Animate(engine::Handle<OpenAddonScreenView>(this), progressBar->fillAmount(), expProgress,
+        return Animate(engine::KeepAlive(*this), progressBar->fillAmount(), expProgress,
                        kSingleWidgetSeconds, generation);
     if (progressValueText)
-        return Animate(engine::Handle<OpenAddonScreenView>(this), 0.f, expProgress, kSingleWidgetSeconds,
+        return Animate(engine::KeepAlive(*this), 0.f, expProgress, kSingleWidgetSeconds,
                        generation);
     return Animate({}, 0.f, 0.f, 0.0, generation);
 }
@@ -63,7 +64,7 @@ engine::Task<void> OpenAddonScreenView::Animate(engine::Handle<OpenAddonScreenVi
     const double start = clock.Time();
     for (;;) {
         // The view went away, or a newer value took over.
-        if (!self || self->_animationGeneration.held() != generation) co_return;
+        if (!self || self->_animationGeneration != generation) co_return;
         const double t = std::min(1.0, (clock.Time() - start) / seconds);
         self->SetDisplay(from + (to - from) * static_cast<float>(t));
         if (t >= 1.0) co_return;

@@ -50,7 +50,7 @@ private:
                                       double seconds, int generation);
     void SetDisplay(float value);
 
-    engine::NotCopied<int> _animationGeneration;
+    int _animationGeneration{};
 };
 
 }  // namespace screens

@@ -6,6 +6,7 @@
 #include "device/AndroidShare.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 #include "screens/addon_page/AddonPageParam.h"
 #include "ui/popups/LoadingErrorPopup.h"
@@ -53,7 +54,7 @@ engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::optional<int> addonID)
                                Handler(&OpenAddonScreenViewModel::OpenShareButton),
                                Handler(&OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked));
     // The copy runs beside the wait for the leave signal, so leaving never waits for it.
-    CopyUntilDone(SharedSelf<OpenAddonScreenViewModel>()).Forget();
+    CopyUntilDone(engine::KeepAlive(*this)).Forget();
     co_return;
 }
 
@@ -61,13 +62,13 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
     self->_loadResult = co_await self->StartLoad();
     while (CopyFailed(self->_loadResult) && !self->IsLeaving()) {
         // A leave the user is deciding on comes first: the error popup is only for one who stays.
-        while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
+        while (self->LeaveBegun() && !self->IsLeaving()) co_await engine::YieldFrame();
         if (self->IsLeaving()) co_return;
         // The popup names the cause as the toast did.
         co_await self->_popupHub->OpenLoadingErrorPopup(
             self->view().MessageBoxLocalizedMessages->ForLoadStatus(self->_loadResult));
-        if (self->IsLeaving() || self->_leaving) {
-            while (self->_leaving && !self->IsLeaving()) co_await engine::YieldFrame();
+        if (self->LeaveBegun()) {
+            while (self->LeaveBegun() && !self->IsLeaving()) co_await engine::YieldFrame();
             if (self->IsLeaving()) co_return;
         }
         self->view().ResetProgressIndicators();
@@ -103,7 +104,7 @@ void OpenAddonScreenViewModel::ShowNativeMessageBoxIfError(delivery::LoadStatus 
 }
 
 void OpenAddonScreenViewModel::Toast(const engine::LocalizedStringReference& message) {
-    ShowMessage(SharedSelf<OpenAddonScreenViewModel>(), message).Forget();
+    ShowMessage(engine::KeepAlive(*this), message).Forget();
 }
 
 engine::Task<void> OpenAddonScreenViewModel::ShowMessage(std::shared_ptr<OpenAddonScreenViewModel> self,
@@ -149,27 +150,27 @@ void OpenAddonScreenViewModel::OpenShareButton() {
 }
 
 void OpenAddonScreenViewModel::NativeExit() {
-    _canExit = false;
+    // Spent for the visit, also when the user then chooses to stay.
+    StopBackKey();
     OnBackButtonClicked();
 }
 
 void OpenAddonScreenViewModel::OnBackButtonClicked() {
-    Leave(SharedSelf<OpenAddonScreenViewModel>(), Destination::AddonPage).Forget();
+    Leave(engine::KeepAlive(*this), Destination::AddonPage).Forget();
 }
 
 void OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked() {
-    Leave(SharedSelf<OpenAddonScreenViewModel>(), Destination::AddonList).Forget();
+    Leave(engine::KeepAlive(*this), Destination::AddonList).Forget();
 }
 
 engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScreenViewModel> self,
                                                    Destination destination) {
-    if (self->_leaving || self->IsLeaving()) co_return;
-    self->_leaving = true;
+    if (!self->BeginLeave()) co_return;
     if (self->_screenModel->IsLoading()) {
         const ui::PopupAnswer answer = co_await self->_popupHub->OpenLoadingQuitDialogPopup();
         if (!answer.accepted()) {
             // The copy goes on.
-            self->_leaving = false;
+            self->CallOffLeave();
             co_return;
         }
     }

@@ -85,8 +85,6 @@ private:
     int _addonID = 0;
     delivery::LoadStatus _loadResult = delivery::LoadStatus::InProgress;
     float _exponentialProgress = 0.f;
-    // A leave under way (its quit dialog or its ad): further back taps do nothing.
-    bool _leaving = false;
 };
 
 }  // namespace screens

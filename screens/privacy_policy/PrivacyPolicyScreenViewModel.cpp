@@ -17,10 +17,11 @@ void PrivacyPolicyScreenViewModel::OnPrivacyChoicesButtonClicked() {
     // One form at a time: a second tap while it is up does nothing.
     if (!_privacyChoices || _choosing || IsLeaving()) return;
     _choosing = true;
-    std::weak_ptr<ScreenViewModelBase> weak = weak_from_this();
-    _privacyChoices->ShowPrivacyChoices([weak] {
-        if (auto self = weak.lock()) static_cast<PrivacyPolicyScreenViewModel&>(*self)._choosing = false;
-    });
+    _privacyChoices->ShowPrivacyChoices(Handler(&PrivacyPolicyScreenViewModel::OnPrivacyChoicesClosed));
+}
+
+void PrivacyPolicyScreenViewModel::OnPrivacyChoicesClosed() {
+    _choosing = false;
 }
 
 }  // namespace screens

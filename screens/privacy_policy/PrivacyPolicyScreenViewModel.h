@@ -29,6 +29,7 @@ public:
     void OnBackButtonClicked() { RunNewScreen(_previousScreen); }
     // The consent form again; the screen stays.
     void OnPrivacyChoicesButtonClicked();
+    void OnPrivacyChoicesClosed();
     frame::ScreenViewModelMap PreviousScreen() const { return _previousScreen; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "screens/settings/SettingsScreenViewModel.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 #include "screens/privacy_policy/PrivacyPolicyParam.h"
 
 namespace screens {
@@ -36,15 +37,13 @@ void SettingsScreenViewModel::OnPrivacyPolicyButtonClicked() {
 }
 
 void SettingsScreenViewModel::OnBackButtonClicked() {
-    if (IsLeaving()) return;
-    _canExit = false;
-    _back.Request([self = SharedSelf<SettingsScreenViewModel>()] {
+    if (!BeginLeave()) return;
+    _back.Request([self = engine::KeepAlive(*this)] {
         self->RunNewScreen<frame::ScreenViewModelMap::MainMenu>();
     });
 }
 
 void SettingsScreenViewModel::NativeExit() {
-    _canExit = false;
     OnBackButtonClicked();
 }
 

@@ -54,10 +54,10 @@ public:
           _name(std::move(name)),
           _failEnter(failEnter) {}
 
-    Task<void> Enter(std::any param) override { return EnterAsync(SharedSelf<FakeScreen>(), std::move(param)); }
-    Task<void> Exit() override { return ExitAsync(SharedSelf<FakeScreen>()); }
+    Task<void> Enter(std::any param) override { return EnterAsync(engine::KeepAlive(*this), std::move(param)); }
+    Task<void> Exit() override { return ExitAsync(engine::KeepAlive(*this)); }
     void NativeExit() override {
-        _canExit = false;
+        StopBackKey();
         _trace.Add(_name + ".NativeExit");
     }
     void Dispose() override {

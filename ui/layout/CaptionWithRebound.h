@@ -32,7 +32,7 @@ public:
 
 private:
     engine::Ref<engine::Text> _text{this, "textComponent"};
-    engine::NotCopied<bool> _needRecalculate;
+    bool _needRecalculate{};
 };
 
 }  // namespace ui

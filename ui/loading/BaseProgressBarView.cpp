@@ -1,6 +1,7 @@
 #include "ui/loading/BaseProgressBarView.h"
 
 #include "engine/core/MainLoop.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace ui {
@@ -21,7 +22,7 @@ engine::Task<void> BaseProgressBarView::Animate(float duration, float value) {
         _currentRatio = 0.f;
         return engine::CompletedTask();
     }
-    return Fill(engine::Handle<BaseProgressBarView>(this), _currentRatio, value, value / duration);
+    return Fill(engine::KeepAlive(*this), _currentRatio, value, value / duration);
 }
 
 engine::Task<void> BaseProgressBarView::Fill(engine::Handle<BaseProgressBarView> self, float ratio,
@@ -51,14 +52,14 @@ void BaseProgressBarView::ResumeAnimation() {
     canAnimate = true;
     if (!_hasPausedFill) return;
     _hasPausedFill = false;
-    Fill(engine::Handle<BaseProgressBarView>(this), _pausedRatio, _pausedValue, _pausedRate).Forget();
+    Fill(engine::KeepAlive(*this), _pausedRatio, _pausedValue, _pausedRate).Forget();
 }
 
 engine::Task<void> BaseProgressBarView::AnimateToZero(float duration, float currentValue) {
     canAnimateToZero = true;
     isComplete = false;
     _currentRatio = currentValue;
-    return Empty(engine::Handle<BaseProgressBarView>(this), duration, currentValue);
+    return Empty(engine::KeepAlive(*this), duration, currentValue);
 }
 
 engine::Task<void> BaseProgressBarView::Empty(engine::Handle<BaseProgressBarView> self, float duration,

@@ -42,8 +42,8 @@ public:
     float currentDuration() const { return _currentDuration; }
 
 protected:
-    engine::NotCopied<float> _currentRatio;
-    engine::NotCopied<float> _currentDuration;
+    float _currentRatio{};
+    float _currentDuration{};
 
 private:
     static engine::Task<void> Fill(engine::Handle<BaseProgressBarView> self, float ratio, float value,
@@ -52,10 +52,10 @@ private:
                                     float currentValue);
 
     // Where a paused fill stopped.
-    engine::NotCopied<bool> _hasPausedFill;
-    engine::NotCopied<float> _pausedRatio;
-    engine::NotCopied<float> _pausedValue;
-    engine::NotCopied<float> _pausedRate;
+    bool _hasPausedFill{};
+    float _pausedRatio{};
+    float _pausedValue{};
+    float _pausedRate{};
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
 namespace ui {
@@ -13,7 +14,7 @@ void HorizontalLoadingElement::MoveLastChildToFirst() {
 }
 
 engine::Task<void> HorizontalLoadingElement::SwipeChilds(engine::CancellationToken token) {
-    return Swipe(engine::Handle<HorizontalLoadingElement>(this), std::move(token));
+    return Swipe(engine::KeepAlive(*this), std::move(token));
 }
 
 // A static coroutine with a handle: the component may be gone when a wait ends, and the token is
@@ -44,7 +45,7 @@ engine::Task<void> HorizontalLoadingElement::Run(engine::Handle<HorizontalLoadin
 
 void HorizontalLoadingElement::Start() {
     _cancellationToken = std::make_shared<engine::CancellationTokenSource>();
-    Run(engine::Handle<HorizontalLoadingElement>(this), _cancellationToken).Forget();
+    Run(engine::KeepAlive(*this), _cancellationToken).Forget();
 }
 
 void HorizontalLoadingElement::OnDestroy() {

@@ -35,7 +35,7 @@ private:
                                   std::shared_ptr<engine::CancellationTokenSource> source);
 
     engine::Value<float> _cooldown{this, "cooldown", 0.5f};
-    engine::NotCopied<std::shared_ptr<engine::CancellationTokenSource>> _cancellationToken;
+    std::shared_ptr<engine::CancellationTokenSource> _cancellationToken{};
 };
 
 }  // namespace ui

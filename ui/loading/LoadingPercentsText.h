@@ -20,7 +20,7 @@ public:
 
 private:
     engine::Ref<engine::Text> _text{this, "text"};
-    engine::NotCopied<int> _lastProgress{-1};
+    int _lastProgress{-1};
 };
 
 }  // namespace ui

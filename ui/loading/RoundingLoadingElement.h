@@ -38,8 +38,8 @@ protected:
     std::shared_ptr<engine::Sequence> StartFill(float amount);
     void KillFill();
 
-    engine::NotCopied<engine::Handle<engine::RectTransform>> _imageTransform;
-    engine::NotCopied<std::shared_ptr<engine::Sequence>> _fillAnimation;
+    engine::Handle<engine::RectTransform> _imageTransform{};
+    std::shared_ptr<engine::Sequence> _fillAnimation{};
 };
 
 }  // namespace ui

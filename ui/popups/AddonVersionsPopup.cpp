@@ -1,5 +1,7 @@
 #include "ui/popups/AddonVersionsPopup.h"
 
+#include "engine/scene/KeepAlive.h"
+
 #include <algorithm>
 #include <string>
 
@@ -7,7 +9,7 @@
 namespace ui {
 
 void AddonVersionsPopup::Awake() {
-    Listen(closeButton, [self = engine::Handle<AddonVersionsPopup>(this)] {
+    Listen(closeButton, [self = engine::KeepAlive(*this)] {
         if (self) self->Close().Forget();
     });
 }

@@ -1,6 +1,7 @@
 #include "ui/popups/AdsDialogBoxPopup.h"
 
 #include "engine/di/Container.h"
+#include "engine/scene/KeepAlive.h"
 #include "ui/popups/AdsControllerFacade.h"
 
 namespace ui {
@@ -28,7 +29,7 @@ void AdsDialogBoxPopup::ShowAd() {
     if (_adRequested || IsClosing()) return;
     _adRequested = true;
     if (!_ads) _ads = std::make_shared<AdsControllerFacade>();
-    _ads->ShowRewardAd([self = engine::Handle<AdsDialogBoxPopup>(this)](ads::AdsResult) {
+    _ads->ShowRewardAd([self = engine::KeepAlive(*this)](ads::AdsResult) {
         if (!self) return;
         self->WasAdFullyWatched = true;
         self->Close().Forget();

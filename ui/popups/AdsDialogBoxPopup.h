@@ -15,7 +15,7 @@ public:
 
     engine::Widget<engine::Button> watchAdsButton{this, "watchAdsButton"};
     engine::Widget<engine::Button> closeButton{this, "closeButton"};
-    engine::NotCopied<bool> WasAdFullyWatched;
+    bool WasAdFullyWatched{};
 
     // Takes the bound IAdsFacade, or the app's ads facade when none is bound.
     void Inject(engine::IInjector& injector) override;
@@ -31,7 +31,7 @@ public:
 
 private:
     std::shared_ptr<ads::IAdsFacade> _ads;
-    engine::NotCopied<bool> _adRequested;
+    bool _adRequested{};
 };
 
 }  // namespace ui

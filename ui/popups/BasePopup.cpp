@@ -5,6 +5,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -13,7 +14,7 @@
 
 namespace ui {
 void BasePopup::Listen(const engine::Handle<engine::Button>& button, std::function<void()> handler) {
-    _connections.held().Add(button->onClick().Subscribe(std::move(handler)));
+    _connections.Add(button->onClick().Subscribe(std::move(handler)));
 }
 
 void BasePopup::Inject(engine::IInjector& injector) {
@@ -29,7 +30,7 @@ void BasePopup::OnDestroy() {
 }
 
 engine::Task<void> BasePopup::Open(std::any) {
-    return OpenAsync(engine::Handle<BasePopup>(this));
+    return OpenAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> BasePopup::OpenAsync(engine::Handle<BasePopup> self) {
@@ -43,7 +44,7 @@ engine::Task<void> BasePopup::OpenAsync(engine::Handle<BasePopup> self) {
 engine::Task<void> BasePopup::Close() {
     if (_closing) return WaitClosed(WaitForCompletion());
     _closing = true;
-    return CloseAsync(engine::Handle<BasePopup>(this));
+    return CloseAsync(engine::KeepAlive(*this));
 }
 
 engine::Task<void> BasePopup::WaitClosed(engine::Task<PopupAnswer> completion) {

@@ -68,7 +68,7 @@ protected:
     // Subscribes a handler to one of the popup's buttons for as long as the popup listens.
     void Listen(const engine::Handle<engine::Button>& button, std::function<void()> handler);
     // Drops the popup's own listeners (the buttons' sound players keep theirs).
-    void StopListening() { _connections.held().Clear(); }
+    void StopListening() { _connections.Clear(); }
 
     engine::Handle<frame::RootCanvas> _rootCanvas;
 
@@ -78,10 +78,10 @@ private:
     static engine::Task<void> WaitClosed(engine::Task<PopupAnswer> completion);
     void DestroyBackground();
 
-    engine::NotCopied<engine::Handle<engine::GameObject>> _popupBackground;
-    engine::NotCopied<engine::CompletionSource<PopupAnswer>> _tcs;
-    engine::NotCopied<bool> _closing;
-    engine::NotCopied<engine::Connections> _connections;
+    engine::Handle<engine::GameObject> _popupBackground{};
+    engine::CompletionSource<PopupAnswer> _tcs{};
+    bool _closing{};
+    engine::Connections _connections{};
 };
 
 }  // namespace ui

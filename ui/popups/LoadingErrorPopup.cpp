@@ -1,17 +1,19 @@
 #include "ui/popups/LoadingErrorPopup.h"
 
+#include "engine/scene/KeepAlive.h"
+
 
 namespace ui {
 
 void LoadingErrorPopup::Awake() {
-    Listen(retryButton, [self = engine::Handle<LoadingErrorPopup>(this)] {
+    Listen(retryButton, [self = engine::KeepAlive(*this)] {
         if (self) self->OnRetryClicked();
     });
 }
 
 void LoadingErrorPopup::OnRetryClicked() {
     // Taken first: Close drops the listeners and the action with them.
-    std::function<void()> action = _retryAction.held();
+    std::function<void()> action = _retryAction;
     Close().Forget();
     if (action) action();
 }

@@ -27,7 +27,7 @@ public:
 private:
     void OnRetryClicked();
 
-    engine::NotCopied<std::function<void()>> _retryAction;
+    std::function<void()> _retryAction{};
 };
 
 }  // namespace ui

@@ -10,7 +10,7 @@ public:
 
     engine::Widget<engine::Button> closePageButton{this, "closePageButton"};
     engine::Widget<engine::Button> closeButton{this, "closeButton"};
-    engine::NotCopied<bool> PlayerWantsToQuit;
+    bool PlayerWantsToQuit{};
 
     void Awake() override;
 

@@ -79,7 +79,7 @@ void PopupHub::OpenCurrentPopup(std::any param) {
 }
 
 bool PopupHub::TakeBackKey() {
-    auto& stack = _popups.held();
+    auto& stack = _popups;
     // Entries of popups that closed themselves are dropped on the way to the topmost open one.
     while (!stack.empty() && !stack.back()) stack.pop_back();
     if (stack.empty()) return false;

@@ -34,7 +34,7 @@ public:
     // A copy starts with no popups; it is injected on its own.
     // The popup opened last, or the one popped last by CloseCurrentPopup; reads as absent once it
     // has closed.
-    engine::NotCopied<engine::Handle<BasePopup>> CurrentPopup;
+    engine::Handle<BasePopup> CurrentPopup{};
 
     void Inject(engine::IInjector& injector) override;
 
@@ -70,12 +70,12 @@ private:
     engine::Task<PopupAnswer> OpenCreated(engine::Handle<BasePopup> popup, std::any param);
     static engine::Task<PopupAnswer> Answer(engine::Task<void> opening, engine::Task<PopupAnswer> answer);
 
-    engine::NotCopied<std::shared_ptr<LoadingQuitDialogPopupFactory>> _loadingQuitDialogPopupFactory;
-    engine::NotCopied<std::shared_ptr<AdsDialogBoxPopupFactory>> _adsDialogBoxPopupFactory;
-    engine::NotCopied<std::shared_ptr<AddonVersionsPopupFactory>> _addonVersionsPopupFactory;
-    engine::NotCopied<std::shared_ptr<LoadingErrorPopupFactory>> _loadingErrorPopupFactory;
-    engine::NotCopied<engine::Handle<frame::RootCanvas>> _rootCanvas;
-    engine::NotCopied<std::vector<engine::Handle<BasePopup>>> _popups;
+    std::shared_ptr<LoadingQuitDialogPopupFactory> _loadingQuitDialogPopupFactory{};
+    std::shared_ptr<AdsDialogBoxPopupFactory> _adsDialogBoxPopupFactory{};
+    std::shared_ptr<AddonVersionsPopupFactory> _addonVersionsPopupFactory{};
+    std::shared_ptr<LoadingErrorPopupFactory> _loadingErrorPopupFactory{};
+    engine::Handle<frame::RootCanvas> _rootCanvas{};
+    std::vector<engine::Handle<BasePopup>> _popups{};
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/ReferenceRemap.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
@@ -217,11 +218,11 @@ engine::Task<void> FixedScrollRect::AfterTwoFrames(Handle<FixedScrollRect> self,
 }
 
 void FixedScrollRect::ContentSizeChanged() {
-    AfterTwoFrames(Handle<FixedScrollRect>(this), &FixedScrollRect::RecentreAfterSizeChange).Forget();
+    AfterTwoFrames(engine::KeepAlive(*this), &FixedScrollRect::RecentreAfterSizeChange).Forget();
 }
 
 void FixedScrollRect::ContentChildsListChanged() {
-    AfterTwoFrames(Handle<FixedScrollRect>(this), &FixedScrollRect::ClampAfterChildsChange).Forget();
+    AfterTwoFrames(engine::KeepAlive(*this), &FixedScrollRect::ClampAfterChildsChange).Forget();
 }
 
 void FixedScrollRect::RecentreAfterSizeChange() {

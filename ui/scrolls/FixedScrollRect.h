@@ -69,13 +69,13 @@ private:
     void RecentreAfterSizeChange();
     void ClampAfterChildsChange();
 
-    engine::NotCopied<std::optional<engine::Vec2>> _lerpTo;
-    engine::NotCopied<bool> _isDragging;
-    engine::NotCopied<int> _currentChild;
-    engine::NotCopied<int> _nowChildOnBeginDrag;
+    std::optional<engine::Vec2> _lerpTo{};
+    bool _isDragging{};
+    int _currentChild{};
+    int _nowChildOnBeginDrag{};
     engine::Event<int> _currentChildChanged;
     engine::Ref<ScrollRectWithEvents> _scrollRect{this, "scrollRect"};
-    engine::NotCopied<engine::Connections> _connections;
+    engine::Connections _connections{};
 };
 
 }  // namespace ui

@@ -38,7 +38,7 @@ public:
 private:
     engine::Value<engine::Vec2> _childsPivot{this, "childsPivot", engine::Vec2{0.5f, 0.5f}};
     engine::Ref<engine::ScrollRect> _scrollRect{this, "scrollRect"};
-    engine::NotCopied<std::unique_ptr<BaseInfinityScrollRect>> _infinityScrollRect;
+    std::unique_ptr<BaseInfinityScrollRect> _infinityScrollRect{};
 };
 
 }  // namespace ui

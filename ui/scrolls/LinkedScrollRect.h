@@ -28,8 +28,8 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
 private:
-    engine::NotCopied<engine::Handle<engine::ScrollRect>> _linkedScrollRect;
-    engine::NotCopied<NowScrollRectDragging> _nowDragging{NowScrollRectDragging::Undetected};
+    engine::Handle<engine::ScrollRect> _linkedScrollRect{};
+    NowScrollRectDragging _nowDragging{NowScrollRectDragging::Undetected};
 };
 
 }  // namespace ui

@@ -22,7 +22,7 @@ public:
     void LateUpdate() override;
 
 private:
-    engine::NotCopied<std::unique_ptr<BaseChecker>> _checker;
+    std::unique_ptr<BaseChecker> _checker{};
     engine::Event<> _lastElementOnScreen;
 };
 

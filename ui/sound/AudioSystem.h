@@ -27,8 +27,8 @@ public:
     void SaveData(persistence::GameData& gameData) override;
 
 private:
-    engine::NotCopied<bool> _isVolumeOn;
-    engine::NotCopied<float> _soundsVolume;
+    bool _isVolumeOn{};
+    float _soundsVolume{};
 };
 
 }  // namespace ui

@@ -44,9 +44,9 @@ private:
     void Play(const std::shared_ptr<engine::AudioClip>& clip);
 
     engine::Handle<AudioSystem> _audioSystem;
-    engine::NotCopied<engine::Handle<engine::AudioSource>> _audioSource;
-    engine::NotCopied<engine::Handle<engine::Selectable>> _selectable;
-    engine::NotCopied<engine::Connections> _listeners;
+    engine::Handle<engine::AudioSource> _audioSource{};
+    engine::Handle<engine::Selectable> _selectable{};
+    engine::Connections _listeners{};
 };
 
 }  // namespace ui

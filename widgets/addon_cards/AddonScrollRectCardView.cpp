@@ -3,12 +3,13 @@
 #include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tween/Tweens.h"
 
 namespace widgets {
 
 AddonScrollRectCardView::~AddonScrollRectCardView() {
-    if (ViewModel.held()) ViewModel.held()->Dispose();
+    if (ViewModel) ViewModel->Dispose();
 }
 
 void AddonScrollRectCardView::Inject(engine::IInjector& injector) {
@@ -21,11 +22,11 @@ void AddonScrollRectCardView::Construct(std::shared_ptr<AddonsScrollRectCardView
 }
 
 void AddonScrollRectCardView::Awake() {
-    if (!ViewModel.held()) throw engine::InvalidOperation("The add-on card \"" + gameObject().name() +
+    if (!ViewModel) throw engine::InvalidOperation("The add-on card \"" + gameObject().name() +
                                                    "\" was made without its view-model.");
     // Kept for the card's life: every data read of every binding shows here.
     _dataChanged = Model().AddonCardData.OnChanged.Subscribe(
-        [self = engine::Handle<AddonScrollRectCardView>(this)](const std::shared_ptr<const AddonCardDto>& data) {
+        [self = engine::KeepAlive(*this)](const std::shared_ptr<const AddonCardDto>& data) {
             if (AddonScrollRectCardView* card = self.TryGet()) card->OnAddonCardDataChanged(data);
         });
 }
@@ -35,7 +36,7 @@ void AddonScrollRectCardView::Initialize(const std::shared_ptr<const AddonCardDt
     // A re-bound card drops what it was loading for its previous add-on.
     Model().CancelLoad();
     previewDBImageLoader->Unload();
-    _previewKey.held().clear();
+    _previewKey.clear();
     addonNameText->SetLocalizationId(-1);
     isFavoriteToggle->SetIsOnWithoutNotify(false);
     Model().AddonId = addonCardData->AddonId;
@@ -51,7 +52,7 @@ void AddonScrollRectCardView::OnAddonCardDataChanged(const std::shared_ptr<const
 }
 
 void AddonScrollRectCardView::LoadPreview() {
-    const std::string& key = _previewKey.held();
+    const std::string& key = _previewKey;
     if (key.empty() || previewDBImageLoader->fileKey() == key) return;
     previewDBImageLoader->SetLoadingState();
     previewDBImageLoader->Load(key).Forget();
@@ -59,18 +60,18 @@ void AddonScrollRectCardView::LoadPreview() {
 
 void AddonScrollRectCardView::SetupEventListeners(std::function<void(int)> onOpenAddonButtonClicked) {
     RemoveEventListeners();
-    _listeners.held().Add(openAddonButton->onClick().Subscribe(
-        [self = engine::Handle<AddonScrollRectCardView>(this), open = std::move(onOpenAddonButtonClicked)] {
+    _listeners.Add(openAddonButton->onClick().Subscribe(
+        [self = engine::KeepAlive(*this), open = std::move(onOpenAddonButtonClicked)] {
             if (AddonScrollRectCardView* card = self.TryGet()) open(card->Model().AddonId);
         }));
-    _listeners.held().Add(isFavoriteToggle->onValueChanged().Subscribe(
-        [self = engine::Handle<AddonScrollRectCardView>(this)](bool isOn) {
+    _listeners.Add(isFavoriteToggle->onValueChanged().Subscribe(
+        [self = engine::KeepAlive(*this)](bool isOn) {
             if (AddonScrollRectCardView* card = self.TryGet()) card->Model().SetAddonIsFavorite(isOn);
         }));
 }
 
 void AddonScrollRectCardView::RemoveEventListeners() {
-    _listeners.held().Clear();
+    _listeners.Clear();
 }
 
 void AddonScrollRectCardView::OnDespawned() {
@@ -82,7 +83,7 @@ void AddonScrollRectCardView::OnDespawned() {
     if (ViewModel) Model().CancelLoad();
     if (previewDBImageLoader) previewDBImageLoader->Unload();
     if (addonNameText) addonNameText->SetLocalizationId(-1);
-    _previewKey.held().clear();
+    _previewKey.clear();
 }
 
 }  // namespace widgets

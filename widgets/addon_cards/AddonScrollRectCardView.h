@@ -32,7 +32,7 @@ public:
     engine::Widget<engine::Toggle> isFavoriteToggle{this, "isFavoriteToggle"};
     engine::Widget<localization::LocalizedLabelFromDB> addonNameText{this, "addonNameText"};
     // Each card gets its own from the container.
-    engine::NotCopied<std::shared_ptr<AddonsScrollRectCardViewModel>> ViewModel;
+    std::shared_ptr<AddonsScrollRectCardViewModel> ViewModel{};
 
     void Inject(engine::IInjector& injector) override;
     void Construct(std::shared_ptr<AddonsScrollRectCardViewModel> viewModel);
@@ -47,11 +47,11 @@ public:
 
 private:
     void LoadPreview();
-    AddonsScrollRectCardViewModel& Model() const { return *ViewModel.held(); }
+    AddonsScrollRectCardViewModel& Model() const { return *ViewModel; }
 
-    engine::NotCopied<engine::Connection> _dataChanged;
-    engine::NotCopied<engine::Connections> _listeners;
-    engine::NotCopied<std::string> _previewKey;
+    engine::Connection _dataChanged{};
+    engine::Connections _listeners{};
+    std::string _previewKey{};
 };
 
 }  // namespace widgets

@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Injector.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskPool.h"
@@ -40,11 +41,11 @@ void AddonsScrollRect::SpawnAndInitializeCards(std::vector<int> addonsID, engine
 engine::Task<void> AddonsScrollRect::SpawnAndInitializeCardsAsync(std::vector<int> addonsID,
                                                                   engine::CancellationToken, MissingAddon missing) {
     ClearContent();
-    if (addonsID.empty()) _restoredOffset.held().reset();
+    if (addonsID.empty()) _restoredOffset.reset();
     // Every fill supersedes the ones before it: their cards, when their data comes, are not placed.
-    const std::uint64_t fill = ++_fill.held();
+    const std::uint64_t fill = ++_fill;
     _filling = !addonsID.empty();
-    return Fill(engine::Handle<AddonsScrollRect>(this), _dataBaseCommandExecutorsProvider, _addonCardViewsPool,
+    return Fill(engine::KeepAlive(*this), _dataBaseCommandExecutorsProvider, _addonCardViewsPool,
                 std::move(addonsID), fill, missing);
 }
 
@@ -101,7 +102,7 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
     } catch (...) {
         if (AddonsScrollRect* list = isCurrent()) {
             list->_filling = false;
-            list->_restoredOffset.held().reset();
+            list->_restoredOffset.reset();
         }
         throw;
     }
@@ -119,11 +120,11 @@ engine::Task<void> AddonsScrollRect::Fill(engine::Handle<AddonsScrollRect> self,
 
 void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> records) {
     if (records.empty()) {
-        _restoredOffset.held().reset();
+        _restoredOffset.reset();
         return;
     }
     MeasureCardHeight(records.front());
-    auto& slots = _slots.held();
+    auto& slots = _slots;
     slots.reserve(records.size() + records.size() / ADCardsInterval + 1);
     const bool ads = adCardTemplate.TryGet() != nullptr;
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -137,7 +138,7 @@ void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> re
 
 void AddonsScrollRect::MeasureCardHeight(const std::shared_ptr<const AddonCardDto>& record) {
     // Pooled cards are copies of one template: one card's height is every card's.
-    if (_cardHeight.held() >= 0.f || !_addonCardViewsPool) return;
+    if (_cardHeight >= 0.f || !_addonCardViewsPool) return;
     engine::Handle<AddonScrollRectCardView> card = _addonCardViewsPool->Spawn(record);
     _cardHeight = card->rectTransform().sizeDelta().y;
     _addonCardViewsPool->Despawn(*card);
@@ -148,23 +149,23 @@ void AddonsScrollRect::LayOutSlots() {
     engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
     if (parent)
         if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>()) layout = group.TryGet();
-    if (layout && !_basePaddingKnown.held()) {
+    if (layout && !_basePaddingKnown) {
         _basePadding = layout->padding();
         _basePaddingKnown = true;
     }
     _spacing = layout ? layout->spacing() : 0.f;
-    float y = _basePadding.held().top;
-    for (Slot& slot : _slots.held()) {
+    float y = _basePadding.top;
+    for (Slot& slot : _slots) {
         slot.top = y;
-        y += SlotHeight(slot) + _spacing.held();
+        y += SlotHeight(slot) + _spacing;
     }
-    if (!_slots.held().empty()) y -= _spacing.held();
-    _columnHeight = y + _basePadding.held().bottom;
+    if (!_slots.empty()) y -= _spacing;
+    _columnHeight = y + _basePadding.bottom;
     _relaid = true;
 }
 
 void AddonsScrollRect::UpdateWindow(bool force) {
-    auto& slots = _slots.held();
+    auto& slots = _slots;
     engine::GameObject* parent = cardTemplateParent.TryGet();
     if (!parent) return;
     std::size_t first = 0, last = 0;
@@ -174,7 +175,7 @@ void AddonsScrollRect::UpdateWindow(bool force) {
         const engine::Rect contentRect = content.WorldRect();
         const float localHeight = content.rect().height;
         const float scale = localHeight > 0.f && contentRect.height > 0.f ? contentRect.height / localHeight : 1.f;
-        engine::ScrollRect* scroll = _scrollRect.held().TryGet();
+        engine::ScrollRect* scroll = _scrollRect.TryGet();
         const engine::RectTransform* viewport =
             scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
         engine::Rect view = viewport ? viewport->WorldRect() : engine::Rect{};
@@ -192,9 +193,9 @@ void AddonsScrollRect::UpdateWindow(bool force) {
         first = static_cast<std::size_t>(firstIt - slots.begin());
         last = static_cast<std::size_t>(lastIt - slots.begin());
     }
-    if (!force && !_relaid.held() && first == _windowFirst.held() && last == _windowLast.held()) return;
+    if (!force && !_relaid && first == _windowFirst && last == _windowLast) return;
     // Slots leaving the window give their cards back first, so the ones entering can reuse them.
-    for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i)
+    for (std::size_t i = _windowFirst; i < std::min(_windowLast, slots.size()); ++i)
         if (i < first || i >= last) Release(slots[i]);
     engine::GameObject* previous = nullptr;
     for (std::size_t i = first; i < last; ++i) {
@@ -219,14 +220,14 @@ void AddonsScrollRect::UpdateWindow(bool force) {
     _windowLast = last;
     _relaid = false;
     // The padding stands in for the slots above and below the window.
-    if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>(); group && _basePaddingKnown.held()) {
-        engine::RectOffset padding = _basePadding.held();
+    if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>(); group && _basePaddingKnown) {
+        engine::RectOffset padding = _basePadding;
         if (first < last) {
             const Slot& end = slots[last - 1];
             padding.top = slots[first].top;
-            padding.bottom = _columnHeight.held() - (end.top + SlotHeight(end));
+            padding.bottom = _columnHeight - (end.top + SlotHeight(end));
         } else if (!slots.empty()) {
-            padding.top = _columnHeight.held() - padding.bottom;
+            padding.top = _columnHeight - padding.bottom;
         }
         const engine::RectOffset& now = group->padding();
         if (now.top != padding.top || now.bottom != padding.bottom || now.left != padding.left ||
@@ -237,7 +238,7 @@ void AddonsScrollRect::UpdateWindow(bool force) {
 }
 
 float AddonsScrollRect::SlotHeight(const Slot& slot) const {
-    if (slot.record) return std::max(0.f, _cardHeight.held());
+    if (slot.record) return std::max(0.f, _cardHeight);
     const ads::admob::NativeComponentsContainer* adTemplate = adCardTemplate.TryGet();
     return adTemplate ? adTemplate->rectTransform().sizeDelta().y : 0.f;
 }
@@ -265,7 +266,7 @@ void AddonsScrollRect::Bind(Slot& slot) {
     if (!_addonCardViewsPool) return;
     engine::Handle<AddonScrollRectCardView> card = _addonCardViewsPool->Spawn(slot.record);
     if (parent) card->gameObject().SetParent(parent);
-    card->SetupEventListeners([self = engine::Handle<AddonsScrollRect>(this)](int addonID) {
+    card->SetupEventListeners([self = engine::KeepAlive(*this)](int addonID) {
         if (AddonsScrollRect* list = self.TryGet()) list->OnOpenAddonButtonClicked(addonID);
     });
     slot.card = card;
@@ -282,7 +283,7 @@ void AddonsScrollRect::Release(Slot& slot) {
     }
     slot.card = {};
     if (engine::GameObject* ad = slot.ad.TryGet()) {
-        if (_disposed.held()) {
+        if (_disposed) {
             DropAdCard(slot);
         } else {
             // Parked (inactive) under this object until its slot comes back into the window.
@@ -298,12 +299,12 @@ void AddonsScrollRect::DropAdCard(Slot& slot) {
 }
 
 void AddonsScrollRect::CollectWindow() {
-    auto& cards = _addonCardViews.held();
-    auto& ads = _adCardViews.held();
+    auto& cards = _addonCardViews;
+    auto& ads = _adCardViews;
     cards.clear();
     ads.clear();
-    auto& slots = _slots.held();
-    for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i) {
+    auto& slots = _slots;
+    for (std::size_t i = _windowFirst; i < std::min(_windowLast, slots.size()); ++i) {
         if (slots[i].card) cards.push_back(slots[i].card);
         if (slots[i].ad) ads.push_back(slots[i].ad);
     }
@@ -323,32 +324,32 @@ engine::Handle<engine::GameObject> AddonsScrollRect::MakeAdCard() {
 }
 
 void AddonsScrollRect::ClearContent() {
-    auto& slots = _slots.held();
-    for (std::size_t i = _windowFirst.held(); i < std::min(_windowLast.held(), slots.size()); ++i) Release(slots[i]);
+    auto& slots = _slots;
+    for (std::size_t i = _windowFirst; i < std::min(_windowLast, slots.size()); ++i) Release(slots[i]);
     // Ad cards are never reused by another fill: the next one asks for new ads.
     for (Slot& slot : slots) DropAdCard(slot);
     slots.clear();
     _cardCount = 0;
     _windowFirst = 0;
     _windowLast = 0;
-    _addonCardViews.held().clear();
-    _adCardViews.held().clear();
+    _addonCardViews.clear();
+    _adCardViews.clear();
     LayOutSlots();
     UpdateWindow(true);
     // A cleared list shows nothing until the next fill: a fill still gathering places nothing.
-    ++_fill.held();
+    ++_fill;
     _filling = false;
 }
 
 void AddonsScrollRect::RemoveCardFromList(int addonID) {
-    auto& slots = _slots.held();
+    auto& slots = _slots;
     auto it = std::find_if(slots.begin(), slots.end(), [addonID](const Slot& slot) {
         return slot.record && slot.record->AddonId == addonID;
     });
     if (it != slots.end()) {
         Release(*it);
         slots.erase(it);
-        --_cardCount.held();
+        --_cardCount;
     } else {
         engine::Log::Warning("Card with addonID " + std::to_string(addonID) + " not found in the list.");
     }
@@ -359,11 +360,11 @@ void AddonsScrollRect::AdjustAdCards() {
     // The re-lay destroys the ad cards shown; until the end of the frame they keep their places among
     // the children, and the new ads' places count them: ad j goes to place ADCardsInterval * j of the
     // column as it stands with the old ads (the end when that is past the last card).
-    auto& slots = _slots.held();
+    auto& slots = _slots;
     std::vector<Slot> old;
     old.swap(slots);
     for (Slot& slot : old) DropAdCard(slot);
-    const std::size_t n = _cardCount.held();
+    const std::size_t n = _cardCount;
     const std::size_t interval = ADCardsInterval;
     const std::size_t adsWanted = adCardTemplate.TryGet() && n >= interval ? n / interval : 0;
     // The column with the old ads in it, then the new ones put in place, then the old ones dropped.
@@ -390,7 +391,7 @@ void AddonsScrollRect::AdjustAdCards() {
     _windowLast = 0;
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i].card) {
-            if (_windowLast.held() == 0) _windowFirst = i;
+            if (_windowLast == 0) _windowFirst = i;
             _windowLast = i + 1;
         }
     LayOutSlots();
@@ -416,13 +417,13 @@ void AddonsScrollRect::RestoreScrollOffsetAfterFill(float offset) {
 }
 
 void AddonsScrollRect::ApplyRestoredOffset() {
-    std::optional<float>& offset = _restoredOffset.held();
+    std::optional<float>& offset = _restoredOffset;
     engine::GameObject* parent = cardTemplateParent.TryGet();
-    if (!offset || !parent || _filling.held() || _slots.held().empty()) return;
+    if (!offset || !parent || _filling || _slots.empty()) return;
     engine::RectTransform& content = parent->rectTransform();
     // The layout gives the content the column's height in a frame's layout pass after the placing.
-    if (content.rect().height + 0.5f < _columnHeight.held()) return;
-    engine::ScrollRect* scroll = _scrollRect.held().TryGet();
+    if (content.rect().height + 0.5f < _columnHeight) return;
+    engine::ScrollRect* scroll = _scrollRect.TryGet();
     const engine::RectTransform* viewport =
         scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
     const float viewHeight = viewport ? viewport->rect().height : 0.f;

@@ -75,7 +75,7 @@ public:
     std::size_t CardCount() const { return _cardCount; }
     void Dispose();
 
-    engine::Handle<engine::ScrollRect> ScrollRect() const { return _scrollRect.held(); }
+    engine::Handle<engine::ScrollRect> ScrollRect() const { return _scrollRect; }
     // The cards and ad cards that exist now (the window's), in display order.
     const std::vector<engine::Handle<AddonScrollRectCardView>>& Cards() const { return _addonCardViews; }
     const std::vector<engine::Handle<engine::GameObject>>& AdCards() const { return _adCardViews; }
@@ -127,22 +127,22 @@ private:
 
     std::shared_ptr<AddonsScrollRectCardViewPool> _addonCardViewsPool;
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _dataBaseCommandExecutorsProvider;
-    engine::NotCopied<std::vector<engine::Handle<AddonScrollRectCardView>>> _addonCardViews;
-    engine::NotCopied<std::vector<engine::Handle<engine::GameObject>>> _adCardViews;
-    engine::NotCopied<engine::Handle<engine::ScrollRect>> _scrollRect;
-    engine::NotCopied<std::uint64_t> _fill{0};
-    engine::NotCopied<bool> _filling{false};
-    engine::NotCopied<bool> _disposed{false};
-    engine::NotCopied<std::vector<Slot>> _slots;
-    engine::NotCopied<std::size_t> _cardCount{0};
+    std::vector<engine::Handle<AddonScrollRectCardView>> _addonCardViews{};
+    std::vector<engine::Handle<engine::GameObject>> _adCardViews{};
+    engine::Handle<engine::ScrollRect> _scrollRect{};
+    std::uint64_t _fill{0};
+    bool _filling{false};
+    bool _disposed{false};
+    std::vector<Slot> _slots{};
+    std::size_t _cardCount{0};
     // The slots [first, last) that have their cards.
-    engine::NotCopied<std::size_t> _windowFirst{0}, _windowLast{0};
-    engine::NotCopied<float> _cardHeight{-1.f}, _spacing{0.f}, _columnHeight{0.f};
-    engine::NotCopied<engine::RectOffset> _basePadding;
-    engine::NotCopied<bool> _basePaddingKnown{false};
-    engine::NotCopied<std::optional<float>> _restoredOffset;
+    std::size_t _windowFirst{0}, _windowLast{0};
+    float _cardHeight{-1.f}, _spacing{0.f}, _columnHeight{0.f};
+    engine::RectOffset _basePadding{};
+    bool _basePaddingKnown{false};
+    std::optional<float> _restoredOffset{};
     // The slots moved since the last window pass.
-    engine::NotCopied<bool> _relaid{true};
+    bool _relaid{true};
 };
 
 }  // namespace widgets

@@ -1,6 +1,7 @@
 #include "widgets/addon_cards/AddonsScrollRectCardViewModel.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/KeepAlive.h"
 
 namespace widgets {
 
@@ -21,7 +22,7 @@ void AddonsScrollRectCardViewModel::CancelLoad() {
 engine::Task<void> AddonsScrollRectCardViewModel::LoadData() {
     CancelLoad();
     _loadCts = std::make_shared<engine::CancellationTokenSource>();
-    return Load(shared_from_this(), AddonId, _loadCts);
+    return Load(engine::KeepAlive(*this), AddonId, _loadCts);
 }
 
 engine::Task<void> AddonsScrollRectCardViewModel::Load(std::shared_ptr<AddonsScrollRectCardViewModel> self,

@@ -2,12 +2,13 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tween/Tweens.h"
 
 namespace widgets {
 
 engine::Task<void> AssetKeyImageLoader::Load(std::string reference) {
-    return RunLoad(engine::Handle<AssetKeyImageLoader>(this), std::move(reference));
+    return RunLoad(engine::KeepAlive(*this), std::move(reference));
 }
 
 engine::Task<void> AssetKeyImageLoader::RunLoad(engine::Handle<AssetKeyImageLoader> self, std::string reference) {
@@ -26,12 +27,12 @@ engine::Task<void> AssetKeyImageLoader::RunLoad(engine::Handle<AssetKeyImageLoad
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::LoadSpriteAsync(std::string iconReference) {
-    return RunLoadSprite(engine::Handle<AssetKeyImageLoader>(this), std::move(iconReference));
+    return RunLoadSprite(engine::KeepAlive(*this), std::move(iconReference));
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::RunLoadSprite(
     engine::Handle<AssetKeyImageLoader> self, std::string reference) {
-    if (self->_iconLoaded && self->_iconHandle.held()) co_return self->_iconHandle.held();
+    if (self->_iconLoaded && self->_iconHandle) co_return self->_iconHandle;
     std::shared_ptr<engine::AssetCatalogue> assets = self->_assets;
     try {
         if (!assets) throw engine::InvalidOperation("there is no asset catalogue to load from");
@@ -50,9 +51,9 @@ engine::Task<std::shared_ptr<engine::Sprite>> AssetKeyImageLoader::RunLoadSprite
 }
 
 void AssetKeyImageLoader::OnDestroy() {
-    if (_iconLoaded && _iconHandle.held() && _assets) _assets->Release(_iconKey.held());
-    _iconHandle.held().reset();
-    _iconKey.held().clear();
+    if (_iconLoaded && _iconHandle && _assets) _assets->Release(_iconKey);
+    _iconHandle.reset();
+    _iconKey.clear();
     _iconLoaded = false;
 }
 

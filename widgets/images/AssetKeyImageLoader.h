@@ -36,9 +36,9 @@ private:
 
     // A copy loads its own sprite.
     std::shared_ptr<engine::AssetCatalogue> _assets;
-    engine::NotCopied<bool> _iconLoaded{false};
-    engine::NotCopied<std::string> _iconKey;
-    engine::NotCopied<std::shared_ptr<engine::Sprite>> _iconHandle;
+    bool _iconLoaded{false};
+    std::string _iconKey{};
+    std::shared_ptr<engine::Sprite> _iconHandle{};
 };
 
 }  // namespace widgets

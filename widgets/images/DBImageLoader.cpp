@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tween/Tweens.h"
 #include "widgets/images/SpriteLoader.h"
 
@@ -41,15 +42,15 @@ void DBImageLoader::RemoveLoadingState() {
 }
 
 void DBImageLoader::CancelLoading() {
-    if (_cancellationToken.held()) _cancellationToken.held()->Cancel();
-    _cancellationToken.held().reset();
+    if (_cancellationToken) _cancellationToken->Cancel();
+    _cancellationToken.reset();
 }
 
 void DBImageLoader::Unload() {
     CancelLoading();
     SetImageAlpha(0.f);
     SetLoadingState();
-    _fileKey.held().clear();
+    _fileKey.clear();
 }
 
 engine::Task<void> DBImageLoader::Load(std::string fileKey) {
@@ -59,8 +60,7 @@ engine::Task<void> DBImageLoader::Load(std::string fileKey) {
     _shown = false;
     _cancellationToken = std::make_shared<engine::CancellationTokenSource>();
     SetImageAlpha(0.f);
-    return Run(engine::Handle<DBImageLoader>(this), std::move(fileKey), _cancellationToken.held(),
-               BudgetForTarget());
+    return Run(engine::KeepAlive(*this), std::move(fileKey), _cancellationToken, BudgetForTarget());
 }
 
 engine::DecodeBudget DBImageLoader::BudgetForTarget() {
@@ -99,8 +99,8 @@ engine::Task<void> DBImageLoader::Run(engine::Handle<DBImageLoader> self, std::s
                                "\" cannot be shown: " + engine::PrintableText::Of(error.what(), 1024));
     }
     source->Dispose();
-    if (DBImageLoader* loader = self.TryGet(); loader && loader->_cancellationToken.held() == source)
-        loader->_cancellationToken.held().reset();
+    if (DBImageLoader* loader = self.TryGet(); loader && loader->_cancellationToken == source)
+        loader->_cancellationToken.reset();
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> DBImageLoader::LoadSprite(std::string fileKey,

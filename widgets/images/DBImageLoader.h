@@ -41,9 +41,9 @@ public:
                                                                     engine::CancellationToken token,
                                                                     engine::DecodeBudget budget = {});
 
-    bool IsLoading() const { return static_cast<bool>(_cancellationToken.held()); }
+    bool IsLoading() const { return static_cast<bool>(_cancellationToken); }
     // The key whose picture is shown or loading; empty after Unload.
-    const std::string& fileKey() const { return _fileKey.held(); }
+    const std::string& fileKey() const { return _fileKey; }
     bool IsShown() const { return _shown; }
 
     void Awake() override;
@@ -58,9 +58,9 @@ private:
     engine::DecodeBudget BudgetForTarget();
     void SetImageAlpha(float alpha);
 
-    engine::NotCopied<std::shared_ptr<engine::CancellationTokenSource>> _cancellationToken;
-    engine::NotCopied<std::string> _fileKey;
-    engine::NotCopied<bool> _shown{false};
+    std::shared_ptr<engine::CancellationTokenSource> _cancellationToken{};
+    std::string _fileKey{};
+    bool _shown{false};
 };
 
 }  // namespace widgets

@@ -21,8 +21,8 @@ public:
     void OnSpriteChanged(const std::shared_ptr<engine::Sprite>& sprite);
 
 private:
-    engine::NotCopied<engine::Handle<engine::AspectRatioFitter>> _aspectRatioFitter;
-    engine::NotCopied<engine::Connection> _spriteChanged;
+    engine::Handle<engine::AspectRatioFitter> _aspectRatioFitter{};
+    engine::Connection _spriteChanged{};
 };
 
 }  // namespace widgets

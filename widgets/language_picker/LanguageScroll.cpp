@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/WhenAll.h"
 
@@ -13,21 +14,21 @@ namespace widgets {
 
 void LanguageScroll::Awake() {
     _scrollRect = gameObject().GetComponent<ui::FixedScrollRect>();
-    if (!_scrollRect.held()) engine::Log::Error("LanguageScroll on \"" + gameObject().Path() + "\" has no FixedScrollRect.");
+    if (!_scrollRect) engine::Log::Error("LanguageScroll on \"" + gameObject().Path() + "\" has no FixedScrollRect.");
 }
 
 std::shared_ptr<engine::LocalizationSettings> LanguageScroll::Settings() const {
-    auto settings = _settings.held() ? _settings.held() : engine::LocalizationSettings::TryCurrent();
+    auto settings = _settings ? _settings : engine::LocalizationSettings::TryCurrent();
     if (!settings) throw engine::InvalidOperation("The localization package has not been set up.");
     return settings;
 }
 
 engine::Task<void> LanguageScroll::Initialize() {
-    return InitializeAsync(engine::Handle<LanguageScroll>(this), Settings());
+    return InitializeAsync(engine::KeepAlive(*this), Settings());
 }
 
 engine::Task<void> LanguageScroll::CreateFlags() {
-    return CreateFlagsAsync(engine::Handle<LanguageScroll>(this), Settings());
+    return CreateFlagsAsync(engine::KeepAlive(*this), Settings());
 }
 
 engine::Task<void> LanguageScroll::InitializeAsync(engine::Handle<LanguageScroll> self,
@@ -37,8 +38,8 @@ engine::Task<void> LanguageScroll::InitializeAsync(engine::Handle<LanguageScroll
     LanguageScroll& strip = *self;  // MissingReference when the strip went away meanwhile
     strip.ChangeLanguageToActual();
     // After the centring, so that opening the strip selects nothing.
-    if (auto* scroll = strip._scrollRect.held().TryGet(); scroll && !strip.IsConnected())
-        strip._connection.held() = scroll->OnCurrentChildChanged().Subscribe([self](int index) {
+    if (auto* scroll = strip._scrollRect.TryGet(); scroll && !strip.IsConnected())
+        strip._connection = scroll->OnCurrentChildChanged().Subscribe([self](int index) {
             if (auto* s = self.TryGet()) s->SetLanguage(index);
         });
 }
@@ -48,7 +49,7 @@ engine::Task<void> LanguageScroll::CreateFlagsAsync(engine::Handle<LanguageScrol
     co_await settings->InitializationOperation();
     LanguageScroll& strip = *self;
     if (!strip._imageTemplate) throw engine::MissingReference("LanguageScroll has no _imageTemplate.");
-    ui::FixedScrollRect* fixed = strip._scrollRect.held().TryGet();
+    ui::FixedScrollRect* fixed = strip._scrollRect.TryGet();
     auto scrollView = fixed ? fixed->ScrollRect() : engine::Handle<ui::ScrollRectWithEvents>();
     if (!scrollView || !scrollView->content())
         throw engine::MissingReference("LanguageScroll has no scroll content for its flags.");
@@ -65,7 +66,7 @@ engine::Task<void> LanguageScroll::CreateFlagsAsync(engine::Handle<LanguageScrol
 void LanguageScroll::ChangeLanguageToActual() {
     auto settings = Settings();
     const int index = settings->IndexOf(settings->SelectedLocale());
-    if (auto* scroll = _scrollRect.held().TryGet(); scroll && index >= 0) scroll->SetChildWithoutLerp(index);
+    if (auto* scroll = _scrollRect.TryGet(); scroll && index >= 0) scroll->SetChildWithoutLerp(index);
 }
 
 void LanguageScroll::SetLanguage(int index) {

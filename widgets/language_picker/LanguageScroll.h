@@ -39,7 +39,7 @@ public:
     void SetLocalizationSettings(std::shared_ptr<engine::LocalizationSettings> settings) {
         _settings = std::move(settings);
     }
-    bool IsConnected() const { return _connection.held().IsConnected(); }
+    bool IsConnected() const { return _connection.IsConnected(); }
     engine::Handle<ui::FixedScrollRect> ScrollRect() const { return _scrollRect; }
 
     void Awake() override;
@@ -51,9 +51,9 @@ private:
     static engine::Task<void> CreateFlagsAsync(engine::Handle<LanguageScroll> self,
                                                std::shared_ptr<engine::LocalizationSettings> settings);
 
-    engine::NotCopied<engine::Handle<ui::FixedScrollRect>> _scrollRect;
-    engine::NotCopied<std::shared_ptr<engine::LocalizationSettings>> _settings;
-    engine::NotCopied<engine::Connection> _connection;
+    engine::Handle<ui::FixedScrollRect> _scrollRect{};
+    std::shared_ptr<engine::LocalizationSettings> _settings{};
+    engine::Connection _connection{};
 };
 
 }  // namespace widgets

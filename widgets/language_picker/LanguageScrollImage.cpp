@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/KeepAlive.h"
 #include "engine/tween/Tweens.h"
 #include "widgets/images/SpriteCloner.h"
 
@@ -26,7 +27,7 @@ engine::Task<void> LanguageScrollImage::SetLocale(std::shared_ptr<engine::Locali
     // Hidden at once: a flag that has not loaded yet is invisible while the strip already pages.
     if (auto* group = canvasGroup.TryGet()) group->SetAlpha(0.f);
     if (auto* label = localeName.TryGet()) label->SetText(locale.name);
-    return Load(engine::Handle<LanguageScrollImage>(this), std::move(settings), std::move(locale));
+    return Load(engine::KeepAlive(*this), std::move(settings), std::move(locale));
 }
 
 engine::Task<void> LanguageScrollImage::Load(engine::Handle<LanguageScrollImage> self,

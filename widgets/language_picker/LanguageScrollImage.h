@@ -56,8 +56,8 @@ private:
                                    std::shared_ptr<engine::LocalizationSettings> settings, engine::Locale locale);
     void Reveal(std::shared_ptr<engine::Sprite> sprite, bool isFlag);
 
-    engine::NotCopied<std::optional<engine::Locale>> _locale;
-    engine::NotCopied<bool> _showsFlag{false};
+    std::optional<engine::Locale> _locale{};
+    bool _showsFlag{false};
 };
 
 }  // namespace widgets

@@ -32,9 +32,9 @@ public:
     void OnCollisionExit(engine::BoxCollider& other) override;
 
 private:
-    engine::NotCopied<int> _countOfDisablers{0};
+    int _countOfDisablers{0};
     // The covering colliders counted: one destroyed while it overlapped reports no exit.
-    engine::NotCopied<std::vector<engine::Handle<engine::BoxCollider>>> _disablers;
+    std::vector<engine::Handle<engine::BoxCollider>> _disablers{};
 };
 
 }  // namespace ads::admob

@@ -84,11 +84,11 @@ public:
     }
 
 private:
-    engine::NotCopied<std::vector<engine::Handle<NativeAdBoxColliderDisabler>>> _disablers;
+    std::vector<engine::Handle<NativeAdBoxColliderDisabler>> _disablers{};
     engine::Value<NativeAdLoadingOption> _loadingOption{this, "loadingOption", NativeAdLoadingOption::SetVisibility};
-    engine::NotCopied<engine::Handle<engine::CanvasGroup>> _canvasGroup;
-    engine::NotCopied<std::shared_ptr<engine::sdk::AdmobNativeAd>> _nativeAd;
-    engine::NotCopied<bool> _registered;
+    engine::Handle<engine::CanvasGroup> _canvasGroup{};
+    std::shared_ptr<engine::sdk::AdmobNativeAd> _nativeAd{};
+    bool _registered{};
 };
 
 }  // namespace ads::admob

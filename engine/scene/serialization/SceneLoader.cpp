@@ -490,10 +490,10 @@ private:
         }
         // Then the component's declared fields, in their order (a registered property of the same
         // name has been applied instead).
-        for (FieldBase* field : p.component->fields()) {
-            auto it = values.find(field->name());
-            if (it == values.end() || isProperty(field->name())) continue;
-            ApplyValue(field->name(), *it, [&](const json& v) { field->Load(v, *this); });
+        for (FieldRef field : p.component->fields()) {
+            auto it = values.find(field.name());
+            if (it == values.end() || isProperty(field.name())) continue;
+            ApplyValue(field.name(), *it, [&](const json& v) { field.Load(v, *this); });
         }
     }
 

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Field.h"
 
 namespace engine {
 
 class TemplateSource final : public ComponentT<TemplateSource> {
 public:
     TemplateSource() = default;
-    explicit TemplateSource(std::string key) : _key(std::move(key)) {}
+    explicit TemplateSource(std::string key) { _key = std::move(key); }
 
     const std::string& key() const { return _key; }
     void SetKey(std::string key) { _key = std::move(key); }
@@ -21,7 +22,7 @@ public:
     static std::string KeyOf(const GameObject& object);
 
 private:
-    std::string _key;
+    Value<std::string> _key{this, "key"};
 };
 
 }  // namespace engine

@@ -19,10 +19,9 @@ std::vector<std::string>* g_trace = nullptr;
 
 class Recorder : public ComponentT<Recorder> {
 public:
-    explicit Recorder(std::string tag = "r") : tag(std::move(tag)) {}
-    std::string tag;
-    Handle<GameObject> target;
-    void RemapReferences(const ReferenceRemap& remap) override { remap(target); }
+    explicit Recorder(std::string name = "r") { tag = std::move(name); }
+    Value<std::string> tag{this, "tag", "r"};
+    Ref<GameObject> target{this, "target"};
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }

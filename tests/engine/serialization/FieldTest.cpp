@@ -25,10 +25,10 @@ public:
     engine::Value<std::string> caption{this, "caption", "none"};
     engine::Asset<FakeSprite> icon{this, "icon"};
     // Runtime state: a copy starts with its own.
-    engine::NotCopied<engine::Connections> listeners;
-    engine::NotCopied<std::shared_ptr<int>> cache;
-    engine::NotCopied<int> loads{-1};
-    engine::NotCopied<std::function<int()>> action;
+    engine::Connections listeners{};
+    std::shared_ptr<int> cache{};
+    int loads{-1};
+    std::function<int()> action{};
 };
 
 class NeedsTarget final : public engine::ComponentT<NeedsTarget> {
@@ -82,11 +82,11 @@ TEST_F(FieldFixture, ACopyTakesItsFieldsPointsInnerReferencesIntoItselfAndStarts
 
     // Runtime state: empty connections, caches and tasks; numbers at their initialisers.
     EXPECT_TRUE(copy->listeners.Empty());
-    EXPECT_FALSE(copy->cache.held());
+    EXPECT_FALSE(copy->cache);
     EXPECT_EQ(copy->loads, -1);
-    EXPECT_FALSE(copy->action.held());
+    EXPECT_FALSE(copy->action);
     // The original keeps its own.
-    EXPECT_EQ(*original->cache.held(), 7);
+    EXPECT_EQ(*original->cache, 7);
     EXPECT_EQ(original->loads, 3);
     templateEvent.Invoke();
     EXPECT_EQ(templateCalls, 1);
@@ -94,8 +94,8 @@ TEST_F(FieldFixture, ACopyTakesItsFieldsPointsInnerReferencesIntoItselfAndStarts
     // The copy lists its own fields, not the original's.
     ASSERT_EQ(copy->fields().size(), original->fields().size());
     for (std::size_t i = 0; i < copy->fields().size(); ++i) {
-        EXPECT_STREQ(copy->fields()[i]->name(), original->fields()[i]->name());
-        EXPECT_NE(copy->fields()[i], original->fields()[i]);
+        EXPECT_STREQ(copy->fields()[i].name(), original->fields()[i].name());
+        EXPECT_NE(copy->fields()[i].address(), original->fields()[i].address());
     }
 }
 
@@ -106,8 +106,7 @@ TEST_F(FieldFixture, CopiesMadeInCodeCarryTheValueAndJoinNoComponent) {
     auto title = card->title;
     std::shared_ptr<int> cache = card->cache;
     auto loads = card->loads;
-    // A std::function would wrap the wrapper itself (and copy it empty): it takes the held value.
-    std::function<int()> action = card->action.held();
+    std::function<int()> action = card->action;
     EXPECT_EQ(title, card->title);
     EXPECT_EQ(*cache, 7);
     EXPECT_EQ(loads, 3);

@@ -39,7 +39,7 @@ public:
     void Awake() override { textAtAwake = _text; }
 
 private:
-    std::string _text;
+    engine::Value<std::string> _text{this, "text"};
 };
 
 // Lends its properties; cannot be added itself.
@@ -51,17 +51,13 @@ public:
 
 class Panel final : public engine::ComponentT<Panel, Widget> {
 public:
-    engine::Handle<Label> title;
-    engine::Handle<engine::GameObject> content;
-    engine::Handle<Label> stored;
+    engine::Ref<Label> title{this, "title"};
+    engine::Ref<engine::GameObject> content{this, "content"};
+    engine::Ref<Label> stored{this, "stored"};
     Kind kind = Kind::Simple;
     std::shared_ptr<FakeSprite> icon;
     std::vector<Entry> entries;
     std::vector<engine::Vec2> points;
-    void RemapReferences(const engine::ReferenceRemap& remap) override {
-        remap(title);
-        remap(content);
-    }
 };
 
 inline void RegisterTestTypes(engine::ComponentRegistry& registry) {
@@ -78,9 +74,6 @@ inline void RegisterTestTypes(engine::ComponentRegistry& registry) {
     });
     registry.Register<Panel>("Panel")
         .Inherits("Widget")
-        .Field("title", &Panel::title)
-        .Field("content", &Panel::content)
-        .Field("stored", &Panel::stored)
         .Property<Kind>("kind",
                         [](Panel& p, Kind k) {
                             p.kind = k;

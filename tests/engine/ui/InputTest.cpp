@@ -292,9 +292,6 @@ TEST_F(InputTest, BackKeyReachesTheKeyInput) {
 
 TEST_F(InputTest, DragsGoToTheNearestDragHandlerWithPressAndCurrentPositions) {
     struct Recorder : ComponentT<Recorder>, IBeginDragHandler, IDragHandler, IEndDragHandler {
-        Recorder() = default;
-        Recorder(const Recorder& o)
-            : ComponentT<Recorder>(o), IBeginDragHandler(), IDragHandler(), IEndDragHandler() {}
         std::vector<std::string>* log = nullptr;
         void OnBeginDrag(PointerEventData& e) override {
             log->push_back("begin " + std::to_string(int(e.pressPosition.x)));

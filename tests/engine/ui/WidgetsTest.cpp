@@ -94,8 +94,6 @@ TEST_F(WidgetsTest, MasksClipDrawing) {
 
 TEST_F(WidgetsTest, CollidersReportEnterAndExitWithinTheirLayers) {
     struct Listener : ComponentT<Listener>, ICollisionHandler {
-        Listener() = default;
-        Listener(const Listener& o) : ComponentT<Listener>(o), ICollisionHandler() {}
         int enters = 0, exits = 0;
         void OnCollisionEnter(BoxCollider&) override { ++enters; }
         void OnCollisionExit(BoxCollider&) override { ++exits; }

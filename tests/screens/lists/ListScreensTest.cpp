@@ -161,7 +161,7 @@ protected:
     std::string Cards() const {
         std::string out;
         for (const auto& card : Scroll().Cards())
-            out += (out.empty() ? "" : " ") + std::to_string(card->ViewModel.held()->AddonId);
+            out += (out.empty() ? "" : " ") + std::to_string(card->ViewModel->AddonId);
         return out;
     }
     // Frames until no query, fill, name or picture of the shown screen (its list and category cards)
