@@ -4,10 +4,12 @@
 #include "frame/navigation/InstallScreen.h"
 #include "screens/favorite_addons/FavoriteAddonsScreenModel.h"
 #include "screens/favorite_addons/FavoriteAddonsScreenViewModel.h"
+#include "screens/favorite_addons/FavoritesListPlace.h"
 
 namespace screens {
 
 void FavoriteAddonsScreenInstaller::InstallBindings(engine::Container& container) {
+    if (!container.HasBinding<FavoritesListPlace>()) container.Bind<FavoritesListPlace>().AsSingle();
     frame::InstallScreen<FavoriteAddonsScreenModel, FavoriteAddonsScreenViewModel>(
         container, favoriteAddonsScreenView);
 }

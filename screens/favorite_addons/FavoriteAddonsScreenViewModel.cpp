@@ -6,15 +6,21 @@ namespace screens {
 
 FavoriteAddonsScreenViewModel::FavoriteAddonsScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine, std::shared_ptr<FavoriteAddonsScreenModel> screenModel,
-    engine::Handle<FavoriteAddonsScreenView> screenView, std::shared_ptr<ads::IAdsFacade> ads)
+    engine::Handle<FavoriteAddonsScreenView> screenView, std::shared_ptr<ads::IAdsFacade> ads,
+    std::shared_ptr<FavoritesListPlace> place)
     : AddonCardsScreenViewModel(std::move(screenStateMachine), std::move(screenView), std::move(ads)),
-      _screenModel(std::move(screenModel)) {
+      _screenModel(std::move(screenModel)),
+      _place(std::move(place)) {
     if (!_screenModel) throw engine::ArgumentError("The favourites screen needs its model.");
+    if (!_place) _place = std::make_shared<FavoritesListPlace>();
 }
 
 engine::Task<void> FavoriteAddonsScreenViewModel::OnEnter() {
     ListenToView();
     _removed = _screenModel->OnFavoriteCardRemoved.Subscribe(Handler(&FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved));
+    // Back from a page the list shows the place it was left at.
+    if (view().AddonsScrollRect && _place->scrollOffset > 0.f)
+        view().AddonsScrollRect->RestoreScrollOffsetAfterFill(_place->scrollOffset);
     UpdateAddonCards(Token());
     co_return;
 }
@@ -43,6 +49,10 @@ void FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved(int addonID) {
     widgets::AddonsScrollRect& list = *view().AddonsScrollRect;
     list.RemoveCardFromList(addonID);
     if (list.IsEmpty()) view().ShowNoFavoritesLable();
+}
+
+void FavoriteAddonsScreenViewModel::OnLeavingForAddonPage() {
+    if (viewHandle() && view().AddonsScrollRect) _place->scrollOffset = view().AddonsScrollRect->ScrollOffset();
 }
 
 void FavoriteAddonsScreenViewModel::Dispose() {

@@ -1,7 +1,8 @@
 #pragma once
 // The favourites: the cards of the favourite add-ons in the order they were added; turning a card's
 // star off removes it at once, and the no-favourites text fades in when none is left. A favourite
-// whose add-on left the catalogue is skipped (with a warning) and stays in the saved list.
+// whose add-on left the catalogue is skipped (with a warning) and stays in the saved list. Back from an
+// add-on's page the list shows the place it was scrolled to.
 
 #include <any>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "screens/common/AddonCardsScreenViewModel.h"
 #include "screens/favorite_addons/FavoriteAddonsScreenModel.h"
 #include "screens/favorite_addons/FavoriteAddonsScreenView.h"
+#include "screens/favorite_addons/FavoritesListPlace.h"
 
 namespace screens {
 
@@ -20,11 +22,13 @@ class FavoriteAddonsScreenViewModel final
 public:
     using Inject = engine::Dependencies<std::shared_ptr<frame::IScreenStateMachine>,
                                         std::shared_ptr<FavoriteAddonsScreenModel>,
-                                        engine::Handle<FavoriteAddonsScreenView>, std::shared_ptr<ads::IAdsFacade>>;
+                                        engine::Handle<FavoriteAddonsScreenView>, std::shared_ptr<ads::IAdsFacade>,
+                                        std::shared_ptr<FavoritesListPlace>>;
     FavoriteAddonsScreenViewModel(std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
                                   std::shared_ptr<FavoriteAddonsScreenModel> screenModel,
                                   engine::Handle<FavoriteAddonsScreenView> screenView,
-                                  std::shared_ptr<ads::IAdsFacade> ads);
+                                  std::shared_ptr<ads::IAdsFacade> ads,
+                                  std::shared_ptr<FavoritesListPlace> place = nullptr);
 
     void Dispose() override;
 
@@ -33,12 +37,15 @@ public:
 
 protected:
     engine::Task<void> OnEnter() override;
+    void OnLeavingForMainMenu() override { _place->scrollOffset = 0.f; }
+    void OnLeavingForAddonPage() override;
 
 private:
     static engine::Task<void> Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self, std::vector<int> ids,
                                    engine::CancellationToken token);
 
     std::shared_ptr<FavoriteAddonsScreenModel> _screenModel;
+    std::shared_ptr<FavoritesListPlace> _place;
     engine::Connection _removed;
 };
 
