@@ -21,10 +21,10 @@ bool FramesUntil(engine::MainLoop& loop, Done done, double frameSeconds = 1.0 / 
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        // A timer needs frames to come due; otherwise block (briefly: a request polled frame by frame
-        // posts nothing) until a worker's result is posted.
+        // A timer needs frames to come due; otherwise block until a worker's result is posted, but
+        // only briefly: a request polled frame by frame posts nothing.
         if (loop.OutstandingWork() > 0 && !loop.HasPendingTimers())
-            loop.WaitForPosted(std::chrono::milliseconds(20));
+            loop.WaitForPosted(std::chrono::milliseconds(5));
         loop.Step(frameSeconds);
     }
     return true;
