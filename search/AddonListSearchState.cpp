@@ -11,7 +11,6 @@ bool AddonListSearchState::IsActive() const {
 void AddonListSearchState::Clear() {
     query.clear();
     filter = VersionFilter();
-    sort = AddonSortOrder::Catalogue;
     scrollOffset = 0.f;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the add-on list is searching for, kept for the app's life: the query, the version filter, the
-// sort order and how far the list was scrolled stay while the user opens an add-on's page and comes
-// back, and are cleared when the list is left for the main menu. It also keeps the search over the catalogue, so the folded index outlives the
+// What the add-on list is searching for, kept for the app's life: the query, the version filter and
+// how far the list was scrolled stay while the user opens an add-on's page and comes back, and are
+// cleared when the list is left for the main menu. It also keeps the search over the catalogue, so the folded index outlives the
 // visits (made again when the catalogue's executor is another one, as after a retried start).
 
 #include <memory>
@@ -9,7 +9,7 @@
 
 #include "catalogue/DataBaseCommandExecutor.h"
 #include "search/AddonSearch.h"
-#include "search/AddonSortOrder.h"
+#include "search/AddonSort.h"
 #include "search/VersionFilter.h"
 
 namespace search {
@@ -18,7 +18,8 @@ class AddonListSearchState {
 public:
     std::string query;
     VersionFilter filter;
-    AddonSortOrder sort = AddonSortOrder::Catalogue;
+    // Kept like the query; the clear button leaves it, leaving the list for the main menu resets it.
+    AddonSort sort = AddonSort::Catalogue;
     // The list's scroll offset (interface units from its top) when it was left for a page.
     float scrollOffset = 0.f;
 

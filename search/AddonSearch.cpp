@@ -62,17 +62,6 @@ engine::Task<std::vector<int>> AddonSearch::Find(std::string locale, std::string
     co_return co_await std::move(search);
 }
 
-engine::Task<std::vector<int>> AddonSearch::Sorted(std::string locale, std::vector<int> ids,
-                                                   AddonSortOrder order) {
-    if (order == AddonSortOrder::Catalogue) co_return ids;
-    auto self = shared_from_this();
-    auto indexTask = Index(std::move(locale));
-    IndexPtr index = co_await std::move(indexTask);
-    auto work = [index, ids = std::move(ids), order]() mutable { return index->Sorted(std::move(ids), order); };
-    auto sort = engine::TaskPool::Run(std::move(work));
-    co_return co_await std::move(sort);
-}
-
 engine::Task<std::vector<VersionFilter>> AddonSearch::VersionOptions(std::string locale) {
     auto self = engine::KeepAlive(*this);
     auto indexTask = Index(std::move(locale));

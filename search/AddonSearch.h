@@ -15,7 +15,6 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Task.h"
 #include "search/AddonSearchIndex.h"
-#include "search/AddonSortOrder.h"
 #include "search/VersionFilter.h"
 
 namespace search {
@@ -37,8 +36,6 @@ public:
     engine::Task<std::shared_ptr<const AddonSearchIndex>> Index(std::string locale);
     // The ids of the add-ons that match, names' matches first (see AddonSearchIndex::Find).
     engine::Task<std::vector<int>> Find(std::string locale, std::string query, VersionFilter filter);
-    // The ids in that order, in the language's names (see AddonSearchIndex::Sorted).
-    engine::Task<std::vector<int>> Sorted(std::string locale, std::vector<int> ids, AddonSortOrder order);
     // "All versions", then the versions the catalogue lists, newest first.
     engine::Task<std::vector<VersionFilter>> VersionOptions(std::string locale);
 

@@ -1,8 +1,6 @@
 #include "search/AddonSearchIndex.h"
 
 #include <algorithm>
-#include <limits>
-#include <unordered_map>
 
 #include "search/AddonMatcher.h"
 #include "search/TextFolder.h"
@@ -44,23 +42,6 @@ std::vector<int> AddonSearchIndex::Find(std::string_view query, const VersionFil
     }
     byName.insert(byName.end(), byDescription.begin(), byDescription.end());
     return byName;
-}
-
-void AddonSearchIndex::SetNameRanks(const std::vector<int>& ranks) {
-    for (std::size_t i = 0; i < _entries.size() && i < ranks.size(); ++i) _entries[i].nameRank = ranks[i];
-}
-
-std::vector<int> AddonSearchIndex::Sorted(std::vector<int> ids, AddonSortOrder order) const {
-    if (order == AddonSortOrder::Catalogue) return ids;
-    std::unordered_map<int, int> rank;
-    rank.reserve(_entries.size());
-    for (const Entry& entry : _entries) rank.emplace(entry.id, entry.nameRank);
-    auto rankOf = [&](int id) {
-        const auto found = rank.find(id);
-        return found == rank.end() ? std::numeric_limits<int>::max() : found->second;
-    };
-    std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return rankOf(a) < rankOf(b); });
-    return ids;
 }
 
 std::vector<GameVersion> AddonSearchIndex::Versions() const {

@@ -2,8 +2,7 @@
 // The add-ons' names and descriptions in one language, folded once (see TextFolder), with the game
 // versions each lists, in catalogue order. Finding runs over it without touching the database:
 // the add-ons whose name matches come first, then those whose description matches but not their
-// name, each group in catalogue order; the version filter applies to both. The index also knows the
-// names' order in its language, so a list of ids can be sorted by name without the database.
+// name, each group in catalogue order; the version filter applies to both.
 //
 // Built on one thread, then only read: a built index may be searched from any number of threads.
 
@@ -12,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "search/AddonSortOrder.h"
 #include "search/GameVersion.h"
 #include "search/VersionFilter.h"
 
@@ -29,12 +27,6 @@ public:
     std::size_t size() const { return _entries.size(); }
 
     std::vector<int> Find(std::string_view query, const VersionFilter& filter = {}) const;
-    // The names' ranks in the language's collation, one per add-on in the order of adding (see
-    // NameCollation); until set, every name ranks the same.
-    void SetNameRanks(const std::vector<int>& ranks);
-    // The ids in that order; ties and the catalogue order keep the order given, and ids the index
-    // does not hold go last.
-    std::vector<int> Sorted(std::vector<int> ids, AddonSortOrder order) const;
     // Every version that some add-on lists, each once, newest first.
     std::vector<GameVersion> Versions() const;
     // The memory the index holds, in bytes (its texts, versions and tables).
@@ -46,7 +38,6 @@ private:
         std::string name;
         std::string description;
         std::vector<GameVersion> versions;
-        int nameRank = 0;
     };
 
     std::string _locale;

@@ -1,6 +1,5 @@
 #include "search/AddonSearchIndexLoader.h"
 
-#include "search/NameCollation.h"
 #include "search/SelectAddonSearchTextsCommand.h"
 
 namespace search {
@@ -11,8 +10,7 @@ engine::Task<std::shared_ptr<const AddonSearchIndex>> AddonSearchIndexLoader::Lo
     command->Locale = locale;
     auto index = std::make_shared<AddonSearchIndex>(locale);
     // The read action runs on the worker thread; the index is not shared until the query has ended.
-    auto read = [index, locale](catalogue::DataBaseReader& reader) {
-        std::vector<std::string> names;
+    auto read = [index](catalogue::DataBaseReader& reader) {
         while (reader.NextRow()) {
             // A row whose Id cannot be read is not in the list either (which says so); skip it here.
             const std::optional<int> read = reader.TryGetInt(0);
@@ -22,9 +20,7 @@ engine::Task<std::shared_ptr<const AddonSearchIndex>> AddonSearchIndexLoader::Lo
             const std::string description = reader.IsNull(2) ? std::string() : reader.GetText(2);
             const std::string versions = reader.IsNull(3) ? std::string() : reader.GetText(3);
             index->Add(id, name, description, versions);
-            names.push_back(name);
         }
-        index->SetNameRanks(NameCollation::Ranks(names, locale));
     };
     auto task = executor->ExecuteReaderAsync(std::move(command), std::move(read));
     co_await std::move(task);

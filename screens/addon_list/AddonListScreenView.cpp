@@ -49,77 +49,46 @@ void AddonListScreenView::ClearOptions() {
     _options.clear();
 }
 
-void AddonListScreenView::ShowOptions(engine::Image* panel, engine::Button* pattern,
-                                      const std::vector<std::pair<std::string, std::string>>& labels,
-                                      bool numberedNames, std::function<void(int)> onChosen) {
-    if (!panel || !pattern) return;
-    HideVersionOptions();
-    HideSortOptions();
-    engine::GameObject* rows = pattern->gameObject().parent();
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        auto row = scene().Instantiate(pattern->gameObject(), rows);
-        if (numberedNames) row->SetName(pattern->gameObject().name() + std::to_string(i));
-        row->SetActive(true);
-        if (engine::GameObject* label = row->Find("Label")) SetLabel(*label, labels[i].first, {}, labels[i].second);
-        const int index = static_cast<int>(i);
-        _optionConnections.Add(
-            row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
-        _options.push_back(row);
-    }
-    panel->gameObject().SetActive(true);
+engine::GameObject& AddonListScreenView::AddOption(engine::Button& pattern, const std::string& name, int index,
+                                                  const std::function<void(int)>& onChosen) {
+    auto row = scene().Instantiate(pattern.gameObject(), pattern.gameObject().parent());
+    row->SetName(name + std::to_string(index));
+    row->SetActive(true);
+    _optionConnections.Add(
+        row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
+    _options.push_back(row);
+    return *row;
 }
 
 void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& versions,
                                              std::function<void(int)> onChosen) {
-    std::vector<std::pair<std::string, std::string>> labels{{"search.allVersions", "All versions"}};
-    for (const auto& version : versions) labels.emplace_back("", version);
-    ShowOptions(versionFilterList.TryGet(), versionOption.TryGet(), labels, true, std::move(onChosen));
+    engine::Image* panel = versionFilterList.TryGet();
+    engine::Button* pattern = versionOption.TryGet();
+    if (!panel || !pattern) return;
+    HideSortOptions();
+    ClearOptions();
+    for (std::size_t i = 0; i <= versions.size(); ++i) {
+        engine::GameObject& row = AddOption(*pattern, "versionOption", static_cast<int>(i), onChosen);
+        if (engine::GameObject* label = row.Find("Label")) {
+            if (i == 0)
+                SetLabel(*label, "search.allVersions", {}, "All versions");
+            else
+                SetLabel(*label, "", {}, versions[i - 1]);
+        }
+    }
+    panel->gameObject().SetActive(true);
 }
 
-bool AddonListScreenView::PanelShown(const engine::Image* panel) {
+void AddonListScreenView::HideVersionOptions() {
+    if (!VersionOptionsShown()) return;
+    ClearOptions();
+    if (engine::Image* panel = versionFilterList.TryGet()) panel->gameObject().SetActive(false);
+}
+
+bool AddonListScreenView::VersionOptionsShown() const {
+    const engine::Image* panel = versionFilterList.TryGet();
     return panel && panel->gameObject().activeSelf();
 }
-
-void AddonListScreenView::HidePanel(engine::Image* panel) {
-    // The rows on show belong to the open panel.
-    if (PanelShown(panel)) ClearOptions();
-    if (panel) panel->gameObject().SetActive(false);
-}
-
-void AddonListScreenView::HideVersionOptions() { HidePanel(versionFilterList.TryGet()); }
-
-bool AddonListScreenView::VersionOptionsShown() const { return PanelShown(versionFilterList.TryGet()); }
-
-std::pair<std::string, std::string> AddonListScreenView::SortName(int order) {
-    switch (order) {
-        case 1:
-            return {"sort.name", "A–Z"};
-        default:
-            return {"sort.catalogue", "Catalogue order"};
-    }
-}
-
-void AddonListScreenView::ListenToSort(std::function<void()> onSortClicked) {
-    Listen(sortButton, std::move(onSortClicked));
-}
-
-void AddonListScreenView::ShowSort(int order) {
-    if (engine::Text* label = sortLabel.TryGet()) {
-        const auto [entry, plain] = SortName(order);
-        SetLabel(label->gameObject(), entry, {}, plain);
-    }
-}
-
-void AddonListScreenView::ShowSortOptions(int count, std::function<void(int)> onChosen) {
-    std::vector<std::pair<std::string, std::string>> labels;
-    for (int i = 0; i < count; ++i) labels.push_back(SortName(i));
-    // The rows keep the pattern's name: the n-th sortOption is the n-th order.
-    ShowOptions(sortList.TryGet(), sortOption.TryGet(), labels, false, std::move(onChosen));
-}
-
-void AddonListScreenView::HideSortOptions() { HidePanel(sortList.TryGet()); }
-
-bool AddonListScreenView::SortOptionsShown() const { return PanelShown(sortList.TryGet()); }
 
 void AddonListScreenView::ShowNoResults(bool show, const std::string& query) {
     if (engine::Image* panel = noResults.TryGet()) panel->gameObject().SetActive(show);
@@ -130,6 +99,36 @@ void AddonListScreenView::ShowNoResults(bool show, const std::string& query) {
         else
             SetLabel(text->gameObject(), "search.nothingFound", {query}, "Nothing found for «" + query + "»");
     }
+}
+
+void AddonListScreenView::ListenToSort(std::function<void()> onSortClicked) {
+    Listen(sortButton, std::move(onSortClicked));
+}
+
+void AddonListScreenView::ShowSortOptions(const std::vector<std::string>& entries, int chosen,
+                                          std::function<void(int)> onChosen) {
+    engine::Image* panel = sortList.TryGet();
+    engine::Button* pattern = sortOption.TryGet();
+    if (!panel || !pattern) return;
+    HideVersionOptions();
+    ClearOptions();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        engine::GameObject& row = AddOption(*pattern, "sortOption", static_cast<int>(i), onChosen);
+        if (engine::GameObject* label = row.Find("Label")) SetLabel(*label, entries[i], {}, entries[i]);
+        if (engine::GameObject* mark = row.Find("Chosen")) mark->SetActive(static_cast<int>(i) == chosen);
+    }
+    panel->gameObject().SetActive(true);
+}
+
+void AddonListScreenView::HideSortOptions() {
+    if (!SortOptionsShown()) return;
+    ClearOptions();
+    if (engine::Image* panel = sortList.TryGet()) panel->gameObject().SetActive(false);
+}
+
+bool AddonListScreenView::SortOptionsShown() const {
+    const engine::Image* panel = sortList.TryGet();
+    return panel && panel->gameObject().activeSelf();
 }
 
 void AddonListScreenView::Dispose() {

@@ -4,13 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/KeepAlive.h"
+#include "engine/tasks/TaskPool.h"
+#include "search/AddonSorter.h"
 
 namespace screens {
-
-namespace {
-// The orders of search::AddonSortOrder, from 0.
-constexpr int kAddonListSortOrders = 2;
-}  // namespace
 
 AddonListScreenViewModel::AddonListScreenViewModel(
     std::shared_ptr<frame::IScreenStateMachine> screenStateMachine,
@@ -52,7 +49,6 @@ engine::Task<void> AddonListScreenViewModel::OnEnter() {
     v.ListenToSort(Handler(&AddonListScreenViewModel::OnSortClicked));
     v.HideVersionOptions();
     v.HideSortOptions();
-    v.ShowSort(static_cast<int>(_state->sort));
     v.ShowNoResults(false, "");
     ShowFilterOnButton();
     // The list fills while the view is already shown, at the place it was left at for a page.
@@ -72,31 +68,72 @@ void AddonListScreenViewModel::UpdateAddonCards(engine::CancellationToken token)
 
 engine::Task<void> AddonListScreenViewModel::Update(std::shared_ptr<AddonListScreenViewModel> self,
                                                     engine::CancellationToken token) {
-    const unsigned fill = ++self->_fills;
     auto read = self->_screenModel->GetAddonsIdFromDataBase(token);
     std::vector<int> ids = co_await std::move(read);
-    if (token.IsCancellationRequested() || !self->viewHandle() || fill != self->_fills) co_return;
-    co_await Show(self, std::move(ids), token);
+    if (token.IsCancellationRequested() || !self->viewHandle()) co_return;
+    self->ShowResult(ids);
 }
 
 void AddonListScreenViewModel::ShowResult(const std::vector<int>& ids) {
     if (IsLeaving() || !viewHandle()) return;
-    view().ShowNoResults(ids.empty() && _state->IsActive(), _state->query);
-    Show(engine::KeepAlive(*this), ids, Token()).Forget();
+    // Every result supersedes the ones before it, sorted or not.
+    const std::uint64_t shown = ++_shown;
+    if (_state->sort == search::AddonSort::Catalogue) {
+        Place(ids);
+        return;
+    }
+    ShowSorted(engine::KeepAlive(*this), ids, shown).Forget();
 }
 
-engine::Task<void> AddonListScreenViewModel::Show(std::shared_ptr<AddonListScreenViewModel> self,
-                                                  std::vector<int> ids, engine::CancellationToken token) {
-    const unsigned fill = ++self->_fills;
-    if (self->_state->sort != search::AddonSortOrder::Catalogue) {
-        if (search::AddonSearch* search = self->Search()) {
-            auto sorted = search->Sorted(self->Locale(), std::move(ids), self->_state->sort);
-            ids = co_await std::move(sorted);
+void AddonListScreenViewModel::Place(const std::vector<int>& ids) {
+    AddonListScreenView& v = view();
+    v.ShowNoResults(ids.empty() && _state->IsActive(), _state->query);
+    v.AddonsScrollRect->SpawnAndInitializeCards(ids, Token());
+}
+
+engine::Task<void> AddonListScreenViewModel::ShowSorted(std::shared_ptr<AddonListScreenViewModel> self,
+                                                        std::vector<int> ids, std::uint64_t shown) {
+    std::vector<int> sorted = ids;
+    const auto& executor = self->_provider ? self->_provider->ObjectsListCommandExecutor() : nullptr;
+    if (executor) {
+        // The types are read here, on the main thread; the names and the collation on a worker.
+        search::AddonSorter::Types types;
+        if (self->_state->sort == search::AddonSort::Type)
+            for (const int id : ids) types[id] = self->_provider->AddonDetails().TypeOf(id);
+        std::function<std::vector<int>()> work = [executor, ids = std::move(ids), sort = self->_state->sort,
+                                                  locale = self->Locale(), types = std::move(types)]() {
+            if (sort == search::AddonSort::Type) return search::AddonSorter::ByType(ids, types);
+            return search::AddonSorter::ByName(ids, search::AddonSorter::ReadNames(*executor, locale), locale);
+        };
+        try {
+            auto sorting = engine::TaskPool::Run(std::move(work));
+            sorted = co_await std::move(sorting);
+        } catch (...) {
+            // An unreadable catalogue leaves the order as it came.
+            engine::Log::Exception(std::current_exception());
         }
     }
-    if (token.IsCancellationRequested() || self->IsLeaving() || !self->viewHandle() || fill != self->_fills)
-        co_return;
-    self->view().AddonsScrollRect->SpawnAndInitializeCards(std::move(ids), token);
+    if (shown != self->_shown || self->IsLeaving() || !self->viewHandle()) co_return;
+    self->Place(sorted);
+}
+
+void AddonListScreenViewModel::OnSortClicked() {
+    if (view().SortOptionsShown()) {
+        view().HideSortOptions();
+        return;
+    }
+    view().ShowSortOptions({"sort.catalogue", "sort.name", "sort.type"}, static_cast<int>(_state->sort),
+                           Handler(&AddonListScreenViewModel::OnSortChosen));
+}
+
+void AddonListScreenViewModel::OnSortChosen(int option) {
+    if (option < 0 || option > static_cast<int>(search::AddonSort::Type)) return;
+    view().HideSortOptions();
+    const auto sort = static_cast<search::AddonSort>(option);
+    if (sort == _state->sort) return;
+    _state->sort = sort;
+    _state->scrollOffset = 0.f;
+    UpdateAddonCards(Token());
 }
 
 void AddonListScreenViewModel::OnSearchTextChanged(const std::string& text) {
@@ -138,10 +175,7 @@ void AddonListScreenViewModel::OnVersionChosen(int option) {
 }
 
 void AddonListScreenViewModel::OnClearSearchClicked() {
-    // The order is not part of the search: it stays.
-    const search::AddonSortOrder sort = _state->sort;
     _state->Clear();
-    _state->sort = sort;
     AddonListScreenView& v = view();
     if (v.searchField) v.searchField->SetTextWithoutNotify("");
     v.HideVersionOptions();
@@ -151,26 +185,8 @@ void AddonListScreenViewModel::OnClearSearchClicked() {
     Update(engine::KeepAlive(*this), Token()).Forget();
 }
 
-void AddonListScreenViewModel::OnSortClicked() {
-    if (view().SortOptionsShown()) {
-        view().HideSortOptions();
-        return;
-    }
-    view().ShowSortOptions(kAddonListSortOrders, Handler(&AddonListScreenViewModel::OnSortChosen));
-}
-
-void AddonListScreenViewModel::OnSortChosen(int option) {
-    if (option < 0 || option >= kAddonListSortOrders) return;
-    view().HideSortOptions();
-    const auto sort = static_cast<search::AddonSortOrder>(option);
-    if (sort == _state->sort) return;
-    _state->sort = sort;
-    view().ShowSort(option);
-    UpdateAddonCards(Token());
-}
-
 void AddonListScreenViewModel::NativeExit() {
-    // The back key closes the open version or order list first.
+    // The back key closes the open version or sort list first.
     if (viewHandle() && view().VersionOptionsShown()) {
         view().HideVersionOptions();
         return;
@@ -184,6 +200,7 @@ void AddonListScreenViewModel::NativeExit() {
 
 void AddonListScreenViewModel::OnLeavingForMainMenu() {
     _state->Clear();
+    _state->sort = search::AddonSort::Catalogue;
 }
 
 void AddonListScreenViewModel::OnLeavingForAddonPage() {

@@ -27,6 +27,10 @@ public:
     engine::Widget<engine::Button> backToAddons{this, "backToAddons"};
     engine::Widget<engine::Text> progressValueText{this, "progressValueText", engine::Optional};
     engine::Widget<engine::Image> progressBar{this, "progressBar", engine::Optional};
+    // Shown with the game-not-installed message: opens the game's store page. Inactive in the template.
+    engine::Widget<engine::Button> gameStoreButton{this, "gameStoreButton", engine::Optional};
+    // The game's package identifier on the store (its page is device::StorePage's form).
+    engine::Value<std::string> gamePackageId{this, "gamePackageId"};
     engine::Value<NativeMessageBoxLocalizedMessages> MessageBoxLocalizedMessages{
         this, "MessageBoxLocalizedMessages"};
 

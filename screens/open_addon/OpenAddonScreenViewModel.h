@@ -69,6 +69,8 @@ private:
     enum class Destination { AddonPage, AddonList };
     static engine::Task<void> CopyUntilDone(std::shared_ptr<OpenAddonScreenViewModel> self);
     static engine::Task<void> Leave(std::shared_ptr<OpenAddonScreenViewModel> self, Destination destination);
+    static engine::Task<void> Share(std::shared_ptr<OpenAddonScreenViewModel> self);
+    void ShowGameStoreButton();
     static engine::Task<void> ShowMessage(std::shared_ptr<OpenAddonScreenViewModel> self,
                                           engine::LocalizedStringReference message);
     void Toast(const engine::LocalizedStringReference& message);
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<engine::android::IShareChooser> _shareChooser;
     std::shared_ptr<device::StorePage> _storePage;
     engine::Connections _modelConnections;
+    engine::Connection _gameStore;
 
     int _addonID = 0;
     delivery::LoadStatus _loadResult = delivery::LoadStatus::InProgress;
