@@ -4,6 +4,8 @@
 
 #include "catalogue/addon_files/AddonFile.h"
 #include "catalogue/addon_files/SelectAddonFileKeysCommand.h"
+#include "catalogue/addons/Addon.h"
+#include "catalogue/addons/SelectAddonCommand.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -138,6 +140,20 @@ void OpenAddonScreenModel::Dispose() {
     _loadCancellationTokenSource->Cancel();
     _loadCancellationTokenSource->Dispose();
     _loadCancellationTokenSource.reset();
+}
+
+engine::Task<std::optional<int>> OpenAddonScreenModel::GetAddonNameLocalizationId(int addonID) {
+    auto self = engine::KeepAlive(*this);
+    auto command = catalogue::Addon::SelectAddonCommand();
+    command->AddonId = addonID;
+    const auto& executor = self->_dbCommandExecutorsProvider->ObjectsListCommandExecutor();
+    if (!executor) throw engine::InvalidOperation("The catalogue is not open.");
+    auto id = std::make_shared<std::optional<int>>();
+    catalogue::ReadAction read = [id](catalogue::DataBaseReader& reader) {
+        if (reader.NextRow()) *id = reader.TryGetInt(0);
+    };
+    co_await executor->ExecuteReaderAsync(command, std::move(read));
+    co_return *id;
 }
 
 }  // namespace screens

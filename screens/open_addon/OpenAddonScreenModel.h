@@ -40,6 +40,8 @@ public:
     engine::Task<delivery::LoadStatus> LoadAddon(int addonID);
     // KeyNotFound "Данных не оказалось" when the add-on has no file row.
     engine::Task<std::string> GetAddonFileKey(int addonID);
+    // The text id of the add-on's name; none when the catalogue has no such row or id.
+    engine::Task<std::optional<int>> GetAddonNameLocalizationId(int addonID);
     void CancelDownloading();
     // Hands over the file of the last successful copy; Deleted when there is none.
     device::OpenAddonResult OpenAddon();

@@ -27,6 +27,7 @@ void OpenAddonScreenView::ResetProgressIndicators() {
     openAddonButton->gameObject().SetActive(false);
     if (progressValueText) progressValueText->SetText("0");
     if (progressBar) progressBar->SetFillAmount(0.f);
+    if (titleText) titleText->SetEntry(kInstallingEntry);
 }
 
 engine::Task<void> OpenAddonScreenView::Show() {
@@ -75,6 +76,11 @@ engine::Task<void> OpenAddonScreenView::Animate(engine::Handle<OpenAddonScreenVi
 void OpenAddonScreenView::ShowOnLoadedButtons() {
     openAddonButton->gameObject().SetActive(true);
     rateUsButton->gameObject().SetActive(true);
+    if (titleText) titleText->SetEntry(kInstalledEntry);
+}
+
+void OpenAddonScreenView::SetAddonName(int localizationId) {
+    if (addonNameText) addonNameText->SetLocalizationId(localizationId);
 }
 
 }  // namespace screens

@@ -53,6 +53,7 @@ engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::optional<int> addonID)
                                Handler(&OpenAddonScreenViewModel::OnRateUsButtonClicked),
                                Handler(&OpenAddonScreenViewModel::OpenShareButton),
                                Handler(&OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked));
+    ShowAddonName(engine::KeepAlive(*this)).Forget();
     // The copy runs beside the wait for the leave signal, so leaving never waits for it.
     CopyUntilDone(engine::KeepAlive(*this)).Forget();
     co_return;
@@ -78,6 +79,17 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
     // A cancelled copy (the user chose to leave) ends here without a word.
     if (self->_loadResult == delivery::LoadStatus::Success && !self->IsLeaving())
         self->ShowButtonsIfSuccess();
+}
+
+engine::Task<void> OpenAddonScreenViewModel::ShowAddonName(std::shared_ptr<OpenAddonScreenViewModel> self) {
+    std::optional<int> id;
+    try {
+        id = co_await self->_screenModel->GetAddonNameLocalizationId(self->_addonID);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The add-on's name cannot be read: ") + e.what());
+    }
+    // A name that cannot be read leaves the line empty; the copy goes on all the same.
+    if (id && self->viewHandle()) self->view().SetAddonName(*id);
 }
 
 engine::Task<delivery::LoadStatus> OpenAddonScreenViewModel::StartLoad() {

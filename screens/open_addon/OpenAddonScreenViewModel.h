@@ -68,6 +68,7 @@ protected:
 private:
     enum class Destination { AddonPage, AddonList };
     static engine::Task<void> CopyUntilDone(std::shared_ptr<OpenAddonScreenViewModel> self);
+    static engine::Task<void> ShowAddonName(std::shared_ptr<OpenAddonScreenViewModel> self);
     static engine::Task<void> Leave(std::shared_ptr<OpenAddonScreenViewModel> self, Destination destination);
     static engine::Task<void> ShowMessage(std::shared_ptr<OpenAddonScreenViewModel> self,
                                           engine::LocalizedStringReference message);

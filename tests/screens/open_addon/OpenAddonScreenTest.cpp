@@ -65,8 +65,15 @@ protected:
             scene.CreateGameObject(name, viewTemplate.Get())->AddComponent<engine::Button>();
         scene.CreateGameObject("progressValueText", viewTemplate.Get())->AddComponent<engine::Text>();
         scene.CreateGameObject("progressBar", viewTemplate.Get())->AddComponent<engine::Image>();
+        auto title = scene.CreateGameObject("titleText", viewTemplate.Get());
+        title->AddComponent<engine::Text>();
+        title->AddComponent<engine::LocalizedText>()->SetReference({"UI", OpenAddonScreenView::kInstallingEntry});
+        auto name = scene.CreateGameObject("addonNameText", viewTemplate.Get());
+        name->AddComponent<engine::Text>();
+        name->AddComponent<localization::LocalizedLabelFromDB>();
         viewTemplate->AddComponent<OpenAddonScreenView>();
         popups.Bind(container);
+        container.Bind<catalogue::DataBaseCommandExecutorsProvider>().FromInstance(provider);
         container.Build();
         model->SetLoaderFactory([this](const std::string& key) {
             loader =
@@ -89,7 +96,8 @@ protected:
 
     void Enter(std::any param = 1) {
         auto copy =
-            scene.Instantiate(*viewTemplate->GetComponent<OpenAddonScreenView>(), popups.saveZone.Get());
+            scene.Instantiate(*viewTemplate->GetComponent<OpenAddonScreenView>(), popups.saveZone.Get(),
+                              [this](engine::GameObject& root) { container.InjectGameObject(root); });
         view = copy;
         vm = std::make_shared<OpenAddonScreenViewModel>(
             machine, model, view, popups.hub, popups.fakeAds,
@@ -133,6 +141,9 @@ protected:
     }
     bool OpenShown() const { return view->openAddonButton->gameObject().activeSelf(); }
     std::string Percent() const { return view->progressValueText->text(); }
+    std::string Shown(const char* widget) const {
+        return engine::BindWidget<engine::Text>(view->gameObject(), widget)->text();
+    }
     void FinishCopy(LoadStatus status) {
         loader->finish = status;
         RunUntil([&] { return !model->IsLoading(); });
@@ -239,6 +250,21 @@ TEST_F(OpenAddonScreenTest, ACopyClimbsTo100ThenOpenHandsTheFileOverAndEachFailu
     }
     EXPECT_FALSE(English("FileMissing").empty());
     EXPECT_FALSE(entering.IsCompleted());  // the screen stays after every hand-off
+}
+
+TEST_F(OpenAddonScreenTest, TheScreenNamesTheAddonAndItsTitleTurnsToInstalledOnlyWhenTheCopyIsWhole) {
+    Enter(1);
+    RunUntil([&] { return !Shown("addonNameText").empty(); });
+    EXPECT_EQ(Shown("addonNameText"), "Cozy Furniture");
+    EXPECT_EQ(Shown("titleText"), "Installing");
+    FinishCopy(LoadStatus::DiskIsFull);
+    EXPECT_EQ(Shown("titleText"), "Installing");  // a failed copy is not installed
+    TapOnPopup("retryButton");
+    RunUntil([&] { return loader && loader->running; });
+    FinishCopy(LoadStatus::Success);
+    EXPECT_EQ(Percent(), "100");
+    EXPECT_EQ(Shown("titleText"), "Installed");
+    EXPECT_EQ(Shown("addonNameText"), "Cozy Furniture");
 }
 
 TEST_F(OpenAddonScreenTest, EachFailedCopyIsToldInItsMessageWithTheErrorPopupAndRetryStartsAgainFromZero) {
