@@ -33,16 +33,17 @@ AppScene::AppScene(engine::Scene& scene) : _scene(scene) {
     _assets = std::make_shared<engine::AssetCatalogue>(std::vector<std::filesystem::path>{package});
     _loader =
         std::make_unique<engine::SceneLoader>(scene, std::vector<std::filesystem::path>{package}, registry);
+    const auto screen = scene.ScreenSize();
+    const float density = std::min(screen.x / 1080.f, screen.y / 1920.f);
+    auto style = engine::StyleSheet::Load(_assets, "style/style.json", density);
+    engine::Text::SetDefaultFont(style->font());
+
     auto assets = _assets;
-    _loader->SetAssetLoader<engine::Sprite>(
-        [assets](const std::string& key) { return assets->LoadSprite(key); });
+    // "style:..." keys are the style sheet's own sprites (rounded 9-slice panels made at the density).
+    _loader->SetAssetLoader<engine::Sprite>([style](const std::string& key) { return style->LoadSprite(key); });
     _loader->SetAssetLoader<engine::AudioClip>(
         [assets](const std::string& key) { return assets->LoadClip(key); });
     _loader->LoadStyleSheet("style/style.json");
-
-    const auto screen = scene.ScreenSize();
-    const float density = std::min(screen.x / 1080.f, screen.y / 1920.f);
-    engine::Text::SetDefaultFont(engine::StyleSheet::Load(_assets, "style/style.json", density)->font());
     // The interface language: the stored choice, else the system's, else English.
     engine::LocalizationOptions localization;
     localization.contentRoots = {package};

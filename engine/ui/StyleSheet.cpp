@@ -150,6 +150,11 @@ std::shared_ptr<Sprite> StyleSheet::disc(float diameterUnits) const {
     return slot;
 }
 
+std::shared_ptr<Sprite> StyleSheet::LoadSprite(const std::string& key) const {
+    auto sprite = SpriteFor(key);
+    return sprite ? sprite : _catalogue->LoadSprite(key);
+}
+
 std::shared_ptr<Sprite> StyleSheet::SpriteFor(const std::string& key) const {
     constexpr std::string_view prefix = "style:";
     if (key.rfind(prefix, 0) != 0) return nullptr;

@@ -59,12 +59,12 @@ public:
             std::make_shared<engine::AssetCatalogue>(std::vector<std::filesystem::path>{content, package});
         loader = std::make_unique<engine::SceneLoader>(scene, std::vector<std::filesystem::path>{content},
                                                        registry);
-        loader->SetAssetLoader<engine::Sprite>(
-            [a = assets](const std::string& key) { return a->LoadSprite(key); });
+        auto style = engine::StyleSheet::Load(assets, "style/style.json", 0.5f);
+        loader->SetAssetLoader<engine::Sprite>([style](const std::string& key) { return style->LoadSprite(key); });
         loader->SetAssetLoader<engine::AudioClip>(
             [a = assets](const std::string& key) { return a->LoadClip(key); });
         loader->LoadStyleSheet("style/style.json");
-        engine::Text::SetDefaultFont(engine::StyleSheet::Load(assets, "style/style.json", 0.5f)->font());
+        engine::Text::SetDefaultFont(style->font());
 
         engine::LocalizationOptions options;
         options.contentRoots = {content};
