@@ -11,6 +11,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/MemoryPoolBinder.h"
 #include "favorites/FavoriteAddonsSystem.h"
+#include "favorites/InstalledAddonsSystem.h"
 #include "frame/navigation/ScreenTypeMapper.h"
 #include "frame/services/TestLongInitializationService.h"
 #include "persistence/DataPersistenceParticipants.h"
@@ -42,11 +43,13 @@ void MainInstaller::BindSystems(engine::Container& container) {
     container.Bind<catalogue::DataBaseCommandExecutorsProvider>().AsSingle();
     container.Bind<ui::PopupHub>().FromInstance(popupHub);
     container.Bind<favorites::FavoriteAddonsSystem>().AsSingle();
+    container.Bind<favorites::InstalledAddonsSystem>().AsSingle();
     container.Bind<ui::AudioSystem>().FromInstance(audioSystem);
     container.Bind<frame::NativeInputSystem>().FromInstance(nativeInputSystem);
     container.Bind<persistence::DataPersistenceParticipants>().FromFactory([](engine::Container& c) {
         return std::make_shared<persistence::DataPersistenceParticipants>(persistence::DataPersistenceParticipants{
-            c.Resolve<ui::AudioSystem>(), c.Resolve<favorites::FavoriteAddonsSystem>()});
+            c.Resolve<ui::AudioSystem>(), c.Resolve<favorites::FavoriteAddonsSystem>(),
+            c.Resolve<favorites::InstalledAddonsSystem>()});
     });
     container.Bind<persistence::DataPersistenceManager>().FromInstance(dataPersistenceManager);
 }

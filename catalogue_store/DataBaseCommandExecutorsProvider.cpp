@@ -7,6 +7,8 @@
 #include "engine/scene/KeepAlive.h"
 #include "engine/tasks/TaskPool.h"
 
+#include <utility>
+
 namespace catalogue {
 
 namespace {
@@ -43,10 +45,17 @@ engine::Task<void> DataBaseCommandExecutorsProvider::OpenObjectsListDB() {
     auto executor = _objectsListCommandExecutor;
     if (!executor) throw engine::InvalidOperation("There is no catalogue executor to open.");
     // A damaged copy fails the start (the loading-error popup) rather than showing empty lists.
-    auto check = [executor] { CatalogueCheck::OpenChecked(*executor); };
+    auto check = [executor] {
+        CatalogueCheck::OpenChecked(*executor);
+        return std::make_pair(std::make_shared<const AddonKeyTable>(AddonKeyTable::Read(*executor)),
+                              std::make_shared<const AddonDetailsTable>(AddonDetailsTable::Read(*executor)));
+    };
     auto checking = engine::TaskPool::Run(std::move(check));
-    co_await std::move(checking);
+    auto tables = co_await std::move(checking);
+    _addonKeys = std::move(tables.first);
+    _addonDetails = std::move(tables.second);
     _isInitialized = true;
+    OnAddonKeysRead.Invoke(_addonKeys);
 }
 
 void DataBaseCommandExecutorsProvider::Close() {

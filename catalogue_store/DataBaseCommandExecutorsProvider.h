@@ -7,8 +7,11 @@
 #include <memory>
 
 #include "catalogue/DataBaseCommandExecutor.h"
+#include "catalogue/addon_details/AddonDetailsTable.h"
+#include "catalogue/addon_keys/AddonKeyTable.h"
 #include "delivery/IFileLoader.h"
 #include "delivery/LoadStatus.h"
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 
 namespace catalogue {
@@ -33,12 +36,20 @@ public:
         return _objectsListCommandExecutor;
     }
     delivery::LoadStatus ObjectsListLoadResult() const { return _objectsListLoadResult; }
+    // The opened catalogue's add-on keys (read with the check); null until it opened.
+    const std::shared_ptr<const AddonKeyTable>& AddonKeys() const { return _addonKeys; }
+    // The opened catalogue's add-on types and sizes; an empty table until it opened. Read-only after.
+    const AddonDetailsTable& AddonDetails() const { return *_addonDetails; }
+    // Raised on the main thread once the catalogue opened, with its keys.
+    engine::Event<std::shared_ptr<const AddonKeyTable>> OnAddonKeysRead;
     bool IsInitialized() const { return _isInitialized; }
 
 private:
     std::shared_ptr<delivery::IFileLoader> _fileLoader;
     bool _isInitialized = false;
     std::shared_ptr<DataBaseCommandExecutor> _objectsListCommandExecutor;
+    std::shared_ptr<const AddonKeyTable> _addonKeys;
+    std::shared_ptr<const AddonDetailsTable> _addonDetails = std::make_shared<const AddonDetailsTable>();
     delivery::LoadStatus _objectsListLoadResult = delivery::LoadStatus::InProgress;
 };
 

@@ -104,8 +104,9 @@ FetchContent_MakeAvailable(CLI11)
 # --- ICU: a static subset built from the release --------------------------------------------------------
 # The NDK's ICU (libicu.so) is public only from API 31 and only through ICU's C API, while the app
 # supports API 24 and uses the C++ break iterators and normaliser. So ICU4C is cross-compiled here with
-# its data cut down (cmake/icu-data-filter.json): the character and word break rules, no locales, no
-# dictionaries, no collation or conversion tables. ICU's build needs its tools from a host build first.
+# its data cut down (cmake/icu-data-filter.json): the character and word break rules and the collation
+# of the root, English and Russian (the list's A-Z), no locales, no dictionaries, no conversion tables.
+# ICU's build needs its tools from a host build first.
 set(APP_ICU_URL https://github.com/unicode-org/icu/releases/download/release-74-2/icu4c-74_2-src.tgz)
 set(APP_ICU_SHA256 68db082212a96d6f53e35d60f47d38b962e9f9d207a74cfac78029ae8ff5e08c)
 set(APP_ICU_DOWNLOADS ${CMAKE_BINARY_DIR}/_deps/icu-download)

@@ -16,13 +16,16 @@ void DataPersistenceManager::ApplySettings(const PersistenceSettings& settings) 
 
 void DataPersistenceManager::Inject(engine::IInjector& injector) {
     const auto participants = injector.Resolve<DataPersistenceParticipants>();
-    Construct(participants->audioSystem, participants->favoriteAddonsSystem);
+    Construct(participants->audioSystem, participants->favoriteAddonsSystem,
+              participants->installedAddonsSystem);
 }
 
 void DataPersistenceManager::Construct(std::shared_ptr<IDataPersistence> audioSystem,
-                                       std::shared_ptr<IDataPersistence> favoriteAddonsSystem) {
+                                       std::shared_ptr<IDataPersistence> favoriteAddonsSystem,
+                                       std::shared_ptr<IDataPersistence> installedAddonsSystem) {
     _audioSystem = std::move(audioSystem);
     _favoriteAddonsSystem = std::move(favoriteAddonsSystem);
+    _installedAddonsSystem = std::move(installedAddonsSystem);
     _constructed = true;
     InitializeIfReady();
 }
@@ -60,7 +63,7 @@ void DataPersistenceManager::Unsubscribe() {
 
 void DataPersistenceManager::SetDataPersistenceObjects() {
     _dataPersistenceObjects.clear();
-    for (const auto& participant : {_audioSystem, _favoriteAddonsSystem})
+    for (const auto& participant : {_audioSystem, _favoriteAddonsSystem, _installedAddonsSystem})
         if (participant) _dataPersistenceObjects.push_back(participant);
 }
 

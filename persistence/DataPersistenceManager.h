@@ -31,7 +31,8 @@ public:
     void Inject(engine::IInjector& injector) override;
     // Either participant may be null (a build without sound, a test).
     void Construct(std::shared_ptr<IDataPersistence> audioSystem,
-                   std::shared_ptr<IDataPersistence> favoriteAddonsSystem);
+                   std::shared_ptr<IDataPersistence> favoriteAddonsSystem,
+                   std::shared_ptr<IDataPersistence> installedAddonsSystem = nullptr);
 
     void Awake() override;
     void OnDestroy() override;
@@ -54,6 +55,7 @@ private:
 
     std::shared_ptr<IDataPersistence> _audioSystem{};
     std::shared_ptr<IDataPersistence> _favoriteAddonsSystem{};
+    std::shared_ptr<IDataPersistence> _installedAddonsSystem{};
     std::vector<std::shared_ptr<IDataPersistence>> _dataPersistenceObjects{};
     GameData _gameData{};
     std::unique_ptr<FileDataHandler> _dataHandler{};

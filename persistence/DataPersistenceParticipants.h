@@ -1,6 +1,6 @@
 #pragma once
 // The parts of the app that keep values in the saved app state, in the order they load: the sound
-// setting, then the favourites. The composition root binds them, so the manager knows only the contract.
+// setting, the favourites, the installed add-ons. The composition root binds them, so the manager knows only the contract.
 
 #include <memory>
 
@@ -11,6 +11,7 @@ namespace persistence {
 struct DataPersistenceParticipants {
     std::shared_ptr<IDataPersistence> audioSystem;
     std::shared_ptr<IDataPersistence> favoriteAddonsSystem;
+    std::shared_ptr<IDataPersistence> installedAddonsSystem;
 };
 
 }  // namespace persistence

@@ -1,5 +1,6 @@
 #include "persistence/FileDataHandler.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -87,6 +88,30 @@ std::string Utf16ToUtf8(const std::u16string& units) {
     return out;
 }
 
+int SavedId(const nlohmann::json& id, const char* field) {
+    if (!id.is_number_integer())
+        throw engine::InvalidCast(std::string("\"") + field + "\" holds a value that is not an id.");
+    const auto value = id.get<long long>();
+    if (value < INT32_MIN || value > INT32_MAX) throw engine::InvalidCast("An add-on id is out of range.");
+    return static_cast<int>(value);
+}
+
+// A key (a non-empty text) or, where the catalogue had none, a row id.
+SavedAddon SavedAddonFrom(const nlohmann::json& value, const char* field) {
+    if (value.is_string()) {
+        SavedAddon addon{value.get<std::string>(), 0};
+        if (addon.key.empty())
+            throw engine::InvalidCast(std::string("\"") + field + "\" holds an empty add-on key.");
+        return addon;
+    }
+    return SavedAddon{{}, SavedId(value, field)};
+}
+
+nlohmann::ordered_json SavedAddonJson(const SavedAddon& addon) {
+    if (addon.key.empty()) return addon.id;
+    return addon.key;
+}
+
 }  // namespace
 
 FileDataHandler::FileDataHandler(std::string dataDirPath, std::string dataFileName, bool useEncryption,
@@ -114,6 +139,16 @@ std::string FileDataHandler::ToJson(const GameData& data) {
     nlohmann::ordered_json json;
     json["isVolumeOn"] = data.isVolumeOn;
     json["favoriteAddonsID"] = data.favoriteAddonsID;
+    // Written when there is something to write, so a fresh state reads as before.
+    if (!data.favoriteAddons.empty()) {
+        auto& list = json["favoriteAddons"] = nlohmann::ordered_json::array();
+        for (const auto& addon : data.favoriteAddons) list.push_back(SavedAddonJson(addon));
+    }
+    if (!data.installedAddons.empty()) {
+        auto& list = json["installedAddons"] = nlohmann::ordered_json::array();
+        for (const auto& installed : data.installedAddons)
+            list.push_back({{"addon", SavedAddonJson(installed.addon)}, {"time", installed.time}});
+    }
     return json.dump(4);
 }
 
@@ -130,13 +165,27 @@ GameData FileDataHandler::FromJson(const std::string& text) {
         if (!ids->is_array()) throw engine::InvalidCast("\"favoriteAddonsID\" is not an array.");
         std::unordered_set<int> seen;
         for (const auto& id : *ids) {
-            if (!id.is_number_integer())
-                throw engine::InvalidCast("\"favoriteAddonsID\" holds a value that is not an id.");
-            const auto value = id.get<long long>();
-            if (value < INT32_MIN || value > INT32_MAX)
-                throw engine::InvalidCast("An add-on id is out of range.");
-            if (seen.insert(static_cast<int>(value)).second)
-                data.favoriteAddonsID.push_back(static_cast<int>(value));
+            const int value = SavedId(id, "favoriteAddonsID");
+            if (seen.insert(value).second) data.favoriteAddonsID.push_back(value);
+        }
+    }
+    if (auto list = json.find("favoriteAddons"); list != json.end() && !list->is_null()) {
+        if (!list->is_array()) throw engine::InvalidCast("\"favoriteAddons\" is not an array.");
+        for (const auto& value : *list) {
+            SavedAddon addon = SavedAddonFrom(value, "favoriteAddons");
+            if (std::find(data.favoriteAddons.begin(), data.favoriteAddons.end(), addon) ==
+                data.favoriteAddons.end())
+                data.favoriteAddons.push_back(std::move(addon));
+        }
+    }
+    if (auto list = json.find("installedAddons"); list != json.end() && !list->is_null()) {
+        if (!list->is_array()) throw engine::InvalidCast("\"installedAddons\" is not an array.");
+        for (const auto& entry : *list) {
+            const auto addon = entry.is_object() ? entry.find("addon") : entry.end();
+            const auto time = entry.is_object() ? entry.find("time") : entry.end();
+            if (!entry.is_object() || addon == entry.end() || time == entry.end() || !time->is_number_integer())
+                throw engine::InvalidCast("\"installedAddons\" holds an entry without an add-on and a time.");
+            data.installedAddons.push_back({SavedAddonFrom(*addon, "installedAddons"), time->get<long long>()});
         }
     }
     return data;

@@ -9,6 +9,7 @@
 
 #include "catalogue/DataBaseCommandExecutor.h"
 #include "search/AddonSearch.h"
+#include "search/AddonSort.h"
 #include "search/VersionFilter.h"
 
 namespace search {
@@ -17,6 +18,8 @@ class AddonListSearchState {
 public:
     std::string query;
     VersionFilter filter;
+    // Kept like the query; the clear button leaves it, leaving the list for the main menu resets it.
+    AddonSort sort = AddonSort::Catalogue;
     // The list's scroll offset (interface units from its top) when it was left for a page.
     float scrollOffset = 0.f;
 

@@ -19,7 +19,8 @@ namespace frame {
     X(FavoriteAddonList, 7, none) \
     X(AddonPage, 8, own)       \
     X(OpenAddonPage, 9, own)   \
-    X(Template, 10, none)
+    X(Template, 10, none)       \
+    X(InstalledAddonList, 11, none)
 
 enum class ScreenViewModelMap : std::int32_t {
 #define FRAME_SCREEN_ENUMERATOR(name, value, param) name = value,

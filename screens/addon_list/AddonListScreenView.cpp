@@ -49,32 +49,38 @@ void AddonListScreenView::ClearOptions() {
     _options.clear();
 }
 
+engine::GameObject& AddonListScreenView::AddOption(engine::Button& pattern, const std::string& name, int index,
+                                                  const std::function<void(int)>& onChosen) {
+    auto row = scene().Instantiate(pattern.gameObject(), pattern.gameObject().parent());
+    row->SetName(name + std::to_string(index));
+    row->SetActive(true);
+    _optionConnections.Add(
+        row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
+    _options.push_back(row);
+    return *row;
+}
+
 void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& versions,
                                              std::function<void(int)> onChosen) {
     engine::Image* panel = versionFilterList.TryGet();
     engine::Button* pattern = versionOption.TryGet();
     if (!panel || !pattern) return;
+    HideSortOptions();
     ClearOptions();
-    engine::GameObject* rows = pattern->gameObject().parent();
     for (std::size_t i = 0; i <= versions.size(); ++i) {
-        auto row = scene().Instantiate(pattern->gameObject(), rows);
-        row->SetName("versionOption" + std::to_string(i));
-        row->SetActive(true);
-        if (engine::GameObject* label = row->Find("Label")) {
+        engine::GameObject& row = AddOption(*pattern, "versionOption", static_cast<int>(i), onChosen);
+        if (engine::GameObject* label = row.Find("Label")) {
             if (i == 0)
                 SetLabel(*label, "search.allVersions", {}, "All versions");
             else
                 SetLabel(*label, "", {}, versions[i - 1]);
         }
-        const int index = static_cast<int>(i);
-        _optionConnections.Add(
-            row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
-        _options.push_back(row);
     }
     panel->gameObject().SetActive(true);
 }
 
 void AddonListScreenView::HideVersionOptions() {
+    if (!VersionOptionsShown()) return;
     ClearOptions();
     if (engine::Image* panel = versionFilterList.TryGet()) panel->gameObject().SetActive(false);
 }
@@ -93,6 +99,36 @@ void AddonListScreenView::ShowNoResults(bool show, const std::string& query) {
         else
             SetLabel(text->gameObject(), "search.nothingFound", {query}, "Nothing found for «" + query + "»");
     }
+}
+
+void AddonListScreenView::ListenToSort(std::function<void()> onSortClicked) {
+    Listen(sortButton, std::move(onSortClicked));
+}
+
+void AddonListScreenView::ShowSortOptions(const std::vector<std::string>& entries, int chosen,
+                                          std::function<void(int)> onChosen) {
+    engine::Image* panel = sortList.TryGet();
+    engine::Button* pattern = sortOption.TryGet();
+    if (!panel || !pattern) return;
+    HideVersionOptions();
+    ClearOptions();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        engine::GameObject& row = AddOption(*pattern, "sortOption", static_cast<int>(i), onChosen);
+        if (engine::GameObject* label = row.Find("Label")) SetLabel(*label, entries[i], {}, entries[i]);
+        if (engine::GameObject* mark = row.Find("Chosen")) mark->SetActive(static_cast<int>(i) == chosen);
+    }
+    panel->gameObject().SetActive(true);
+}
+
+void AddonListScreenView::HideSortOptions() {
+    if (!SortOptionsShown()) return;
+    ClearOptions();
+    if (engine::Image* panel = sortList.TryGet()) panel->gameObject().SetActive(false);
+}
+
+bool AddonListScreenView::SortOptionsShown() const {
+    const engine::Image* panel = sortList.TryGet();
+    return panel && panel->gameObject().activeSelf();
 }
 
 void AddonListScreenView::Dispose() {

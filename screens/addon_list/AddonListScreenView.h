@@ -28,6 +28,10 @@ public:
     engine::Widget<engine::Image> noResults{this, "noResults", engine::Optional};
     engine::Widget<engine::Text> noResultsText{this, "noResultsText", engine::Optional};
     engine::Widget<engine::Button> clearSearchButton{this, "clearSearchButton", engine::Optional};
+    // The sort button opens sortList, whose rows copy the (inactive) sortOption pattern.
+    engine::Widget<engine::Button> sortButton{this, "sortButton", engine::Optional};
+    engine::Widget<engine::Image> sortList{this, "sortList", engine::Optional};
+    engine::Widget<engine::Button> sortOption{this, "sortOption", engine::Optional};
 
     // The search field's text changes, the filter button and the no-result clear button (each skipped
     // when the template has no such widget).
@@ -43,11 +47,20 @@ public:
     // The no-result text for the query (or for the version alone when the query is empty); hidden when
     // `show` is false.
     void ShowNoResults(bool show, const std::string& query);
+    // Opens the sort list: one row per entry of the UI table, the chosen one marked. Hides the
+    // version list (one list is open at a time).
+    void ShowSortOptions(const std::vector<std::string>& entries, int chosen, std::function<void(int)> onChosen);
+    void HideSortOptions();
+    bool SortOptionsShown() const;
+    void ListenToSort(std::function<void()> onSortClicked);
 
     void Dispose() override;
 
 private:
     void ClearOptions();
+    // A row of an open list, copied from the pattern beside it and named `name` + index.
+    engine::GameObject& AddOption(engine::Button& pattern, const std::string& name, int index,
+                                  const std::function<void(int)>& onChosen);
 
     std::vector<engine::Handle<engine::GameObject>> _options{};
     engine::Connections _optionConnections{};

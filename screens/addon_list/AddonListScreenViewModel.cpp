@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/scene/KeepAlive.h"
+#include "engine/tasks/TaskPool.h"
+#include "search/AddonSorter.h"
 
 namespace screens {
 
@@ -44,7 +46,9 @@ engine::Task<void> AddonListScreenViewModel::OnEnter() {
     v.ListenToSearch(Handler(&AddonListScreenViewModel::OnSearchTextChanged),
                      Handler(&AddonListScreenViewModel::OnVersionFilterClicked),
                      Handler(&AddonListScreenViewModel::OnClearSearchClicked));
+    v.ListenToSort(Handler(&AddonListScreenViewModel::OnSortClicked));
     v.HideVersionOptions();
+    v.HideSortOptions();
     v.ShowNoResults(false, "");
     ShowFilterOnButton();
     // The list fills while the view is already shown, at the place it was left at for a page.
@@ -67,14 +71,69 @@ engine::Task<void> AddonListScreenViewModel::Update(std::shared_ptr<AddonListScr
     auto read = self->_screenModel->GetAddonsIdFromDataBase(token);
     std::vector<int> ids = co_await std::move(read);
     if (token.IsCancellationRequested() || !self->viewHandle()) co_return;
-    self->view().AddonsScrollRect->SpawnAndInitializeCards(std::move(ids), token);
+    self->ShowResult(ids);
 }
 
 void AddonListScreenViewModel::ShowResult(const std::vector<int>& ids) {
     if (IsLeaving() || !viewHandle()) return;
+    // Every result supersedes the ones before it, sorted or not.
+    const std::uint64_t shown = ++_shown;
+    if (_state->sort == search::AddonSort::Catalogue) {
+        Place(ids);
+        return;
+    }
+    ShowSorted(engine::KeepAlive(*this), ids, shown).Forget();
+}
+
+void AddonListScreenViewModel::Place(const std::vector<int>& ids) {
     AddonListScreenView& v = view();
     v.ShowNoResults(ids.empty() && _state->IsActive(), _state->query);
     v.AddonsScrollRect->SpawnAndInitializeCards(ids, Token());
+}
+
+engine::Task<void> AddonListScreenViewModel::ShowSorted(std::shared_ptr<AddonListScreenViewModel> self,
+                                                        std::vector<int> ids, std::uint64_t shown) {
+    std::vector<int> sorted = ids;
+    const auto& executor = self->_provider ? self->_provider->ObjectsListCommandExecutor() : nullptr;
+    if (executor) {
+        // The types are read here, on the main thread; the names and the collation on a worker.
+        search::AddonSorter::Types types;
+        if (self->_state->sort == search::AddonSort::Type)
+            for (const int id : ids) types[id] = self->_provider->AddonDetails().TypeOf(id);
+        std::function<std::vector<int>()> work = [executor, ids = std::move(ids), sort = self->_state->sort,
+                                                  locale = self->Locale(), types = std::move(types)]() {
+            if (sort == search::AddonSort::Type) return search::AddonSorter::ByType(ids, types);
+            return search::AddonSorter::ByName(ids, search::AddonSorter::ReadNames(*executor, locale), locale);
+        };
+        try {
+            auto sorting = engine::TaskPool::Run(std::move(work));
+            sorted = co_await std::move(sorting);
+        } catch (...) {
+            // An unreadable catalogue leaves the order as it came.
+            engine::Log::Exception(std::current_exception());
+        }
+    }
+    if (shown != self->_shown || self->IsLeaving() || !self->viewHandle()) co_return;
+    self->Place(sorted);
+}
+
+void AddonListScreenViewModel::OnSortClicked() {
+    if (view().SortOptionsShown()) {
+        view().HideSortOptions();
+        return;
+    }
+    view().ShowSortOptions({"sort.catalogue", "sort.name", "sort.type"}, static_cast<int>(_state->sort),
+                           Handler(&AddonListScreenViewModel::OnSortChosen));
+}
+
+void AddonListScreenViewModel::OnSortChosen(int option) {
+    if (option < 0 || option > static_cast<int>(search::AddonSort::Type)) return;
+    view().HideSortOptions();
+    const auto sort = static_cast<search::AddonSort>(option);
+    if (sort == _state->sort) return;
+    _state->sort = sort;
+    _state->scrollOffset = 0.f;
+    UpdateAddonCards(Token());
 }
 
 void AddonListScreenViewModel::OnSearchTextChanged(const std::string& text) {
@@ -127,9 +186,13 @@ void AddonListScreenViewModel::OnClearSearchClicked() {
 }
 
 void AddonListScreenViewModel::NativeExit() {
-    // The back key closes the open version list first.
+    // The back key closes the open version or sort list first.
     if (viewHandle() && view().VersionOptionsShown()) {
         view().HideVersionOptions();
+        return;
+    }
+    if (viewHandle() && view().SortOptionsShown()) {
+        view().HideSortOptions();
         return;
     }
     AddonCardsScreenViewModel::NativeExit();
@@ -137,6 +200,7 @@ void AddonListScreenViewModel::NativeExit() {
 
 void AddonListScreenViewModel::OnLeavingForMainMenu() {
     _state->Clear();
+    _state->sort = search::AddonSort::Catalogue;
 }
 
 void AddonListScreenViewModel::OnLeavingForAddonPage() {

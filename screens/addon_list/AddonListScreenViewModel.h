@@ -3,9 +3,11 @@
 // cards' data come from the catalogue. Typing in the search field refills the list after a short pause
 // with the add-ons that match (names before descriptions), the version filter narrows it to the
 // add-ons of a game version, and both are kept while an add-on's page is open, with the place the list
-// was scrolled to, and cleared when the list is left for the main menu.
+// was scrolled to, and cleared when the list is left for the main menu. The sort button orders what is
+// shown (the catalogue's order, by name in the selected language, by type), kept the same way.
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ public:
     void OnVersionFilterClicked();
     void OnVersionChosen(int option);
     void OnClearSearchClicked();
+    void OnSortClicked();
+    // 0 catalogue order, 1 by name, 2 by type (search::AddonSort).
+    void OnSortChosen(int option);
     void NativeExit() override;
     void Dispose() override;
 
@@ -55,7 +60,11 @@ private:
     static engine::Task<void> Update(std::shared_ptr<AddonListScreenViewModel> self,
                                      engine::CancellationToken token);
     static engine::Task<void> OpenVersions(std::shared_ptr<AddonListScreenViewModel> self);
+    // Shows the ids (the catalogue's or a search's) in the chosen order.
     void ShowResult(const std::vector<int>& ids);
+    void Place(const std::vector<int>& ids);
+    static engine::Task<void> ShowSorted(std::shared_ptr<AddonListScreenViewModel> self, std::vector<int> ids,
+                                         std::uint64_t shown);
     void ShowFilterOnButton();
     std::string Locale() const;
     search::AddonSearch* Search();
@@ -65,6 +74,7 @@ private:
     std::shared_ptr<search::AddonListSearchState> _state;
     std::shared_ptr<search::SearchAsYouType> _typing;
     std::vector<search::VersionFilter> _options;
+    std::uint64_t _shown = 0;
 };
 
 }  // namespace screens

@@ -1,9 +1,12 @@
 #pragma once
 // What the add-on page shows of one add-on.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "catalogue/addon_details/AddonType.h"
 
 namespace screens {
 
@@ -21,6 +24,11 @@ public:
     int AddonId = 0;
     // Whether it was a favourite when the data was read.
     bool IsFavorite = false;
+    // Whether it had been handed to the game when the data was read.
+    bool IsInstalled = false;
+    catalogue::AddonType Type = catalogue::AddonType::Addon;
+    // The packed file's size in bytes; none when the catalogue does not say.
+    std::optional<std::int64_t> FileSize;
     int AddonNameLocalizationId = 0;
     int AddonDescriptionLocalizationId = 0;
     // The supported game versions as stored, separated by spaces; none when the column is NULL.

@@ -14,13 +14,15 @@ namespace {
 
 catalogue::ReadAction GeneralDataReader(std::shared_ptr<AddonScreenDto> dto,
                                         std::shared_ptr<favorites::FavoriteAddonsSystem> favorites,
-                                        int addonID) {
+                                        std::shared_ptr<favorites::InstalledAddonsSystem> installed, int addonID) {
     return
-        [dto = std::move(dto), favorites = std::move(favorites), addonID](catalogue::DataBaseReader& reader) {
+        [dto = std::move(dto), favorites = std::move(favorites), installed = std::move(installed),
+         addonID](catalogue::DataBaseReader& reader) {
             // The page keeps the id it was opened with, also for an add-on the catalogue has no row of.
             dto->AddonId = addonID;
             if (!reader.NextRow()) return;
             dto->IsFavorite = favorites && favorites->CheckIfAddonFavorite(addonID);
+            dto->IsInstalled = installed && installed->IsInstalled(addonID);
             // A text id that cannot be read leaves its label empty; the rest of the page still shows.
             const std::optional<int> name = reader.TryGetInt(0);
             const std::optional<int> description = reader.TryGetInt(2);
@@ -44,9 +46,11 @@ catalogue::ReadAction ImageKeysReader(std::shared_ptr<std::vector<std::string>> 
 
 AddonScreenModel::AddonScreenModel(
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-    std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem)
+    std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem,
+    std::shared_ptr<favorites::InstalledAddonsSystem> installedAddonsSystem)
     : _dbCommandExecutorsProvider(std::move(dbCommandExecutorsProvider)),
-      _favoriteAddonsSystem(std::move(favoriteAddonsSystem)) {
+      _favoriteAddonsSystem(std::move(favoriteAddonsSystem)),
+      _installedAddonsSystem(std::move(installedAddonsSystem)) {
     rewardAdType = engine::Random::Range(0, 100) < 50 ? RewardAdType::RewardAd : RewardAdType::InterAd;
 }
 
@@ -59,6 +63,11 @@ const std::shared_ptr<catalogue::DataBaseCommandExecutor>& AddonScreenModel::Exe
 engine::Task<AddonScreenDto> AddonScreenModel::GetAddonData(int addonID, engine::CancellationToken token) {
     auto self = engine::KeepAlive(*this);
     co_await self->SetGeneralAddonData(addonID, token);
+    // From the table read when the catalogue opened: no query of its own.
+    if (const auto details = self->_dbCommandExecutorsProvider->AddonDetails().Find(addonID)) {
+        self->_addonScreenDto->Type = details->Type;
+        self->_addonScreenDto->FileSize = details->FileSize;
+    }
     self->_addonScreenDto->DescriptionImageKeys = co_await self->GetDescriptionImagesKeys(addonID, token);
     if (self->_addonScreenDto->DescriptionImageKeys.empty())
         engine::Log::Warning("The add-on " + std::to_string(addonID) + " has no screenshots.");
@@ -72,7 +81,7 @@ engine::Task<void> AddonScreenModel::SetGeneralAddonData(int addonID, engine::Ca
     // Runs on the worker thread; only the first row counts. Made outside the coroutine: g++ 12
     // mishandles lambdas made inside a co_await expression.
     catalogue::ReadAction read =
-        GeneralDataReader(self->_addonScreenDto, self->_favoriteAddonsSystem, addonID);
+        GeneralDataReader(self->_addonScreenDto, self->_favoriteAddonsSystem, self->_installedAddonsSystem, addonID);
     co_await self->Executor()->ExecuteReaderAsync(command, std::move(read));
     token.ThrowIfCancellationRequested();
 }

@@ -15,6 +15,7 @@
 #include "screens/addon_page/AddonScreenDto.h"
 #include "screens/addon_page/RewardAdType.h"
 #include "favorites/FavoriteAddonsSystem.h"
+#include "favorites/InstalledAddonsSystem.h"
 
 namespace screens {
 
@@ -22,10 +23,12 @@ class AddonScreenModel final : public frame::IScreenModel,
                                public std::enable_shared_from_this<AddonScreenModel> {
 public:
     using Inject = engine::Dependencies<std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider>,
-                                        std::shared_ptr<favorites::FavoriteAddonsSystem>>;
+                                        std::shared_ptr<favorites::FavoriteAddonsSystem>,
+                                        std::shared_ptr<favorites::InstalledAddonsSystem>>;
 
     AddonScreenModel(std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-                     std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem);
+                     std::shared_ptr<favorites::FavoriteAddonsSystem> favoriteAddonsSystem,
+                     std::shared_ptr<favorites::InstalledAddonsSystem> installedAddonsSystem = nullptr);
 
     // The row's fields and the screenshot keys. An add-on without screenshots gives an empty list
     // (the page still shows the rest); an id without a row keeps the empty values of that row.
@@ -43,6 +46,7 @@ private:
 
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _dbCommandExecutorsProvider;
     std::shared_ptr<favorites::FavoriteAddonsSystem> _favoriteAddonsSystem;
+    std::shared_ptr<favorites::InstalledAddonsSystem> _installedAddonsSystem;
     std::shared_ptr<AddonScreenDto> _addonScreenDto = std::make_shared<AddonScreenDto>();
 };
 

@@ -1,5 +1,9 @@
 #include "screens/addon_page/AddonScreenView.h"
 
+#include <sstream>
+
+#include "engine/localization/LocalizedText.h"
+#include "localization/FileSizeText.h"
 #include "engine/tasks/Waits.h"
 
 namespace screens {
@@ -10,9 +14,36 @@ engine::Task<void> AddonScreenView::Initialize(AddonScreenDto addonData) {
     self->descriptionText->SetLocalizationId(addonData.AddonDescriptionLocalizationId);
     self->isFavoriteToggle->SetIsOnWithoutNotify(addonData.IsFavorite);
     self->versionsButton->gameObject().SetActive(addonData.Versions.has_value());
+    if (addonData.IsInstalled) self->ShowInstallAgain();
+    self->ShowDetails(addonData);
     self->imagesScrollRect->LoadImages(addonData.DescriptionImageKeys);
     co_await engine::YieldFrame();
     if (self) self->imagesScrollRect->Initialize();
+}
+
+void AddonScreenView::ShowDetails(const AddonScreenDto& addonData) {
+    if (addonTypeText) addonTypeText->SetEntry("types." + std::string(catalogue::AddonTypes::Name(addonData.Type)));
+    if (addonSizeText) {
+        addonSizeText->gameObject().SetActive(addonData.FileSize.has_value());
+        if (addonData.FileSize) {
+            auto size = localization::FileSizeText::For(*addonData.FileSize);
+            addonSizeText->SetArguments(std::move(size.arguments));
+            addonSizeText->SetEntry(std::move(size.entry));
+        }
+    }
+    if (versionsInlineText) {
+        std::string inline_;
+        std::istringstream versions(addonData.Versions.value_or(std::string()));
+        for (std::string version; versions >> version;) inline_ += (inline_.empty() ? "" : ", ") + version;
+        versionsInlineText->gameObject().SetActive(!inline_.empty());
+        if (!inline_.empty()) versionsInlineText->SetArguments({std::move(inline_)});
+    }
+}
+
+void AddonScreenView::ShowInstallAgain() {
+    engine::GameObject* label = installButton->gameObject().Find("Label");
+    if (!label) return;
+    if (auto text = label->GetComponent<engine::LocalizedText>()) text->SetEntry("addons.installAgain");
 }
 
 void AddonScreenView::SetupEventListeners(Click onBackButtonClicked,

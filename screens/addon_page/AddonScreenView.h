@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/localization/LocalizedText.h"
 #include "engine/scene/Field.h"
 #include "frame/ui/BaseScreenView.h"
 #include "localization/LocalizedLabelFromDB.h"
@@ -24,9 +25,17 @@ public:
     engine::Widget<engine::Button> versionsButton{this, "versionsButton"};
     engine::Widget<engine::Button> installButton{this, "installButton"};
     engine::Widget<ImagesScrollRect> imagesScrollRect{this, "imagesScrollRect"};
+    engine::Widget<engine::LocalizedText> addonTypeText{this, "addonTypeText", engine::Optional};
+    // Inactive until the size or the versions are known.
+    engine::Widget<engine::LocalizedText> addonSizeText{this, "addonSizeText", engine::Optional};
+    engine::Widget<engine::LocalizedText> versionsInlineText{this, "versionsInlineText", engine::Optional};
 
     // Shows the data; one frame after the screenshots are placed the strip snaps to the first.
     engine::Task<void> Initialize(AddonScreenDto addonData);
+    // The type, the size and the versions in one line ("1.20, 1.21"); the popup keeps the full list.
+    void ShowDetails(const AddonScreenDto& addonData);
+    // The install button's label reads "Install again" (for an add-on handed to the game before).
+    void ShowInstallAgain();
     void SetupEventListeners(Click onBackButtonClicked, std::function<void(bool)> onFavoriteToggled,
                              Click onInstallButtonClicked, Click onVersionsButtonClicked);
 };

@@ -20,6 +20,7 @@ public:
 
     // The favourites in the order they were added (a copy).
     std::vector<int> GetAddonsId() const { return _favoriteAddonsSystem->FavoriteAddons(); }
+    void RestoreFavorite(int addonID, std::size_t position) { _favoriteAddonsSystem->RestoreFavorite(addonID, position); }
     void Dispose() override;
 
 private:

@@ -3,6 +3,8 @@
 
 #include "engine/scene/Field.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/AddonCardsScreenView.h"
 
@@ -14,6 +16,18 @@ public:
 
     // Inactive in the template.
     engine::Widget<engine::Text> noFavoritesText{this, "noFavoritesText"};
+    // "Removed · Undo" after a favourite left the list; inactive in the template.
+    engine::Widget<engine::Image> undoBar{this, "undoBar", engine::Optional};
+    engine::Widget<engine::Button> undoButton{this, "undoButton", engine::Optional};
+
+    void ShowUndo(bool show) {
+        if (undoBar) undoBar->gameObject().SetActive(show);
+    }
+    bool UndoShown() const { return undoBar && undoBar->gameObject().activeSelf(); }
+    void HideNoFavoritesLable() {
+        engine::Tweens::Kill(noFavoritesText.handle());
+        noFavoritesText->gameObject().SetActive(false);
+    }
 
     // Shows the text, fading it in from transparent (once: a second call leaves the fade running).
     void ShowNoFavoritesLable() {

@@ -1,6 +1,9 @@
 #include "screens/favorite_addons/FavoriteAddonsScreenViewModel.h"
 
+#include <algorithm>
+
 #include "engine/scene/KeepAlive.h"
+#include "engine/tasks/Waits.h"
 
 namespace screens {
 
@@ -18,6 +21,9 @@ FavoriteAddonsScreenViewModel::FavoriteAddonsScreenViewModel(
 engine::Task<void> FavoriteAddonsScreenViewModel::OnEnter() {
     ListenToView();
     _removed = _screenModel->OnFavoriteCardRemoved.Subscribe(Handler(&FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved));
+    view().ShowUndo(false);
+    if (view().undoButton)
+        _undo = view().undoButton->onClick().Subscribe(Handler(&FavoriteAddonsScreenViewModel::OnUndoClicked));
     // Back from a page the list shows the place it was left at.
     if (view().AddonsScrollRect && _place->scrollOffset > 0.f)
         view().AddonsScrollRect->RestoreScrollOffsetAfterFill(_place->scrollOffset);
@@ -28,6 +34,7 @@ engine::Task<void> FavoriteAddonsScreenViewModel::OnEnter() {
 void FavoriteAddonsScreenViewModel::UpdateAddonCards(engine::CancellationToken token) {
     // A copy of the list: the gather walks it on a worker while the user may change the favourites.
     std::vector<int> ids = _screenModel->GetAddonsId();
+    _shownIds = ids;
     if (ids.empty()) view().ShowNoFavoritesLable();
     Fill(engine::KeepAlive(*this), std::move(ids), token).Forget();
 }
@@ -49,6 +56,33 @@ void FavoriteAddonsScreenViewModel::OnFavoriteCardRemoved(int addonID) {
     widgets::AddonsScrollRect& list = *view().AddonsScrollRect;
     list.RemoveCardFromList(addonID);
     if (list.IsEmpty()) view().ShowNoFavoritesLable();
+    const auto at = std::find(_shownIds.begin(), _shownIds.end(), addonID);
+    if (at == _shownIds.end()) return;
+    _lastRemoved = std::pair{addonID, static_cast<std::size_t>(at - _shownIds.begin())};
+    _shownIds.erase(at);
+    view().ShowUndo(true);
+    HideUndoLater(engine::KeepAlive(*this), ++_removals).Forget();
+}
+
+engine::Task<void> FavoriteAddonsScreenViewModel::HideUndoLater(std::shared_ptr<FavoriteAddonsScreenViewModel> self,
+                                                               std::uint64_t removal) {
+    auto wait = engine::Delay(kUndoSeconds);
+    co_await std::move(wait);
+    // A later removal has its own four seconds.
+    if (removal != self->_removals || !self->viewHandle()) co_return;
+    self->view().ShowUndo(false);
+    self->_lastRemoved.reset();
+}
+
+void FavoriteAddonsScreenViewModel::OnUndoClicked() {
+    if (!_lastRemoved || !viewHandle()) return;
+    const auto [addonID, position] = *_lastRemoved;
+    _lastRemoved.reset();
+    ++_removals;
+    view().ShowUndo(false);
+    _screenModel->RestoreFavorite(addonID, position);
+    view().HideNoFavoritesLable();
+    UpdateAddonCards(Token());
 }
 
 void FavoriteAddonsScreenViewModel::OnLeavingForAddonPage() {
@@ -57,6 +91,7 @@ void FavoriteAddonsScreenViewModel::OnLeavingForAddonPage() {
 
 void FavoriteAddonsScreenViewModel::Dispose() {
     _removed.Disconnect();
+    _undo.Disconnect();
     AddonCardsScreenViewModel::Dispose();
     _screenModel->Dispose();
 }

@@ -2,9 +2,13 @@
 // The favourites: the cards of the favourite add-ons in the order they were added; turning a card's
 // star off removes it at once, and the no-favourites text fades in when none is left. A favourite
 // whose add-on left the catalogue is skipped (with a warning) and stays in the saved list. Back from an
-// add-on's page the list shows the place it was scrolled to.
+// add-on's page the list shows the place it was scrolled to. A removal shows "Removed · Undo" for four
+// seconds; Undo puts the add-on back at its place.
 
 #include <any>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -34,6 +38,10 @@ public:
 
     void UpdateAddonCards(engine::CancellationToken token);
     void OnFavoriteCardRemoved(int addonID);
+    // Puts the add-on last removed back at its place, while the undo bar shows.
+    void OnUndoClicked();
+
+    static constexpr double kUndoSeconds = 4.0;
 
 protected:
     engine::Task<void> OnEnter() override;
@@ -44,9 +52,17 @@ private:
     static engine::Task<void> Fill(std::shared_ptr<FavoriteAddonsScreenViewModel> self, std::vector<int> ids,
                                    engine::CancellationToken token);
 
+    static engine::Task<void> HideUndoLater(std::shared_ptr<FavoriteAddonsScreenViewModel> self,
+                                            std::uint64_t removal);
+
     std::shared_ptr<FavoriteAddonsScreenModel> _screenModel;
     std::shared_ptr<FavoritesListPlace> _place;
     engine::Connection _removed;
+    engine::Connection _undo;
+    // The ids as the list shows them, to know where a removed one stood.
+    std::vector<int> _shownIds;
+    std::optional<std::pair<int, std::size_t>> _lastRemoved;
+    std::uint64_t _removals = 0;
 };
 
 }  // namespace screens

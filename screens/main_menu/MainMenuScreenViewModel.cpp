@@ -18,7 +18,8 @@ engine::Task<void> MainMenuScreenViewModel::OnEnter() {
                                Handler(&MainMenuScreenViewModel::OnSettingsButtonClicked),
                                Handler(&MainMenuScreenViewModel::OnSoundToggleClicked),
                                Handler(&MainMenuScreenViewModel::OnPrivacyPolicyButtonClicked),
-                               Handler(&MainMenuScreenViewModel::OnCategoriesButtonClicked));
+                               Handler(&MainMenuScreenViewModel::OnCategoriesButtonClicked),
+                               Handler(&MainMenuScreenViewModel::OnInstalledButtonClicked));
     co_return;
 }
 

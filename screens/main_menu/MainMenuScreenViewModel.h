@@ -25,6 +25,7 @@ public:
     void OnAddonListButtonClicked() { RunNewScreen<frame::ScreenViewModelMap::AddonList>(); }
     void OnCategoriesButtonClicked() { RunNewScreen<frame::ScreenViewModelMap::CategoryAddonList>(); }
     void OnFavoritesButtonClicked() { RunNewScreen<frame::ScreenViewModelMap::FavoriteAddonList>(); }
+    void OnInstalledButtonClicked() { RunNewScreen<frame::ScreenViewModelMap::InstalledAddonList>(); }
     void OnInstructionButtonClicked() { RunNewScreen<frame::ScreenViewModelMap::Instructions>(); }
     void OnSettingsButtonClicked() { RunNewScreen<frame::ScreenViewModelMap::Settings>(); }
     // The privacy-policy screen returns to the menu.

@@ -4,8 +4,8 @@
 
 #include "catalogue/addon_files/AddonFile.h"
 #include "catalogue/addon_files/SelectAddonFileKeysCommand.h"
-#include "catalogue/addons/Addon.h"
-#include "catalogue/addons/SelectAddonCommand.h"
+#include "catalogue/SqlText.h"
+#include "catalogue/general_commands/StringCommand.h"
 #include "delivery/FileLoader.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -17,9 +17,10 @@ namespace screens {
 
 OpenAddonScreenModel::OpenAddonScreenModel(
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-    std::shared_ptr<device::AddonOpener> addonOpener)
+    std::shared_ptr<device::AddonOpener> addonOpener, std::shared_ptr<favorites::InstalledAddonsSystem> installed)
     : _dbCommandExecutorsProvider(std::move(dbCommandExecutorsProvider)),
       _addonOpener(std::move(addonOpener)),
+      _installed(std::move(installed)),
       _loaderFactory([](const std::string& key) { return std::make_shared<delivery::FileLoader>(key); }) {}
 
 OpenAddonScreenModel::~OpenAddonScreenModel() {
@@ -42,6 +43,7 @@ engine::Task<delivery::LoadStatus> OpenAddonScreenModel::Copy(std::shared_ptr<Op
     self->_loadCancellationToken = source->Token();
     const engine::CancellationToken token = self->_loadCancellationToken;
     self->_pathToAddon.reset();
+    self->_copiedAddonID = addonID;
 
     std::string key;
     std::exception_ptr keyError;
@@ -126,13 +128,32 @@ engine::Task<std::string> OpenAddonScreenModel::GetAddonFileKey(int addonID) {
     co_return **key;
 }
 
+engine::Task<std::string> OpenAddonScreenModel::GetAddonName(int addonID, std::string locale) {
+    auto self = shared_from_this();
+    const auto& executor = self->_dbCommandExecutorsProvider->ObjectsListCommandExecutor();
+    if (!executor) co_return std::string();
+    const std::string column = catalogue::SqlText::LocaleColumn(locale, catalogue::SqlText::LetterCase::Any);
+    auto command = std::make_shared<catalogue::StringCommand>(
+        "SELECT NameText." + column + " FROM Addon LEFT JOIN Localization AS NameText ON NameText.Id = "
+        "Addon.AddonNameLocalizationId " + catalogue::SqlText::WhereEquals("Addon.Id", addonID));
+    auto name = std::make_shared<std::string>();
+    catalogue::ReadAction read = [name](catalogue::DataBaseReader& reader) {
+        if (reader.NextRow() && !reader.IsNull(0)) *name = reader.GetText(0);
+    };
+    co_await executor->ExecuteReaderAsync(command, std::move(read));
+    co_return *name;
+}
+
 void OpenAddonScreenModel::CancelDownloading() {
     if (_loadCancellationTokenSource) _loadCancellationTokenSource->Cancel();
 }
 
 device::OpenAddonResult OpenAddonScreenModel::OpenAddon() {
     if (!_pathToAddon || _isLoading) return device::OpenAddonResult::Deleted;
-    return _addonOpener->OpenAddon(*_pathToAddon);
+    const device::OpenAddonResult result = _addonOpener->OpenAddon(*_pathToAddon);
+    // Only a hand-off the game took counts: a reinstall then needs no second copy to be known.
+    if (result == device::OpenAddonResult::Success && _installed) _installed->MarkInstalled(_copiedAddonID);
+    return result;
 }
 
 void OpenAddonScreenModel::Dispose() {
@@ -140,20 +161,6 @@ void OpenAddonScreenModel::Dispose() {
     _loadCancellationTokenSource->Cancel();
     _loadCancellationTokenSource->Dispose();
     _loadCancellationTokenSource.reset();
-}
-
-engine::Task<std::optional<int>> OpenAddonScreenModel::GetAddonNameLocalizationId(int addonID) {
-    auto self = engine::KeepAlive(*this);
-    auto command = catalogue::Addon::SelectAddonCommand();
-    command->AddonId = addonID;
-    const auto& executor = self->_dbCommandExecutorsProvider->ObjectsListCommandExecutor();
-    if (!executor) throw engine::InvalidOperation("The catalogue is not open.");
-    auto id = std::make_shared<std::optional<int>>();
-    catalogue::ReadAction read = [id](catalogue::DataBaseReader& reader) {
-        if (reader.NextRow()) *id = reader.TryGetInt(0);
-    };
-    co_await executor->ExecuteReaderAsync(command, std::move(read));
-    co_return *id;
 }
 
 }  // namespace screens

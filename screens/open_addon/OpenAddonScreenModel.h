@@ -18,6 +18,7 @@
 #include "engine/di/Dependencies.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
+#include "favorites/InstalledAddonsSystem.h"
 #include "frame/core/IModel.h"
 
 namespace screens {
@@ -27,11 +28,14 @@ class OpenAddonScreenModel final : public frame::IScreenModel,
 public:
     using LoaderFactory = std::function<std::shared_ptr<delivery::IFileLoader>(const std::string& fileKey)>;
     using Inject = engine::Dependencies<std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider>,
-                                        std::shared_ptr<device::AddonOpener>>;
+                                        std::shared_ptr<device::AddonOpener>,
+                                        std::shared_ptr<favorites::InstalledAddonsSystem>>;
 
+    // `installed` (optional) remembers each successful hand-off.
     OpenAddonScreenModel(
         std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> dbCommandExecutorsProvider,
-        std::shared_ptr<device::AddonOpener> addonOpener);
+        std::shared_ptr<device::AddonOpener> addonOpener,
+        std::shared_ptr<favorites::InstalledAddonsSystem> installed = nullptr);
     ~OpenAddonScreenModel() override;
 
     // Copies the add-on's file. Never raises: a missing file key or an unreadable catalogue is
@@ -40,10 +44,11 @@ public:
     engine::Task<delivery::LoadStatus> LoadAddon(int addonID);
     // KeyNotFound "Данных не оказалось" when the add-on has no file row.
     engine::Task<std::string> GetAddonFileKey(int addonID);
-    // The text id of the add-on's name; none when the catalogue has no such row or id.
-    engine::Task<std::optional<int>> GetAddonNameLocalizationId(int addonID);
+    // The add-on's name in the language (locale code); empty when the catalogue has none.
+    engine::Task<std::string> GetAddonName(int addonID, std::string locale);
     void CancelDownloading();
-    // Hands over the file of the last successful copy; Deleted when there is none.
+    // Hands over the file of the last successful copy; Deleted when there is none. Success marks the
+    // add-on installed.
     device::OpenAddonResult OpenAddon();
     void Dispose() override;
 
@@ -64,6 +69,8 @@ private:
 
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> _dbCommandExecutorsProvider;
     std::shared_ptr<device::AddonOpener> _addonOpener;
+    std::shared_ptr<favorites::InstalledAddonsSystem> _installed;
+    int _copiedAddonID = 0;
     LoaderFactory _loaderFactory;
     std::shared_ptr<engine::CancellationTokenSource> _loadCancellationTokenSource;
     engine::CancellationToken _loadCancellationToken;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/MainLoop.h"
+#include "engine/render/RichText.h"
 #include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
@@ -79,8 +80,8 @@ void OpenAddonScreenView::ShowOnLoadedButtons() {
     if (titleText) titleText->SetEntry(kInstalledEntry);
 }
 
-void OpenAddonScreenView::SetAddonName(int localizationId) {
-    if (addonNameText) addonNameText->SetLocalizationId(localizationId);
+void OpenAddonScreenView::SetAddonName(const std::string& name) {
+    if (addonNameText) addonNameText->SetText(addonNameText->supportRichText() ? engine::RichText::Escape(name) : name);
 }
 
 }  // namespace screens

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/BaseScreenView.h"
-#include "localization/LocalizedLabelFromDB.h"
 #include "screens/open_addon/NativeMessageBoxLocalizedMessages.h"
 
 namespace screens {
@@ -31,9 +30,13 @@ public:
     engine::Widget<engine::Text> progressValueText{this, "progressValueText", engine::Optional};
     engine::Widget<engine::Image> progressBar{this, "progressBar", engine::Optional};
     engine::Widget<engine::LocalizedText> titleText{this, "titleText", engine::Optional};
-    engine::Widget<localization::LocalizedLabelFromDB> addonNameText{this, "addonNameText", engine::Optional};
+    engine::Widget<engine::Text> addonNameText{this, "addonNameText", engine::Optional};
     static constexpr const char* kInstallingEntry = "install.title";
     static constexpr const char* kInstalledEntry = "install.installed";
+    // Shown with the game-not-installed message: opens the game's store page. Inactive in the template.
+    engine::Widget<engine::Button> gameStoreButton{this, "gameStoreButton", engine::Optional};
+    // The game's package identifier on the store (its page is device::StorePage's form).
+    engine::Value<std::string> gamePackageId{this, "gamePackageId"};
     engine::Value<NativeMessageBoxLocalizedMessages> MessageBoxLocalizedMessages{
         this, "MessageBoxLocalizedMessages"};
 
@@ -49,7 +52,7 @@ public:
     engine::Task<void> ReportProgress(float expProgress);
     // The open and rate buttons and the "installed" title.
     void ShowOnLoadedButtons();
-    void SetAddonName(int localizationId);
+    void SetAddonName(const std::string& name);
 
     // The percentage the text shows for a value: truncated, bare ("37").
     static std::string PercentText(float value);

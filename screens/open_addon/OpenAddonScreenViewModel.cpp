@@ -1,5 +1,9 @@
 #include "screens/open_addon/OpenAddonScreenViewModel.h"
 
+#include "engine/localization/LocalizationSettings.h"
+#include "engine/core/UrlOpener.h"
+#include "engine/localization/LocalizedText.h"
+
 #include <cmath>
 #include <utility>
 
@@ -82,14 +86,20 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
 }
 
 engine::Task<void> OpenAddonScreenViewModel::ShowAddonName(std::shared_ptr<OpenAddonScreenViewModel> self) {
-    std::optional<int> id;
+    std::string name;
     try {
-        id = co_await self->_screenModel->GetAddonNameLocalizationId(self->_addonID);
+        auto read = self->_screenModel->GetAddonName(self->_addonID, ShownLocale());
+        name = co_await std::move(read);
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("The add-on's name cannot be read: ") + e.what());
+        // A name that cannot be read leaves the line empty; the copy goes on all the same.
+        engine::Log::Exception(e);
     }
-    // A name that cannot be read leaves the line empty; the copy goes on all the same.
-    if (id && self->viewHandle()) self->view().SetAddonName(*id);
+    if (self->viewHandle()) self->view().SetAddonName(name);
+}
+
+std::string OpenAddonScreenViewModel::ShownLocale() {
+    auto settings = engine::LocalizationSettings::TryCurrent();
+    return settings ? settings->SelectedLocale().code : std::string("en");
 }
 
 engine::Task<delivery::LoadStatus> OpenAddonScreenViewModel::StartLoad() {
@@ -138,6 +148,7 @@ void OpenAddonScreenViewModel::OpenAddon() {
             break;
         case device::OpenAddonResult::NotInstalled:
             Toast(messages.MineNotInstalled);
+            ShowGameStoreButton();
             break;
         case device::OpenAddonResult::NotSupported:
         case device::OpenAddonResult::Unknown:
@@ -146,15 +157,46 @@ void OpenAddonScreenViewModel::OpenAddon() {
     }
 }
 
+void OpenAddonScreenViewModel::ShowGameStoreButton() {
+    engine::Button* button = view().gameStoreButton.TryGet();
+    const std::string& packageId = view().gamePackageId.get();
+    if (!button || packageId.empty()) return;
+    button->gameObject().SetActive(true);
+    if (_gameStore.IsConnected()) return;
+    _gameStore = button->onClick().Subscribe([url = device::StorePage(device::StorePage::DefaultHost, packageId).Url()] {
+        engine::UrlOpener::Open(url);
+    });
+}
+
 void OpenAddonScreenViewModel::OnRateUsButtonClicked() {
     if (_inAppReview) _inAppReview->RateByLink();
 }
 
 void OpenAddonScreenViewModel::OpenShareButton() {
     if (!_shareChooser || !_storePage) return;
+    Share(engine::KeepAlive(*this)).Forget();
+}
+
+engine::Task<void> OpenAddonScreenViewModel::Share(std::shared_ptr<OpenAddonScreenViewModel> self) {
+    // The add-on's name in the language shown, before the store link.
+    std::string name;
     try {
-        device::AndroidShare share(_shareChooser);
-        share.SetText(_storePage->Url());
+        auto read = self->_screenModel->GetAddonName(self->_addonID, ShownLocale());
+        name = co_await std::move(read);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    }
+    const std::string url = self->_storePage->Url();
+    std::string text = url;
+    if (!name.empty()) {
+        engine::LocalizedStringReference line{"UI", "install.shareText"};
+        auto resolve = line.GetLocalizedStringAsync();
+        const std::string pattern = co_await std::move(resolve);
+        text = pattern.empty() ? name + "\n" + url : engine::LocalizedText::Format(pattern, {name, url});
+    }
+    try {
+        device::AndroidShare share(self->_shareChooser);
+        share.SetText(text);
         share.Share();
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
@@ -202,6 +244,7 @@ engine::Task<void> OpenAddonScreenViewModel::Leave(std::shared_ptr<OpenAddonScre
 
 void OpenAddonScreenViewModel::Dispose() {
     _modelConnections.Clear();
+    _gameStore.Disconnect();
     _screenModel->Dispose();
     ScreenViewModel::Dispose();
 }

@@ -69,7 +69,11 @@ private:
     enum class Destination { AddonPage, AddonList };
     static engine::Task<void> CopyUntilDone(std::shared_ptr<OpenAddonScreenViewModel> self);
     static engine::Task<void> ShowAddonName(std::shared_ptr<OpenAddonScreenViewModel> self);
+    // The code of the language the interface shows.
+    static std::string ShownLocale();
     static engine::Task<void> Leave(std::shared_ptr<OpenAddonScreenViewModel> self, Destination destination);
+    static engine::Task<void> Share(std::shared_ptr<OpenAddonScreenViewModel> self);
+    void ShowGameStoreButton();
     static engine::Task<void> ShowMessage(std::shared_ptr<OpenAddonScreenViewModel> self,
                                           engine::LocalizedStringReference message);
     void Toast(const engine::LocalizedStringReference& message);
@@ -82,6 +86,7 @@ private:
     std::shared_ptr<engine::android::IShareChooser> _shareChooser;
     std::shared_ptr<device::StorePage> _storePage;
     engine::Connections _modelConnections;
+    engine::Connection _gameStore;
 
     int _addonID = 0;
     delivery::LoadStatus _loadResult = delivery::LoadStatus::InProgress;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
 
 #include "favorites/FavoriteAddonsSystem.h"
+#include "favorites/InstalledAddonsSystem.h"
 
 using favorites::FavoriteAddonsSystem;
 
@@ -33,8 +35,11 @@ TEST(FavoriteAddonsSystem, TakesTheSavedListWithoutRepeatsAndWritesItBack) {
     persistence::GameData record;
     record.isVolumeOn = false;
     favorites.SaveData(record);
-    EXPECT_EQ(record.favoriteAddonsID, (std::vector<int>{3, 1, 4, 8}));
-    EXPECT_FALSE(record.isVolumeOn);  // only its own field is touched
+    // Without the catalogue's keys the ids stay ids, now in the list that keys share.
+    EXPECT_EQ(record.favoriteAddons,
+              (std::vector<persistence::SavedAddon>{{"", 3}, {"", 1}, {"", 4}, {"", 8}}));
+    EXPECT_TRUE(record.favoriteAddonsID.empty());
+    EXPECT_FALSE(record.isVolumeOn);  // only its own fields are touched
 }
 
 TEST(FavoriteAddonsSystem, WorkerThreadsReadWhileTheMainThreadChangesTheList) {
@@ -64,4 +69,32 @@ TEST(FavoriteAddonsSystem, WorkerThreadsReadWhileTheMainThreadChangesTheList) {
     EXPECT_GT(reads.load(), 0);
     const auto list = favorites.FavoriteAddons();
     EXPECT_EQ(std::set<int>(list.begin(), list.end()).size(), list.size());
+}
+
+TEST(InstalledAddonsSystem, ListsTheLatestHandOffFirstAndKeepsTheTimesThroughASave) {
+    favorites::InstalledAddonsSystem installed;
+    long long now = 100;
+    installed.SetClock([&now] { return now; });
+    std::vector<int> marked;
+    installed.OnInstalled.Subscribe([&](int id) { marked.push_back(id); }).Release();
+    for (const int id : {4, 2, 9}) {
+        installed.MarkInstalled(id);
+        now += 10;
+    }
+    installed.MarkInstalled(4);  // installed again: first now, with the new time
+    EXPECT_EQ(installed.InstalledAddons(), (std::vector<int>{4, 9, 2}));
+    EXPECT_EQ(installed.InstalledAt(4), 130);
+    EXPECT_EQ(installed.InstalledAt(5), 0);
+    EXPECT_FALSE(installed.IsInstalled(5));
+    EXPECT_EQ(marked, (std::vector<int>{4, 2, 9, 4}));
+
+    persistence::GameData record;
+    installed.SaveData(record);
+    // A file in another order, with an add-on twice: the latest time of each counts.
+    std::reverse(record.installedAddons.begin(), record.installedAddons.end());
+    record.installedAddons.push_back({{"", 2}, 50});
+    favorites::InstalledAddonsSystem restarted;
+    restarted.LoadData(record);
+    EXPECT_EQ(restarted.InstalledAddons(), (std::vector<int>{4, 9, 2}));
+    EXPECT_EQ(restarted.InstalledAt(2), 110);
 }

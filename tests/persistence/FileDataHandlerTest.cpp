@@ -231,3 +231,21 @@ TEST(FileDataHandler, AFolderThatRefusesATemporaryFileGetsTheSaveInPlace) {
     }
     EXPECT_TRUE(handler.Load()->favoriteAddonsID.empty());
 }
+
+TEST(FileDataHandler, KeyedListsRoundTripAndDamagedEntriesAreRejected) {
+    persistence::GameData data;
+    data.favoriteAddons = {{"0a1b", 0}, {"", 7}};
+    data.installedAddons = {{{"0a1b", 0}, 1700000000}, {{"", 3}, 1700000500}};
+    const persistence::GameData back = FileDataHandler::FromJson(FileDataHandler::ToJson(data));
+    EXPECT_EQ(back.favoriteAddons, data.favoriteAddons);
+    EXPECT_EQ(back.installedAddons, data.installedAddons);
+    // A fresh state writes no keyed lists: the file reads as it did before keys.
+    EXPECT_EQ(FileDataHandler::ToJson({}).find("installedAddons"), std::string::npos);
+    EXPECT_EQ(FileDataHandler::FromJson(R"({"favoriteAddons": ["k", "k", 2]})").favoriteAddons,
+              (std::vector<persistence::SavedAddon>{{"k", 0}, {"", 2}}));
+    for (const char* damaged : {R"({"favoriteAddons": [""]})", R"({"favoriteAddons": [true]})",
+                                R"({"favoriteAddons": "k"})", R"({"installedAddons": [{"addon": "k"}]})",
+                                R"({"installedAddons": [{"addon": "k", "time": "now"}]})",
+                                R"({"installedAddons": ["k"]})"})
+        EXPECT_THROW(FileDataHandler::FromJson(damaged), engine::InvalidCast) << damaged;
+}

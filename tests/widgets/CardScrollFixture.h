@@ -24,6 +24,7 @@
 #include "widgets/addon_cards/AddonsScrollRectCardViewModel.h"
 #include "widgets/addon_cards/AddonsScrollRectCardViewPool.h"
 #include "favorites/FavoriteAddonsSystem.h"
+#include "favorites/InstalledAddonsSystem.h"
 #include "widgets/images/DBImageLoader.h"
 #include "widgets/images/ImageSpriteController.h"
 
@@ -58,6 +59,7 @@ protected:
         holder = scene.CreateGameObject("SaveZone", canvas.Get());
         container.Bind<catalogue::DataBaseCommandExecutorsProvider>().FromInstance(provider);
         container.Bind<favorites::FavoriteAddonsSystem>().FromInstance(favorites);
+        container.Bind<favorites::InstalledAddonsSystem>().FromInstance(installed);
         container.Bind<widgets::AddonsScrollRectCardModel>().AsTransient();
         container.Bind<widgets::AddonsScrollRectCardViewModel>().AsTransient();
         container.BindMemoryPool<widgets::AddonScrollRectCardView, widgets::AddonsScrollRectCardViewPool>()
@@ -129,6 +131,7 @@ protected:
     std::shared_ptr<engine::LocalizationSettings> localization;
     std::shared_ptr<catalogue::DataBaseCommandExecutorsProvider> provider;
     std::shared_ptr<favorites::FavoriteAddonsSystem> favorites = std::make_shared<favorites::FavoriteAddonsSystem>();
+    std::shared_ptr<favorites::InstalledAddonsSystem> installed = std::make_shared<favorites::InstalledAddonsSystem>();
     engine::Container container;
     std::shared_ptr<widgets::AddonsScrollRectCardViewPool> pool;
     engine::Handle<widgets::AddonScrollRectCardView> cardTemplate;

@@ -14,6 +14,10 @@
 #include "catalogue/addon_files/CreateAddonFilesCommand.h"
 #include "catalogue/addon_images/AddonImage.h"
 #include "catalogue/addon_images/CreateAddonImageCommand.h"
+#include "catalogue/addon_details/AddonDetails.h"
+#include "catalogue/addon_details/CreateAddonDetailsCommand.h"
+#include "catalogue/addon_keys/AddonKey.h"
+#include "catalogue/addon_keys/CreateAddonKeyCommand.h"
 #include "catalogue/addons/Addon.h"
 #include "catalogue/addons/CreateAddonCommand.h"
 #include "catalogue/categories/Category.h"
@@ -147,7 +151,7 @@ engine::Task<void> FillConverter::CreateDatabase() {
     }
 
     for (const char* table :
-         {"AddonFile", "AddonImage", "AddonCategory", "Addon", "Category", "Localization"}) {
+         {"AddonDetails", "AddonKey", "AddonFile", "AddonImage", "AddonCategory", "Addon", "Category", "Localization"}) {
         auto drop =
             _commandExecutor->ExecuteNonQueryAsync(std::make_shared<catalogue::DropTableCommand>(table));
         co_await std::move(drop);
@@ -161,6 +165,8 @@ engine::Task<void> FillConverter::CreateDatabase() {
     creates.push_back(catalogue::AddonCategory::CreateTableCommand());
     creates.push_back(catalogue::AddonImage::CreateTableCommand());
     creates.push_back(catalogue::AddonFile::CreateTableCommand());
+    creates.push_back(catalogue::AddonKey::CreateTableCommand());
+    creates.push_back(catalogue::AddonDetails::CreateTableCommand());
     for (const auto& create : creates) {
         auto run = _commandExecutor->ExecuteNonQueryAsync(create);
         co_await std::move(run);

@@ -3,14 +3,18 @@
 
 #include <string>
 
+#include "catalogue/addon_details/AddonType.h"
+
 namespace widgets {
 
 struct AddonCardDto {
-    AddonCardDto(int addonId, int addonNameLocalizationID, std::string previewImageKey, bool isFavoriteAddon)
+    AddonCardDto(int addonId, int addonNameLocalizationID, std::string previewImageKey, bool isFavoriteAddon,
+                 bool isInstalled = false)
         : AddonId(addonId),
           AddonNameLocalizationId(addonNameLocalizationID),
           PreviewImageKey(std::move(previewImageKey)),
-          IsFavoriteAddon(isFavoriteAddon) {}
+          IsFavoriteAddon(isFavoriteAddon),
+          IsInstalled(isInstalled) {}
 
     int AddonId;
     int AddonNameLocalizationId;
@@ -18,6 +22,10 @@ struct AddonCardDto {
     std::string PreviewImageKey;
     // Whether the add-on was a favourite when the data was read.
     bool IsFavoriteAddon;
+    // Whether the add-on had been handed to the game when the data was read.
+    bool IsInstalled;
+    // The add-on's type, for the chip (set by the card's own read).
+    catalogue::AddonType Type = catalogue::AddonType::Addon;
 };
 
 }  // namespace widgets

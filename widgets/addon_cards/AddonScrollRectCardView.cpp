@@ -39,6 +39,7 @@ void AddonScrollRectCardView::Initialize(const std::shared_ptr<const AddonCardDt
     _previewKey.clear();
     addonNameText->SetLocalizationId(-1);
     isFavoriteToggle->SetIsOnWithoutNotify(false);
+    if (installedMark) installedMark->gameObject().SetActive(false);
     Model().AddonId = addonCardData->AddonId;
     Model().LoadData().Forget();
 }
@@ -47,6 +48,8 @@ void AddonScrollRectCardView::OnAddonCardDataChanged(const std::shared_ptr<const
     if (!addonCardData || addonCardData->AddonId != Model().AddonId) return;
     addonNameText->SetLocalizationId(addonCardData->AddonNameLocalizationId);
     isFavoriteToggle->SetIsOnWithoutNotify(addonCardData->IsFavoriteAddon);
+    if (installedMark) installedMark->gameObject().SetActive(addonCardData->IsInstalled);
+    if (addonTypeLabel) addonTypeLabel->SetEntry("types." + std::string(catalogue::AddonTypes::Name(addonCardData->Type)));
     _previewKey = addonCardData->PreviewImageKey;
     LoadPreview();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/localization/LocalizedText.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
@@ -31,6 +32,10 @@ public:
     engine::Widget<engine::Image> previewImage{this, "previewImage"};
     engine::Widget<engine::Toggle> isFavoriteToggle{this, "isFavoriteToggle"};
     engine::Widget<localization::LocalizedLabelFromDB> addonNameText{this, "addonNameText"};
+    // Shown on the cards of add-ons handed to the game; inactive in the template.
+    engine::Widget<engine::Image> installedMark{this, "installedMark", engine::Optional};
+    // The chip's text: the add-on's type.
+    engine::Widget<engine::LocalizedText> addonTypeLabel{this, "addonTypeLabel", engine::Optional};
     // Each card gets its own from the container.
     std::shared_ptr<AddonsScrollRectCardViewModel> ViewModel{};
 

@@ -72,6 +72,10 @@ protected:
         auto text = scene.CreateGameObject("noFavoritesText", &favouritesView->gameObject());
         text->AddComponent<engine::Text>();
         text->SetActive(false);
+        auto undoBar = scene.CreateGameObject("undoBar", &favouritesView->gameObject());
+        undoBar->AddComponent<engine::Image>();
+        scene.CreateGameObject("undoButton", undoBar.Get())->AddComponent<engine::Button>();
+        undoBar->SetActive(false);
         favourites->favoriteAddonsScreenView = favouritesView;
         auto categories = systems->AddComponent<screens::CategoryAddonListScreenInstaller>();
         auto categoriesView = ListView<screens::CategoryAddonListScreenView>("CategoryAddonListScreenView");
@@ -279,6 +283,43 @@ TEST_F(ListScreensTest, FavouritesListInTheirOrderAndTheTextFadesInWhenTheLastIs
     EXPECT_FLOAT_EQ(view.noFavoritesText->color().a, 1.f);
     Frame();
     EXPECT_TRUE(Scroll().AdCards().empty());
+}
+
+TEST_F(ListScreensTest, AnUndoWithinFourSecondsPutsTheRemovedFavouriteBackAtItsPlace) {
+    for (int id : {5, 9, 2}) favorites->AddToFavorites(id);
+    auto vm = Enter<screens::FavoriteAddonsScreenViewModel>();
+    auto& view = View<screens::FavoriteAddonsScreenView>();
+    EXPECT_FALSE(view.UndoShown());
+
+    Scroll().Cards()[1]->isFavoriteToggle->SetIsOn(false);
+    EXPECT_TRUE(view.UndoShown());
+    Frame(39, 0.1);  // 3.9 s
+    ASSERT_TRUE(view.UndoShown());
+    view.undoButton->Press();
+    Settle();
+    EXPECT_FALSE(view.UndoShown());
+    EXPECT_EQ(favorites->FavoriteAddons(), (std::vector<int>{5, 9, 2}));
+    EXPECT_EQ(Cards(), "5 9 2");
+
+    // Past four seconds the bar is gone and there is nothing to undo.
+    Scroll().Cards()[2]->isFavoriteToggle->SetIsOn(false);
+    Frame(42, 0.1);
+    EXPECT_FALSE(view.UndoShown());
+    vm->OnUndoClicked();
+    EXPECT_EQ(favorites->FavoriteAddons(), (std::vector<int>{5, 9}));
+
+    // A second removal gets four seconds of its own, and the undo brings back the last one only.
+    Scroll().Cards()[0]->isFavoriteToggle->SetIsOn(false);
+    Frame(30, 0.1);
+    Scroll().Cards()[0]->isFavoriteToggle->SetIsOn(false);
+    Frame(15, 0.1);  // 4.5 s after the first, 1.5 s after the second
+    ASSERT_TRUE(view.UndoShown());
+    EXPECT_TRUE(view.noFavoritesText->gameObject().activeSelf());
+    view.undoButton->Press();
+    Settle();
+    EXPECT_EQ(favorites->FavoriteAddons(), std::vector<int>{9});
+    EXPECT_EQ(Cards(), "9");
+    EXPECT_FALSE(view.noFavoritesText->gameObject().activeSelf());
 }
 
 TEST_F(ListScreensTest, AFavouriteGoneFromTheCatalogueIsSkippedAndKeptAndTheTextShowsWhenNoneAreLeft) {

@@ -70,10 +70,11 @@ protected:
         title->AddComponent<engine::LocalizedText>()->SetReference({"UI", OpenAddonScreenView::kInstallingEntry});
         auto name = scene.CreateGameObject("addonNameText", viewTemplate.Get());
         name->AddComponent<engine::Text>();
-        name->AddComponent<localization::LocalizedLabelFromDB>();
-        viewTemplate->AddComponent<OpenAddonScreenView>();
+        auto store = scene.CreateGameObject("gameStoreButton", viewTemplate.Get());
+        store->AddComponent<engine::Button>();
+        store->SetActive(false);
+        viewTemplate->AddComponent<OpenAddonScreenView>()->gamePackageId = "game.id";
         popups.Bind(container);
-        container.Bind<catalogue::DataBaseCommandExecutorsProvider>().FromInstance(provider);
         container.Build();
         model->SetLoaderFactory([this](const std::string& key) {
             loader =
@@ -96,8 +97,7 @@ protected:
 
     void Enter(std::any param = 1) {
         auto copy =
-            scene.Instantiate(*viewTemplate->GetComponent<OpenAddonScreenView>(), popups.saveZone.Get(),
-                              [this](engine::GameObject& root) { container.InjectGameObject(root); });
+            scene.Instantiate(*viewTemplate->GetComponent<OpenAddonScreenView>(), popups.saveZone.Get());
         view = copy;
         vm = std::make_shared<OpenAddonScreenViewModel>(
             machine, model, view, popups.hub, popups.fakeAds,
@@ -223,6 +223,7 @@ TEST_F(OpenAddonScreenTest, ACopyClimbsTo100ThenOpenHandsTheFileOverAndEachFailu
     EXPECT_EQ(opener->calls, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Addon downloaded successfully"));
     EXPECT_TRUE(toaster->shown.empty());
+    EXPECT_FALSE(view->gameStoreButton->gameObject().activeSelf());
 
     struct Case {
         const char* what;
@@ -248,6 +249,13 @@ TEST_F(OpenAddonScreenTest, ACopyClimbsTo100ThenOpenHandsTheFileOverAndEachFailu
         Frames(2);
         EXPECT_EQ(toaster->shown, (std::vector<std::string>{English(c.message)}));
     }
+    // The game-missing message came with the button to the game's store page.
+    ASSERT_TRUE(view->gameStoreButton->gameObject().activeSelf());
+    std::vector<std::string> urls;
+    engine::UrlOpener::SetHandler([&](const std::string& url) { urls.push_back(url); });
+    Tap("gameStoreButton");
+    engine::UrlOpener::SetHandler({});
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=game.id"}));
     EXPECT_FALSE(English("FileMissing").empty());
     EXPECT_FALSE(entering.IsCompleted());  // the screen stays after every hand-off
 }
@@ -430,6 +438,9 @@ TEST_F(OpenAddonScreenTest, RateAndShareUseTheStorePage) {
     // The review's page is the one the fixture gave it.
     EXPECT_EQ(urls, (std::vector<std::string>{"https://h/store/apps/details?id=app.id"}));
     Tap("shareButton");
+    RunUntil([&] { return !chooser->shared.empty(); });
     ASSERT_EQ(chooser->shared.size(), 1u);
-    EXPECT_EQ(chooser->shared[0].Extra(engine::android::ShareIntent::ExtraText), device::StorePage().Url());
+    // The add-on by name, in the language shown, and the store link.
+    EXPECT_EQ(chooser->shared[0].Extra(engine::android::ShareIntent::ExtraText),
+              "Check out “Cozy Furniture” in the add-on catalogue: " + device::StorePage().Url());
 }

@@ -84,7 +84,7 @@ TEST(FileFaults, AFullDiskIsSaidInRussianWithTheFileAndLeavesNoPartialFile) {
     const std::string screen = Png(std::string(96 * 1024, 's'));
     WriteFile(fill.Addon("1") / "СКР" / "1.png", screen);
     WriteFile(fill.Addon("1") / "СКР" / "2.png", screen);
-    testsupport::SmallTmpfs disk(fill.Output(), 160 * 1024);
+    testsupport::SmallTmpfs disk(fill.Output(), 184 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
     const auto lines = fill.Convert();
     ASSERT_EQ(lines.size(), 2u);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tools/fill_converter/TestFill.h"
+#include "tools/fill_converter/packages/AddonTypeDetector.h"
 #include "tools/fill_converter/packages/PackageChecker.h"
 
 using fill_converter::packages::PackageChecker;
@@ -342,4 +343,27 @@ TEST(PackageChecks, SizesInTheHeaderAreCheckedBeforeReadingAndReadingStopsAtThem
     const auto lying = PackageChecker::CheckData("a.mcaddon", ClaimingSize(bomb, 4096), small);
     ASSERT_EQ(lying.problems.size(), 1u) << Joined(lying.problems);
     EXPECT_EQ(lying.problems[0], "RP.mcpack: не читается как zip-архив: Not a zip archive");
+}
+
+TEST(AddonTypeDetector, SkinPacksTexturePacksWorldsAndMixedPackages) {
+    using fill_converter::packages::AddonTypeDetector;
+    using catalogue::AddonType;
+    auto pack = [](std::vector<std::string> modules, bool world = false) {
+        fill_converter::packages::PackageChecker::Result result;
+        result.moduleTypes = std::move(modules);
+        result.holdsWorld = world;
+        return result;
+    };
+    EXPECT_EQ(AddonTypeDetector::TypeOf(pack({"skin_pack"})), AddonType::SkinPack);
+    EXPECT_EQ(AddonTypeDetector::TypeOf(pack({"resources", "resources"})), AddonType::TexturePack);
+    EXPECT_EQ(AddonTypeDetector::TypeOf(pack({"data", "resources"})), AddonType::Addon);
+    EXPECT_EQ(AddonTypeDetector::TypeOf(pack({}, true)), AddonType::World);
+    EXPECT_EQ(AddonTypeDetector::TypeOf(pack({"data"}, true)), AddonType::Addon);  // a world with a pack
+    EXPECT_EQ(AddonTypeDetector::TypeOf(pack({})), AddonType::Addon);               // a damaged manifest
+    using Folder = fill_converter::packages::FillPackageChecks::FolderResults;
+    EXPECT_EQ(AddonTypeDetector::TypeOf(Folder{{"a", pack({"skin_pack"})}, {"b", pack({"skin_pack"})}}),
+              AddonType::SkinPack);
+    EXPECT_EQ(AddonTypeDetector::TypeOf(Folder{{"a", pack({"resources"})}, {"b", pack({}, true)}}),
+              AddonType::Addon);
+    EXPECT_EQ(AddonTypeDetector::TypeOf(Folder{}), AddonType::Addon);
 }

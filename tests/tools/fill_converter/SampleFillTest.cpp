@@ -66,15 +66,20 @@ std::pair<int, int> PngSize(const std::string& bytes) {
     return {static_cast<int>(word(16)), static_cast<int>(word(20))};
 }
 
+// The sample fill and its locale list copied into the test's fill, then converted.
+Lines ConvertTheSample(TestFill& fill) {
+    fs::remove_all(fill.Fill());
+    fs::copy(kSamples / "fill", fill.Fill(), fs::copy_options::recursive);
+    fs::copy_file(kSamples / "AvailableLocales.txt", fill.Locales(), fs::copy_options::overwrite_existing);
+    return fill.Convert();
+}
+
 }  // namespace
 
 TEST(SampleFill, ConvertsIntoAFullCatalogueOfValidPackages) {
     TestFill fill;
-    fs::remove_all(fill.Fill());
-    fs::copy(kSamples / "fill", fill.Fill(), fs::copy_options::recursive);
-    fs::copy_file(kSamples / "AvailableLocales.txt", fill.Locales(), fs::copy_options::overwrite_existing);
     engine::LogCapture log;
-    ASSERT_EQ(fill.Convert(), Lines{});
+    ASSERT_EQ(ConvertTheSample(fill), Lines{});
     // Every package passes the checks the game makes on import.
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
@@ -147,4 +152,23 @@ TEST(SampleFill, TheBuildShipsItAsThePackagedContent) {
     const std::string key =
         db->ExecuteScalar(catalogue::StringCommand("SELECT FileKey FROM AddonFile")).AsText();
     EXPECT_TRUE(fs::exists(database.parent_path() / key)) << key;
+}
+
+TEST(SampleFill, EachAddonGetsItsTypeFromItsPackagesAndItsPackedSize) {
+    TestFill fill;
+    engine::LogCapture log;
+    ASSERT_EQ(ConvertTheSample(fill), Lines{});
+    // Behaviour packs are add-ons, resource packs texture packs, .mcworld files worlds (their manifest is
+    // a world template's); 3 holds a behaviour and a resource pack: an add-on.
+    Rows expected;
+    for (int id = 1; id <= 18; ++id) {
+        const char* type = "addon";
+        if (id == 6 || id == 11 || id == 17) type = "world";
+        if (id == 7 || id == 12 || id == 18) type = "texture_pack";
+        expected.push_back({std::to_string(id), type});
+    }
+    EXPECT_EQ(fill.Query("SELECT AddonId, Type FROM AddonDetails ORDER BY AddonId"), expected);
+    for (const auto& row : fill.Query("SELECT d.FileSize, f.FileKey FROM AddonDetails d JOIN AddonFile f ON "
+                                      "f.AddonId = d.AddonId"))
+        EXPECT_EQ(row[0], std::to_string(fs::file_size(fill.Output() / row[1]))) << row[1];
 }

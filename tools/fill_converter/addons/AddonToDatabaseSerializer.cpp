@@ -7,6 +7,9 @@
 #include "catalogue/addon_files/InsertAddonFilesCommand.h"
 #include "catalogue/addon_images/AddonImage.h"
 #include "catalogue/addon_images/InsertAddonImageCommand.h"
+#include "catalogue/addon_details/InsertAddonDetailsCommand.h"
+#include "catalogue/addon_keys/AddonKey.h"
+#include "catalogue/addon_keys/InsertAddonKeyCommand.h"
 #include "catalogue/addons/Addon.h"
 #include "catalogue/addons/InsertAddonCommand.h"
 #include "catalogue/general_commands/LastInsertRowIdCommand.h"
@@ -23,13 +26,16 @@ AddonToDatabaseSerializer::AddonToDatabaseSerializer(
     std::shared_ptr<catalogue::DataBaseCommandExecutor> commandExecutor)
     : _commandExecutor(std::move(commandExecutor)) {}
 
-engine::Task<void> AddonToDatabaseSerializer::WriteToDatabase(const AddonFilesConverter& filesСonverter) {
+engine::Task<void> AddonToDatabaseSerializer::WriteToDatabase(const AddonFilesConverter& filesСonverter,
+                                                               std::string key,
+                                                               catalogue::AddonDetails details) {
     auto self = shared_from_this();
     auto addToAddons = AddToAddonsTable(filesСonverter);
     const int addonId = co_await std::move(addToAddons);
     Commands rows = ImagesCommands(filesСonverter, addonId);
     for (auto& command : FilesCommands(filesСonverter, addonId)) rows.push_back(std::move(command));
     for (auto& command : CategoriesCommands(filesСonverter, addonId)) rows.push_back(std::move(command));
+    for (auto& command : KeyCommands(addonId, std::move(key), details)) rows.push_back(std::move(command));
     auto run = Run(std::move(rows));
     co_await std::move(run);
 }
@@ -100,6 +106,17 @@ AddonToDatabaseSerializer::Commands AddonToDatabaseSerializer::CategoriesCommand
         commands.push_back(std::move(insert));
     }
     return commands;
+}
+
+AddonToDatabaseSerializer::Commands AddonToDatabaseSerializer::KeyCommands(int addonId, std::string key,
+                                                                       catalogue::AddonDetails details) {
+    auto insert = catalogue::AddonKey::InsertCommand();
+    insert->Value.AddonId = addonId;
+    insert->Value.Key = std::move(key);
+    auto insertDetails = catalogue::AddonDetails::InsertCommand();
+    insertDetails->Value = details;
+    insertDetails->Value.AddonId = addonId;
+    return {std::move(insert), std::move(insertDetails)};
 }
 
 engine::Task<void> AddonToDatabaseSerializer::Run(Commands commands) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <exception>
+#include <set>
 #include <string>
 
 #include "catalogue/FillFileNames.h"
@@ -13,6 +14,7 @@
 #include "tools/fill_converter/addons/AddonToDatabaseSerializer.h"
 #include "tools/fill_converter/files/FileOperations.h"
 #include "tools/fill_converter/files/TemporaryFolder.h"
+#include "tools/fill_converter/packages/AddonTypeDetector.h"
 #include "tools/fill_converter/packages/FillPackageChecks.h"
 
 namespace fill_converter::addons {
@@ -57,6 +59,7 @@ engine::Task<void> AddonsConverter::Convert() {
     // and reported here in folder order.
     std::vector<packages::FillPackageChecks::FolderResults> checked(converters.size());
     packages::FillPackageChecks checks(_progress);
+    std::set<std::string> keysTaken;
     auto convertFiles = [&checked](std::size_t index, std::shared_ptr<AddonFilesConverter> converter,
                                    std::shared_ptr<ConversionProgress> progress) {
         progress->BeginFolder(std::string(FillFileNames::SourceAddonsDirectoryName) + "/" +
@@ -91,7 +94,12 @@ engine::Task<void> AddonsConverter::Convert() {
                 ++started;
             }
             try {
-                auto write = _serializer->WriteToDatabase(*converter);
+                catalogue::AddonDetails details;
+                details.Type = packages::AddonTypeDetector::TypeOf(checked[i]);
+                std::error_code sizeError;
+                const auto size = fs::file_size(converter->AddonFilePath(), sizeError);
+                details.FileSize = sizeError ? 0 : static_cast<std::int64_t>(size);
+                auto write = _serializer->WriteToDatabase(*converter, StableKey(name, checked[i], keysTaken), details);
                 co_await std::move(write);
             } catch (...) {
                 failure = std::current_exception();
@@ -118,6 +126,26 @@ engine::Task<void> AddonsConverter::Convert() {
         _progress->FinishFolder();
     }
     CheckForLocalesCount(converters);
+}
+
+std::string AddonsConverter::StableKey(const std::string& folderName,
+                                       const packages::FillPackageChecks::FolderResults& packages,
+                                       std::set<std::string>& taken) {
+    // The first package's first pack names the add-on; a uuid another add-on already took (a package
+    // problem the checks report) or none at all leaves the folder's name, unique among the folders.
+    std::string key = folderName;
+    for (const auto& [package, result] : packages) {
+        if (result.headerUuids.empty()) continue;
+        if (!taken.contains(result.headerUuids.front())) key = result.headerUuids.front();
+        break;
+    }
+    if (!taken.insert(key).second) {
+        // A folder named like an earlier add-on's uuid: made unique, never a failed run.
+        int suffix = 2;
+        while (!taken.insert(folderName + "#" + std::to_string(suffix)).second) ++suffix;
+        key = folderName + "#" + std::to_string(suffix);
+    }
+    return key;
 }
 
 void AddonsConverter::CheckForLocalesCount(

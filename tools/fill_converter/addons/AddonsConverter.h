@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "tools/fill_converter/packages/FillPackageChecks.h"
 
 namespace catalogue {
 class DataBaseCommandExecutor;
@@ -32,6 +35,11 @@ public:
     // Every add-on's name and description must have as many locales as the first add-on's name.
     static void CheckForLocalesCount(
         const std::vector<std::shared_ptr<AddonFilesConverter>>& addonFilesConverters);
+    // The add-on's stable key: its first pack's header uuid, else its folder's name; never one of
+    // `taken`, which it joins.
+    static std::string StableKey(const std::string& folderName,
+                                 const packages::FillPackageChecks::FolderResults& packages,
+                                 std::set<std::string>& taken);
 
 private:
     std::filesystem::path _fillFolderPath;

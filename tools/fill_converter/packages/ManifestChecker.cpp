@@ -125,6 +125,8 @@ ManifestChecker::Result ManifestChecker::Check(const std::string& text) {
             const auto type = module.find("type");
             if (type == module.end() || !type->is_string() || type->get<std::string>().empty())
                 problems.push_back("нет " + where + ".type");
+            else
+                result.moduleTypes.push_back(type->get<std::string>());
             CheckIdentity(module, where, problems);
         }
     }

@@ -15,6 +15,7 @@ public:
     struct Result {
         std::vector<std::string> problems;      // in Russian, one per fault
         std::optional<std::string> headerUuid;  // lower case, when the header has a valid one
+        std::vector<std::string> moduleTypes;   // the modules' "type" texts, in order
     };
 
     static Result Check(const std::string& text);

@@ -149,6 +149,7 @@ void CheckManifestEntry(zip_t* archive, const std::string& entry, const std::str
     auto manifest = ManifestChecker::Check(*text);
     Prefixed(result.problems, prefix + entry + ": ", manifest.problems);
     if (manifest.headerUuid) result.headerUuids.push_back(*manifest.headerUuid);
+    result.moduleTypes.insert(result.moduleTypes.end(), manifest.moduleTypes.begin(), manifest.moduleTypes.end());
 }
 
 void CheckArchive(zip_t* archive, PackageKind kind, const PackageChecker::Limits& limits,
@@ -157,6 +158,7 @@ void CheckArchive(zip_t* archive, PackageKind kind, const PackageChecker::Limits
     for (const auto& name : names)
         if (ClimbsOut(name)) result.unsafe.push_back("запись \"" + name + "\" ведёт за пределы пакета");
     if (kind == PackageKind::World) {
+        result.holdsWorld = true;
         if (!AtRootOrSingleTopFolder(names, "level.dat"))
             result.problems.push_back("нет level.dat ни в корне, ни в единственной папке верхнего уровня");
         return;
@@ -208,6 +210,8 @@ void CheckArchive(zip_t* archive, PackageKind kind, const PackageChecker::Limits
         Prefixed(result.unsafe, name + ": ", nested.unsafe);
         result.headerUuids.insert(result.headerUuids.end(), nested.headerUuids.begin(),
                                   nested.headerUuids.end());
+        result.moduleTypes.insert(result.moduleTypes.end(), nested.moduleTypes.begin(), nested.moduleTypes.end());
+        result.holdsWorld = result.holdsWorld || nested.holdsWorld;
     }
     if (packs == 0)
         result.problems.push_back(

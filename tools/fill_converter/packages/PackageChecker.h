@@ -26,6 +26,8 @@ public:
         std::vector<std::string> problems;     // in Russian; those of inner packs name the inner path
         std::vector<std::string> unsafe;       // entries that climb out, in the same form
         std::vector<std::string> headerUuids;  // of the packs found (lower case), for duplicates
+        std::vector<std::string> moduleTypes;  // of every pack found, in order
+        bool holdsWorld = false;               // it is a world or holds one
     };
 
     // The kind is taken from the extension (".mcpack", ".mcaddon" or ".mcworld").
