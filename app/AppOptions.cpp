@@ -46,6 +46,37 @@ CLI::Validator Size() {
         "WxH");
 }
 
+CLI::Validator Insets() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (!ParseInsets(text)) return "must be LEFT,TOP,RIGHT,BOTTOM in whole pixels from 0, not '" + text + "'";
+            return {};
+        },
+        "L,T,R,B");
+}
+
+// A positive finite factor within [least, most].
+CLI::Validator Factor(double least, double most) {
+    return CLI::Validator(
+        [least, most](std::string& text) -> std::string {
+            double value = 0.0;
+            try {
+                std::size_t used = 0;
+                value = std::stod(text, &used);
+                if (used != text.size()) value = NAN;
+            } catch (const std::exception&) {
+                value = NAN;
+            }
+            if (!std::isfinite(value) || value < least || value > most) {
+                char range[64];
+                std::snprintf(range, sizeof range, "%g to %g", least, most);
+                return "must be a number from " + std::string(range) + ", not '" + text + "'";
+            }
+            return {};
+        },
+        "FACTOR");
+}
+
 CLI::Validator ExistingFolder() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
@@ -74,6 +105,21 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     return std::make_pair(sides[0], sides[1]);
 }
 
+std::optional<std::array<int, 4>> ParseInsets(const std::string& text) {
+    std::array<int, 4> sides{};
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = text.find(',', start);
+        if ((i < 3) == (comma == std::string::npos)) return std::nullopt;
+        const std::string part = text.substr(start, i < 3 ? comma - start : std::string::npos);
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), sides[i]);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        if (sides[i] < 0 || sides[i] > kMaxWindowSide) return std::nullopt;
+        start = comma + 1;
+    }
+    return sides;
+}
+
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     CLI::App cli{"Add-on catalogue"};
     cli.add_flag("--headless", options.headless, "Run without a window (renders offscreen)");
@@ -92,6 +138,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
         "Settings file of the device stand-ins (default device/DeviceStandIns.json in the package)");
     cli.add_option("--preview", options.preview, "Render one template alone and exit");
     cli.add_option("--size", options.size, "Window size WxH (default 540x960)")->check(Size());
+    cli.add_option("--safe-area", options.safeArea,
+                   "Insets of cut-outs and system bars in pixels: LEFT,TOP,RIGHT,BOTTOM (default none)")
+        ->check(Insets());
+    cli.add_option("--density", options.density, "Pixels per density-independent unit (default 1)")
+        ->check(Factor(0.5, 8.0));
+    cli.add_option("--font-scale", options.fontScale, "The system's text size, 1 to 1.3 (default 1)")
+        ->check(Factor(1.0, 1.3));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

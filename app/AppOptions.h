@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,7 +19,10 @@ struct AppOptions {
     std::string adsSettings;
     std::string deviceSettings;
     std::string preview;
-    std::string size;  // WxH
+    std::string size;      // WxH
+    std::string safeArea;  // L,T,R,B insets in pixels
+    std::optional<double> density;    // pixels per dp
+    std::optional<double> fontScale;  // the system's text size setting
 };
 
 // Exit statuses: a wrong command line, and content (package, settings, files) that cannot be used.
@@ -32,5 +36,7 @@ constexpr int kMaxWindowSide = 8192;
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
 // "540x960" as width and height, each from 1 to kMaxWindowSide; nullopt for anything else.
 std::optional<std::pair<int, int>> ParseSize(const std::string& text);
+// "0,96,0,144" as the left, top, right and bottom insets in whole pixels from 0; nullopt otherwise.
+std::optional<std::array<int, 4>> ParseInsets(const std::string& text);
 
 }  // namespace app

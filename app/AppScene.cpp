@@ -36,14 +36,13 @@ AppScene::AppScene(engine::Scene& scene) : _scene(scene) {
     const auto screen = scene.ScreenSize();
     const float density = std::min(screen.x / 1080.f, screen.y / 1920.f);
     auto style = engine::StyleSheet::Load(_assets, "style/style.json", density);
-    engine::Text::SetDefaultFont(style->font());
-
     auto assets = _assets;
-    // "style:..." keys are the style sheet's own sprites (rounded 9-slice panels made at the density).
-    _loader->SetAssetLoader<engine::Sprite>([style](const std::string& key) { return style->LoadSprite(key); });
+    // Templates may name the sheet's own sprites ("style:panel/card", 9-sliced at the screen's density).
+    _loader->SetAssetLoader<engine::Sprite>([style](const std::string& key) { return style->SpriteOrAsset(key); });
     _loader->SetAssetLoader<engine::AudioClip>(
         [assets](const std::string& key) { return assets->LoadClip(key); });
     _loader->LoadStyleSheet("style/style.json");
+    engine::Text::SetDefaultFont(style->font());
     // The interface language: the stored choice, else the system's, else English.
     engine::LocalizationOptions localization;
     localization.contentRoots = {package};

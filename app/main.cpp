@@ -164,6 +164,18 @@ int Run(const app::AppOptions& given) {
     // Scripted runs with a fixed step go as fast as the machine: no waiting for the display.
     engine::Renderer renderer(window, !options.fixedStep);
     engine::Screen::SetSize(width, height);
+#if !defined(__ANDROID__)
+    // On Android the platform reports these; here the command line stands in for it.
+    engine::DisplayMetrics display;
+    if (auto insets = app::ParseInsets(options.safeArea)) {
+        const auto& [left, top, right, bottom] = *insets;
+        display.insets = {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right),
+                          static_cast<float>(top)};
+    }
+    display.density = static_cast<float>(options.density.value_or(1.0));
+    display.fontScale = static_cast<float>(options.fontScale.value_or(1.0));
+    engine::Screen::SetDisplayMetrics(display);
+#endif
     engine::Scene scene(&loop, {static_cast<float>(width), static_cast<float>(height)});
     engine::UiSystem ui(scene, renderer);
     ui.SetBackground(engine::Color::FromRgba8(0xF4, 0xF6, 0xFB));

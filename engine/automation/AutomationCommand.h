@@ -23,6 +23,7 @@ enum class AutomationCommandKind {
     Expect,
     Screenshot,
     DumpTree,
+    CheckLayout,
     Pause,
     Resume,
     Focus,

@@ -18,6 +18,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutCheck.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 namespace {
@@ -195,6 +197,9 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
         }
         case AutomationCommandKind::DumpTree:
             SceneTreeDump::Write(context.scene, _ui, command.file);
+            return true;
+        case AutomationCommandKind::CheckLayout:
+            RunCheckLayout(command, context);
             return true;
         case AutomationCommandKind::Pause:
             AppLifecycle::ReportPause(true);
@@ -422,6 +427,31 @@ bool AutomationDriver::RunWaitIdle(const AutomationCommand& command, Context& co
     if (_wallClock() - _startWall >= command.timeout)
         Fail("the app did not become idle within " + Format(command.timeout) + " s");
     return false;
+}
+
+// The layout as the user sees it now: the window, its safe area and the banners the ad networks
+// draw (named "AdBanner" by their stand-ins).
+void AutomationDriver::RunCheckLayout(const AutomationCommand& command, Context& context) {
+    LayoutCheck::Area area;
+    const Vec2 screen = context.scene.ScreenSize();
+    area.window = Rect{0.f, 0.f, screen.x, screen.y};
+    area.safe = Screen::safeArea();
+    std::vector<const GameObject*> pending;
+    for (const auto& root : context.scene.Roots()) pending.push_back(root.get());
+    while (!pending.empty()) {
+        const GameObject* object = pending.back();
+        pending.pop_back();
+        if (!object->activeInHierarchy()) continue;
+        if (object->name() == "AdBanner") area.blocked.push_back(object->rectTransform().WorldRect());
+        for (const auto& child : object->children()) pending.push_back(child.get());
+    }
+    const std::vector<std::string> faults = LayoutCheck::Run(context.scene, area);
+    if (faults.empty()) return;
+    std::string message = std::to_string(faults.size()) + " layout fault(s) at " +
+                          Format(screen.x) + "x" + Format(screen.y) + ":";
+    for (const auto& fault : faults) message += "\n  " + fault;
+    if (!command.optional) Fail(message);
+    Log::Warning("Automation line " + std::to_string(command.line) + ": " + message);
 }
 
 void AutomationDriver::RunExpect(const AutomationCommand& command, Context& context) {

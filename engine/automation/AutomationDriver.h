@@ -65,6 +65,7 @@ private:
     bool RunWaitFor(const AutomationCommand& command, Context& context);
     bool RunWaitIdle(const AutomationCommand& command, Context& context);
     void RunExpect(const AutomationCommand& command, Context& context);
+    void RunCheckLayout(const AutomationCommand& command, Context& context);
 
     IAutomationUi& Ui(const AutomationCommand& command);
     GameObject& Require(const AutomationCommand& command, Context& context);

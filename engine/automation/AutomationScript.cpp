@@ -47,6 +47,7 @@ const CommandShape kShapes[] = {
     {"expect", AutomationCommandKind::Expect, {"target", "text", "index", "is_on", "active", "count"}},
     {"screenshot", AutomationCommandKind::Screenshot, {"file"}},
     {"dump_tree", AutomationCommandKind::DumpTree, {"file"}},
+    {"check_layout", AutomationCommandKind::CheckLayout, {"optional"}},
     {"pause", AutomationCommandKind::Pause, {}},
     {"resume", AutomationCommandKind::Resume, {}},
     {"focus", AutomationCommandKind::Focus, {}},
@@ -212,6 +213,9 @@ public:
             case AutomationCommandKind::Network:
                 if (!object.contains("connected")) Fail("missing \"connected\"");
                 command.connected = Bool("connected");
+                break;
+            case AutomationCommandKind::CheckLayout:
+                if (object.contains("optional")) command.optional = Bool("optional");
                 break;
             case AutomationCommandKind::Screenshot:
             case AutomationCommandKind::DumpTree:

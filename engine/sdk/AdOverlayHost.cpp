@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/AdOverlayWidgets.h"
 #include "engine/sdk/AdsEventSink.h"
 #include "engine/sdk/FullScreenAdView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/SafeAreaFitter.h"
 
 namespace engine::sdk {
 
@@ -56,7 +58,13 @@ void AdOverlayHost::AttachScene(Scene& scene) {
     _root = scene.CreateGameObject("AdStandInOverlay");
     // Above everything the app draws, its popups and overlays included.
     _root->AddComponent<Canvas>()->SetSortingOrder(SortingOrder);
-    _root->AddComponent<CanvasScaler>();
+    // Scaled as the app's root canvas is: the 1080 × 1920 reference fits whatever the screen's shape.
+    auto scaler = _root->AddComponent<CanvasScaler>();
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    scaler->SetFitSafeArea(true);
+    _bannerArea = scene.CreateGameObject("BannerArea", _root.Get());
+    _bannerArea->rectTransform().StretchToParent();
+    _bannerArea->AddComponent<SafeAreaFitter>();
     for (auto& banner : _banners) DrawBanner(banner);
     if (auto session = CurrentFullScreen()) FullScreenAdView::Build(*_root, session);
     if (auto dialog = CurrentConsentDialog()) DrawConsentDialog(dialog);
@@ -141,14 +149,14 @@ std::shared_ptr<ConsentDialogSession> AdOverlayHost::CurrentConsentDialog() cons
 }
 
 void AdOverlayHost::DrawBanner(Banner& banner) {
-    auto* root = _root.TryGet();
-    if (!root) return;
+    auto* area = _bannerArea.TryGet();
+    if (!area) return;
     if (!banner.view)
-        banner.view = AdOverlayWidgets::BuildBanner(*root, banner.info.network, banner.info.unitId);
+        banner.view = AdOverlayWidgets::BuildBanner(*area, banner.info.network, banner.info.unitId);
     banner.view->SetActive(banner.info.visible);
     // Full-screen ads and the consent form stay above the banner.
     if (!banner.info.visible) return;
-    banner.view->SetSiblingIndex(0);
+    area->SetSiblingIndex(0);
 }
 
 }  // namespace engine::sdk

@@ -76,6 +76,7 @@ private:
     void DrawConsentDialog(const std::shared_ptr<ConsentDialogSession>& session);
 
     Handle<GameObject> _root;
+    Handle<GameObject> _bannerArea;  // the safe area of the overlay: banners sit above the system bars
     std::shared_ptr<FullScreenAdSession> _fullScreen;
     std::shared_ptr<ConsentDialogSession> _consent;
     std::vector<Banner> _banners;

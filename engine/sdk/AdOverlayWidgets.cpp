@@ -1,5 +1,7 @@
 #include "engine/sdk/AdOverlayWidgets.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +54,10 @@ Handle<Text> AdOverlayWidgets::Label(GameObject& parent, const std::string& name
     object->rectTransform().StretchToParent();
     auto label = object->AddComponent<Text>();
     label->SetFontSize(size);
+    // Large system text shrinks back into the SDK's fixed boxes rather than spilling out of them.
+    label->SetResizeTextForBestFit(true);
+    label->SetResizeTextMinSize(std::max(1, size * 3 / 4));
+    label->SetResizeTextMaxSize(size);
     label->SetColor(color);
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -30,6 +31,11 @@ float Canvas::scaleFactor() const {
 float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
     if (_scaleMode == ScaleMode::ConstantPixelSize) return _constantScale;
     if (screen.x <= 0 || screen.y <= 0 || _reference->x <= 0 || _reference->y <= 0) return 1.f;
+    if (_fitSafeArea) {
+        const Rect safe = Screen::safeArea();
+        if (safe.width > 0.f && safe.height > 0.f && safe.width <= screen.x && safe.height <= screen.y)
+            screen = safe.size();
+    }
     const float wx = screen.x / _reference->x, wy = screen.y / _reference->y;
     switch (_matchMode) {
         case ScreenMatchMode::Expand:

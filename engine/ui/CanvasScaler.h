@@ -26,6 +26,12 @@ public:
     float scaleFactor() const { return _constantScale; }
     void SetScaleFactor(float s) { _constantScale = s > 0.f ? s : 1.f; }
 
+    // Scales for the screen's safe area instead of the whole screen: the reference then fits inside
+    // the part no cut-out or system bar covers.
+    bool fitSafeArea() const { return _fitSafeArea; }
+    void SetFitSafeArea(bool value) { _fitSafeArea = value; }
+
+    // For a screen of that size (and, with fitSafeArea, the safe area engine::Screen reports).
     float ComputeScaleFactor(Vec2 screen) const;
 
 private:
@@ -34,6 +40,7 @@ private:
     Value<ScreenMatchMode> _matchMode{this, "screenMatchMode", ScreenMatchMode::MatchWidthOrHeight};
     Value<float> _match{this, "matchWidthOrHeight", 0.f};
     Value<float> _constantScale{this, "scaleFactor", 1.f};
+    Value<bool> _fitSafeArea{this, "fitSafeArea", false};
 };
 
 }  // namespace engine

@@ -150,9 +150,9 @@ std::shared_ptr<Sprite> StyleSheet::disc(float diameterUnits) const {
     return slot;
 }
 
-std::shared_ptr<Sprite> StyleSheet::LoadSprite(const std::string& key) const {
-    auto sprite = SpriteFor(key);
-    return sprite ? sprite : _catalogue->LoadSprite(key);
+std::shared_ptr<Sprite> StyleSheet::SpriteOrAsset(const std::string& key) const {
+    if (auto own = SpriteFor(key)) return own;
+    return _catalogue->LoadSprite(key);
 }
 
 std::shared_ptr<Sprite> StyleSheet::SpriteFor(const std::string& key) const {

@@ -51,8 +51,8 @@ public:
     // sheet or a number of units. Null for a key without the "style:" prefix; ArgumentError for a
     // malformed one.
     std::shared_ptr<Sprite> SpriteFor(const std::string& key) const;
-    // A scene file's sprite: the sheet's own for a "style:" key, else the catalogue's file.
-    std::shared_ptr<Sprite> LoadSprite(const std::string& key) const;
+    // The sprite a scene file names: a key of the sheet's own as above, else an asset of the catalogue.
+    std::shared_ptr<Sprite> SpriteOrAsset(const std::string& key) const;
 
     // Makes a rounded-rectangle sprite in code: radius and stroke in pixels (stroke 0 = filled).
     static std::shared_ptr<Sprite> MakeRoundedSprite(int radiusPx, float strokePx, float pixelsPerUnit);

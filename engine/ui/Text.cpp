@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -115,8 +116,9 @@ TextLayoutSettings Text::Settings(int pixelSize, float wrapWidthPixels, float sc
 }
 
 int Text::FitPixelSize(float scale, float widthPx, float heightPx) const {
+    // Large text asks for more than the box may hold: best fit still keeps the text inside it.
     int lo = std::max(1, static_cast<int>(std::lround(_minSize * scale)));
-    int hi = std::max(lo, static_cast<int>(std::lround(_maxSize * scale)));
+    int hi = std::max(lo, static_cast<int>(std::lround(_maxSize * scale * Screen::fontScale())));
     const float wrap = _horizontal == HorizontalWrapMode::Wrap ? widthPx : 0.f;
     auto fits = [&](int px) {
         const auto layout = TextLayout::Build(_text.get(), Settings(px, wrap, scale));
@@ -140,10 +142,10 @@ const TextLayout* Text::CurrentLayout(float scale) const {
     const Key key{
         _version, scale, _horizontal == HorizontalWrapMode::Wrap ? static_cast<int>(std::lround(widthPx)) : 0,
         _vertical == VerticalWrapMode::Truncate || _bestFit ? static_cast<int>(std::lround(heightPx)) : -1,
-        PackArgb(color().WithAlpha(1.f))};
+        PackArgb(color().WithAlpha(1.f)), Screen::fontScale()};
     if (_layout && _layoutKey == key) return &*_layout;
     const int px = _bestFit ? FitPixelSize(scale, widthPx, heightPx)
-                            : std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
+                            : std::max(1, static_cast<int>(std::lround(_fontSize * scale * key.fontScale)));
     _usedPixelSize = px;
     _layout = TextLayout::Build(_text.get(), Settings(px, static_cast<float>(key.wrapWidth), scale));
     if (key.maxHeight >= 0 && _vertical == VerticalWrapMode::Truncate) _layout->TruncateToHeight(heightPx);
@@ -160,10 +162,10 @@ int Text::usedFontSize() const {
 Vec2 Text::GetPreferredValues(const std::string& text, float width) const {
     if (!_font) return {};
     const float scale = WorldScale();
-    const int px = std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
+    const int px = std::max(1, static_cast<int>(std::lround(_fontSize * scale * Screen::fontScale())));
     const float wrap = _horizontal == HorizontalWrapMode::Wrap && width > 0.f ? width * scale : 0.f;
     const bool cacheable = &text == &_text.get();
-    const Key key{_version, scale, static_cast<int>(std::lround(wrap)), -1, 0};
+    const Key key{_version, scale, static_cast<int>(std::lround(wrap)), -1, 0, Screen::fontScale()};
     // Layout asks for the unwrapped width and the wrapped height in turn: one slot for each.
     const int slot = wrap > 0.f ? 1 : 0;
     if (cacheable && _preferredKey[slot] == key) return _preferred[slot];

@@ -87,6 +87,7 @@ private:
         int wrapWidth = 0;
         int maxHeight = -1;
         std::uint32_t rgb = 0;
+        float fontScale = 1.f;  // the system's text size setting
         bool operator==(const Key&) const = default;
     };
     TextLayoutSettings Settings(int pixelSize, float wrapWidthPixels, float scale) const;

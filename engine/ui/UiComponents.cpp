@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -86,6 +87,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Property("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight)
         .Property("scaleFactor", &CanvasScaler::SetScaleFactor);
     r.Register<RectMask2D>("RectMask2D");
+    r.Register<SafeAreaFitter>("SafeAreaFitter");
 
     r.Register<Graphic>("Graphic");
     r.Register<Image>("Image")

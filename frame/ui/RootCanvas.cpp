@@ -1,7 +1,5 @@
 #include "frame/ui/RootCanvas.h"
 
-#include <cmath>
-
 #include "engine/core/Errors.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Camera.h"
@@ -16,19 +14,8 @@ engine::RectTransform& RootCanvas::SaveZoneParent() const {
     return *saveZoneParent;
 }
 
-float RootCanvas::GetScaleFactor() {
-    if (_scaleFactor) return *_scaleFactor;
-    float factor = 1.f;
-    if (canvasScaler &&
-        canvasScaler->screenMatchMode() == engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight) {
-        const engine::Vec2 screen = engine::Screen::size();
-        const engine::Vec2 reference = canvasScaler->referenceResolution();
-        const float logWidth = std::log2(screen.x / reference.x);
-        const float logHeight = std::log2(screen.y / reference.y);
-        factor = std::pow(2.f, engine::Lerp(logWidth, logHeight, canvasScaler->matchWidthOrHeight()));
-    }
-    _scaleFactor = factor;
-    return factor;
+float RootCanvas::GetScaleFactor() const {
+    return canvasScaler ? canvasScaler->ComputeScaleFactor(engine::Screen::size()) : 1.f;
 }
 
 engine::Rect RootCanvas::GetScreenSpaceBounds(const engine::RectTransform& rectTransform) const {

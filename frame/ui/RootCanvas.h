@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
@@ -23,14 +22,10 @@ public:
     engine::RectTransform& SaveZoneParent() const;
     engine::Camera* UICamera() const { return uiCamera.TryGet(); }
 
-    // Computed once, at the first request, from the scaler's reference resolution and match factor;
-    // later screen-size changes do not change it.
-    float GetScaleFactor();
+    // The scaler's factor for the screen as it is now (a tablet turns).
+    float GetScaleFactor() const;
     // The rectangle's screen-space bounds: origin at corner 0's screen point, extent to corner 2's.
     engine::Rect GetScreenSpaceBounds(const engine::RectTransform& rectTransform) const;
-
-private:
-    std::optional<float> _scaleFactor;
 };
 
 }  // namespace frame

@@ -14,6 +14,7 @@ void AddonScreenInstaller::InstallBindings(engine::Container& container) {
 
 void RegisterAddonScreenComponents(engine::ComponentRegistry& r) {
     r.Register<ImagesScrollRect>("ImagesScrollRect");
+    r.Register<ScreenshotViewer>("ScreenshotViewer");
     r.Register<AddonScreenView>("AddonScreenView").Inherits("BaseScreenView");
     r.Register<AddonScreenInstaller>("AddonScreenInstaller");
 }

@@ -54,6 +54,17 @@ void AddonScreenView::SetupEventListeners(Click onBackButtonClicked,
     Listen(isFavoriteToggle, std::move(onFavoriteToggled));
     Listen(installButton, std::move(onInstallButtonClicked));
     Listen(versionsButton, std::move(onVersionsButtonClicked));
+    if (!screenshotViewer) return;
+    Listen(imagesScrollRect->OnShotTapped(), std::function<void(int)>([this](int index) { OpenViewer(index); }));
+    Listen(screenshotViewer->OnClosed(),
+           std::function<void(int)>([this](int index) { imagesScrollRect->ShowShot(index); }));
+}
+
+void AddonScreenView::OpenViewer(int index) {
+    std::vector<std::string> keys;
+    for (const auto& image : imagesScrollRect->Images())
+        if (image) keys.push_back(image->fileKey());
+    if (!keys.empty()) screenshotViewer->Open(std::move(keys), index);
 }
 
 }  // namespace screens

@@ -1,7 +1,8 @@
 #pragma once
 // The add-on page: the name as the title, the screenshot strip, the description, the favourite star,
 // and the Versions and Install buttons. The versions button is there only when the add-on lists
-// its versions.
+// its versions. A tap on the strip opens the screenshot viewer on that shot; closing it puts the strip
+// on the shot the viewer showed last.
 
 #include <functional>
 
@@ -11,6 +12,7 @@
 #include "localization/LocalizedLabelFromDB.h"
 #include "screens/addon_page/AddonScreenDto.h"
 #include "screens/addon_page/ImagesScrollRect.h"
+#include "screens/addon_page/ScreenshotViewer.h"
 
 namespace screens {
 
@@ -29,6 +31,7 @@ public:
     // Inactive until the size or the versions are known.
     engine::Widget<engine::LocalizedText> addonSizeText{this, "addonSizeText", engine::Optional};
     engine::Widget<engine::LocalizedText> versionsInlineText{this, "versionsInlineText", engine::Optional};
+    engine::Widget<ScreenshotViewer> screenshotViewer{this, "ScreenshotViewer", engine::Optional};
 
     // Shows the data; one frame after the screenshots are placed the strip snaps to the first.
     engine::Task<void> Initialize(AddonScreenDto addonData);
@@ -38,6 +41,9 @@ public:
     void ShowInstallAgain();
     void SetupEventListeners(Click onBackButtonClicked, std::function<void(bool)> onFavoriteToggled,
                              Click onInstallButtonClicked, Click onVersionsButtonClicked);
+
+private:
+    void OpenViewer(int index);
 };
 
 }  // namespace screens

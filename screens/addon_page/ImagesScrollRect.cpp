@@ -1,5 +1,7 @@
 #include "screens/addon_page/ImagesScrollRect.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +35,17 @@ void ImagesScrollRect::AddAndLoadImage(const std::string& path) {
 void ImagesScrollRect::Initialize() {
     if (ImageCount() > 0) ScrollRect->SetChildWithoutLerp(0);
     UpdateIndicator(0);
+}
+
+void ImagesScrollRect::ShowShot(int index) {
+    if (index < 0 || index >= ImageCount()) return;
+    ScrollRect->SetChildWithoutLerp(index);
+    UpdateIndicator(index);
+}
+
+void ImagesScrollRect::OnPointerClick(engine::PointerEventData&) {
+    if (ImageCount() > 0 && ScrollRect)
+        _shotTapped.Invoke(std::clamp(ScrollRect->CurrentChild(), 0, ImageCount() - 1));
 }
 
 void ImagesScrollRect::UpdateIndicator(int current) {

@@ -1,12 +1,15 @@
 #pragma once
 // The page's screenshot strip: one copy of the screenshot template per key, in order, on a paging
 // scroll that rests with one screenshot centred; an optional counter ("2 / 4") tells where the strip
-// stands. An add-on without screenshots leaves the strip empty and the counter hidden.
+// stands. An add-on without screenshots leaves the strip empty and the counter hidden. A tap (a press
+// let go without a drag) raises OnShotTapped with the shot the strip stands on.
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Field.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/scrolls/FixedScrollRect.h"
@@ -14,7 +17,7 @@
 
 namespace screens {
 
-class ImagesScrollRect final : public engine::ComponentT<ImagesScrollRect> {
+class ImagesScrollRect final : public engine::ComponentT<ImagesScrollRect>, public engine::IPointerClickHandler {
 public:
     engine::Ref<widgets::DBImageLoader> dbImageTemplate{this, "dbImageTemplate"};
     engine::Ref<ui::FixedScrollRect> ScrollRect{this, "ScrollRect"};
@@ -27,6 +30,11 @@ public:
     void AddAndLoadImage(const std::string& path);
     // Puts the strip on the first screenshot at once.
     void Initialize();
+    // Puts the strip on that shot at once (a viewer closed there).
+    void ShowShot(int index);
+
+    engine::Event<int>& OnShotTapped() { return _shotTapped; }
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 
     int ImageCount() const { return static_cast<int>(_images.size()); }
     const std::vector<engine::Handle<widgets::DBImageLoader>>& Images() const { return _images; }
@@ -38,6 +46,7 @@ private:
 
     std::vector<engine::Handle<widgets::DBImageLoader>> _images{};
     engine::Connections _connections{};
+    engine::Event<int> _shotTapped{};
 };
 
 }  // namespace screens

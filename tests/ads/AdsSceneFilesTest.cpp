@@ -28,7 +28,7 @@ protected:
         auto assets = std::make_shared<engine::AssetCatalogue>(
             std::vector<std::filesystem::path>{APP_SOURCE_DIR "/content", APP_BINARY_DIR "/package"});
         auto style = engine::StyleSheet::Load(assets, "style/style.json", 0.5f);
-        loader.SetAssetLoader<engine::Sprite>([style](const std::string& key) { return style->LoadSprite(key); });
+        loader.SetAssetLoader<engine::Sprite>([style](const std::string& key) { return style->SpriteOrAsset(key); });
         engine::AppPaths::SetPackageFolder(APP_SOURCE_DIR "/content");
     }
     ~AdsSceneFilesTest() override { engine::AppPaths::SetPackageFolder({}); }

@@ -118,14 +118,19 @@ TEST_F(AppFixture, AScreenWithoutAViewModelClassEndsItsSwitchWithAClearError) {
     EXPECT_THROW(wrongType.Resolve(ScreenViewModelMap::Settings), engine::InvalidCast);
 }
 
-TEST_F(AppFixture, RootCanvasScaleFactorIsComputedOnceAndBoundsFollowTheCorners) {
-    rootCanvas->canvasScaler->SetMatchWidthOrHeight(0.f);
+TEST_F(AppFixture, RootCanvasScaleFactorFollowsTheScreenShapeAndBoundsFollowTheCorners) {
+    // The whole reference fits: width decides on tall screens, height on wide ones, and a turn of
+    // a tablet changes it.
+    rootCanvas->canvasScaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     EXPECT_FLOAT_EQ(rootCanvas->GetScaleFactor(), 0.5f);
-    engine::Screen::SetSize(1080, 1920);
-    EXPECT_FLOAT_EQ(rootCanvas->GetScaleFactor(), 0.5f);
+    engine::Screen::SetSize(1080, 2400);
+    EXPECT_FLOAT_EQ(rootCanvas->GetScaleFactor(), 1.f);
+    engine::Screen::SetSize(1920, 1200);
+    EXPECT_FLOAT_EQ(rootCanvas->GetScaleFactor(), 0.625f);
+    engine::Screen::SetSize(540, 960);
 
     RootCanvas other;
-    EXPECT_FLOAT_EQ(other.GetScaleFactor(), 1.f);  // no scaler that matches width or height
+    EXPECT_FLOAT_EQ(other.GetScaleFactor(), 1.f);  // no scaler
 
     const auto bounds = rootCanvas->GetScreenSpaceBounds(saveZone->rectTransform());
     EXPECT_EQ(bounds, (engine::Rect{0.f, 0.f, 540.f, 960.f}));

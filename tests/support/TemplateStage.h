@@ -60,7 +60,8 @@ public:
         loader = std::make_unique<engine::SceneLoader>(scene, std::vector<std::filesystem::path>{content},
                                                        registry);
         auto style = engine::StyleSheet::Load(assets, "style/style.json", 0.5f);
-        loader->SetAssetLoader<engine::Sprite>([style](const std::string& key) { return style->LoadSprite(key); });
+        loader->SetAssetLoader<engine::Sprite>(
+            [style](const std::string& key) { return style->SpriteOrAsset(key); });
         loader->SetAssetLoader<engine::AudioClip>(
             [a = assets](const std::string& key) { return a->LoadClip(key); });
         loader->LoadStyleSheet("style/style.json");

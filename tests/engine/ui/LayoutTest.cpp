@@ -6,6 +6,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -37,6 +38,40 @@ TEST_F(LayoutTest, CanvasScalerMatchesWidthOrHeight) {
     EXPECT_NEAR(r.height, 1920.f, 0.01f);
     const auto corners = canvas->rectTransform().GetWorldCorners();
     EXPECT_EQ(corners[2], Vec2(540.f, 960.f));
+}
+
+// The reference fits inside the safe area, and the fitter keeps its object on it as the insets change.
+TEST_F(LayoutTest, TheScalerAndTheFitterFollowTheSafeArea) {
+    auto scaler = canvas->GetComponent<CanvasScaler>();
+    scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    scaler->SetFitSafeArea(true);
+    auto zone = Box("Zone", nullptr, {0, 0, 10, 10});
+    zone->AddComponent<SafeAreaFitter>();
+    Screen::SetSafeAreaInsets({0.f, 60.f, 0.f, 20.f});  // 540 × 880 left: the height decides
+    Frame();
+    EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 880.f / 1920.f);
+    ExpectRect(zone->rectTransform().WorldRect(), {0, 60, 540, 880});
+    Screen::SetSafeAreaInsets({});
+    Frame();
+    EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 0.5f);
+    ExpectRect(zone->rectTransform().WorldRect(), {0, 0, 540, 960});
+
+    // A tablet is 600 dp or more on its smaller side.
+    Screen::SetDpi(160.f * 0.9f);
+    EXPECT_TRUE(Screen::isTablet());  // 600 × 1067 dp
+    Screen::SetDpi(160.f);
+    EXPECT_FALSE(Screen::isTablet());
+    // Large text: every label lays out larger, up to 1.3 times, whatever the system asks for.
+    auto label = Box("Label", nullptr, {0, 0, 2000, 400})->AddComponent<Text>();
+    label->SetFontSize(40);
+    label->SetText("Large text");
+    const Vec2 normal = label->GetPreferredValues(label->text(), 0.f);
+    Screen::SetFontScale(2.f);
+    EXPECT_FLOAT_EQ(Screen::fontScale(), 1.3f);
+    const Vec2 large = label->GetPreferredValues(label->text(), 0.f);
+    EXPECT_NEAR(large.x / normal.x, 1.3f, 0.08f);
+    EXPECT_NEAR(large.y / normal.y, 1.3f, 0.08f);
+    Screen::SetFontScale(1.f);
 }
 
 TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingSpacingAndExpansion) {

@@ -44,7 +44,15 @@ struct ListScreensDeps {
 // 1 (add-ons 1, 2), 2 (add-ons 3, 4, 5) and 3 (no icon, no add-ons).
 class ListScreensTest : public ListScreensDeps, public cardtest::CardScrollFixture {
 protected:
-    ListScreensTest() : CardScrollFixture(9, &Categories, false) {
+    // `more` adds rows after the categories'.
+    explicit ListScreensTest(void (*more)(testsupport::TestCatalogue&) = nullptr)
+        : CardScrollFixture(
+              9,
+              [more](testsupport::TestCatalogue& rows) {
+                  Categories(rows);
+                  if (more) more(rows);
+              },
+              false) {
         Install();
         Build();
     }
@@ -406,6 +414,63 @@ TEST_F(ListScreensTest, AKeptSearchShowsItsMatchesAgainAfterThePageAndIsClearedW
     EXPECT_EQ(machine->requests[1].screen, ScreenViewModelMap::MainMenu);
     EXPECT_EQ(state->query, "");
     EXPECT_FALSE(state->IsActive());
+    again->Dispose();
+    Frame();
+}
+
+namespace {
+
+// The list's add-ons under names whose order by bytes differs from the order of either language.
+class AddonListSortTest : public ListScreensTest {
+protected:
+    AddonListSortTest() : ListScreensTest(&Names) {}
+
+    static void Names(testsupport::TestCatalogue& rows) {
+        const char* names[][2] = {{"Зомби", "Zombies"}, {"Яблоки", "apple Farm"}, {"Ёлки", "Élan Boats"},
+                                  {"Еда", "Castle"},    {"Жуки", "eagle Nest"},   {"Арка", "Bridge"},
+                                  {"Бор", "Forest"},    {"Вагоны", "Dragons"},    {"Дом", "Anchor"}};
+        for (int i = 0; i < 9; ++i)
+            rows.Run("UPDATE Localization SET ruLocalizedString = '" + std::string(names[i][0]) +
+                     "', enLocalizedString = '" + names[i][1] + "' WHERE Id = " + std::to_string(101 + i));
+    }
+
+    // Frames until the list shows these cards (the sort runs on a worker).
+    std::string SettleOn(const std::string& cards) {
+        testsupport::FramesUntil(loop, [&] { return !Busy() && Cards() == cards; });
+        return Cards();
+    }
+};
+
+}  // namespace
+
+TEST_F(AddonListSortTest, EachOrderInBothLanguagesKeptOverThePageCombinedWithTheSearchAndClearedForTheMenu) {
+    auto state = container.Resolve<search::AddonListSearchState>();
+    auto vm = Enter<screens::AddonListScreenViewModel>();
+    EXPECT_EQ(SettleOn("1 2 3 4 5 6 7 8 9"), "1 2 3 4 5 6 7 8 9") << "the catalogue's order first";
+
+    vm->OnSortChosen(1);  // А–Я: Арка Бор Вагоны Дом Еда Ёлки Жуки Зомби Яблоки
+    EXPECT_EQ(SettleOn("6 7 8 9 4 3 5 1 2"), "6 7 8 9 4 3 5 1 2");
+    Scroll().Cards()[0]->openAddonButton->Press();
+    vm->Dispose();
+    Frame();
+
+    // Back from the page in English: the same order, by the English names.
+    localization->SetSelectedLocale("en");
+    auto again = Enter<screens::AddonListScreenViewModel>();
+    // Anchor, apple Farm, Bridge, Castle, Dragons, eagle Nest, Élan Boats, Forest, Zombies
+    EXPECT_EQ(SettleOn("9 2 6 4 8 5 3 7 1"), "9 2 6 4 8 5 3 7 1");
+    // The search's matches come in the order too: Bridge before Élan Boats.
+    again->OnSearchTextChanged("b");
+    EXPECT_EQ(SettleOn("6 3"), "6 3");
+    again->OnClearSearchClicked();
+    EXPECT_EQ(SettleOn("9 2 6 4 8 5 3 7 1"), "9 2 6 4 8 5 3 7 1") << "clearing the search keeps the order";
+    again->OnSortChosen(0);
+    EXPECT_EQ(SettleOn("1 2 3 4 5 6 7 8 9"), "1 2 3 4 5 6 7 8 9");
+    again->OnSortChosen(1);
+    EXPECT_EQ(SettleOn("9 2 6 4 8 5 3 7 1"), "9 2 6 4 8 5 3 7 1");
+
+    again->OnBackButtonClicked();
+    EXPECT_EQ(state->sort, search::AddonSort::Catalogue) << "left for the menu, the order is forgotten";
     again->Dispose();
     Frame();
 }
