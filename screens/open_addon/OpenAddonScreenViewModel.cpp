@@ -85,21 +85,24 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
         self->ShowButtonsIfSuccess();
 }
 
-engine::Task<void> OpenAddonScreenViewModel::ShowAddonName(std::shared_ptr<OpenAddonScreenViewModel> self) {
+engine::Task<std::string> OpenAddonScreenViewModel::ReadAddonName(std::shared_ptr<OpenAddonScreenViewModel> self) {
+    auto settings = engine::LocalizationSettings::TryCurrent();
+    const std::string locale = settings ? settings->SelectedLocale().code : std::string("en");
     std::string name;
     try {
-        auto read = self->_screenModel->GetAddonName(self->_addonID, ShownLocale());
+        auto read = self->_screenModel->GetAddonName(self->_addonID, locale);
         name = co_await std::move(read);
     } catch (const std::exception& e) {
-        // A name that cannot be read leaves the line empty; the copy goes on all the same.
         engine::Log::Exception(e);
     }
-    if (self->viewHandle()) self->view().SetAddonName(name);
+    co_return name;
 }
 
-std::string OpenAddonScreenViewModel::ShownLocale() {
-    auto settings = engine::LocalizationSettings::TryCurrent();
-    return settings ? settings->SelectedLocale().code : std::string("en");
+engine::Task<void> OpenAddonScreenViewModel::ShowAddonName(std::shared_ptr<OpenAddonScreenViewModel> self) {
+    // A name that cannot be read leaves the line empty; the copy goes on all the same.
+    auto read = ReadAddonName(self);
+    const std::string name = co_await std::move(read);
+    if (self->viewHandle()) self->view().SetAddonName(name);
 }
 
 engine::Task<delivery::LoadStatus> OpenAddonScreenViewModel::StartLoad() {
@@ -179,13 +182,8 @@ void OpenAddonScreenViewModel::OpenShareButton() {
 
 engine::Task<void> OpenAddonScreenViewModel::Share(std::shared_ptr<OpenAddonScreenViewModel> self) {
     // The add-on's name in the language shown, before the store link.
-    std::string name;
-    try {
-        auto read = self->_screenModel->GetAddonName(self->_addonID, ShownLocale());
-        name = co_await std::move(read);
-    } catch (const std::exception& e) {
-        engine::Log::Exception(e);
-    }
+    auto read = ReadAddonName(self);
+    const std::string name = co_await std::move(read);
     const std::string url = self->_storePage->Url();
     std::string text = url;
     if (!name.empty()) {
