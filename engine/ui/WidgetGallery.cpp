@@ -41,10 +41,7 @@ Handle<GameObject> WidgetGallery::BuildFromContent(Scene& scene, std::shared_ptr
     ComponentRegistry registry;
     RegisterUiComponents(registry);
     SceneLoader loader(scene, catalogue->roots(), registry);
-    loader.SetAssetLoader<Sprite>([style, catalogue](const std::string& key) {
-        auto sprite = style->SpriteFor(key);
-        return sprite ? sprite : catalogue->LoadSprite(key);
-    });
+    loader.SetAssetLoader<Sprite>([style](const std::string& key) { return style->SpriteOrAsset(key); });
     loader.LoadStyleSheet("style/style.json");
     Handle<GameObject> root = loader.LoadLive(TemplateKey);
 

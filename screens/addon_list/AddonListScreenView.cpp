@@ -50,17 +50,18 @@ void AddonListScreenView::ClearOptions() {
 }
 
 engine::GameObject& AddonListScreenView::AddOption(engine::Button& pattern, const std::string& name, int index,
-                                                  const std::function<void(int)>& onChosen) {
+                                                  bool isChosen, const std::function<void(int)>& onChosen) {
     auto row = scene().Instantiate(pattern.gameObject(), pattern.gameObject().parent());
     row->SetName(name + std::to_string(index));
     row->SetActive(true);
+    if (engine::GameObject* mark = row->Find("Chosen")) mark->SetActive(isChosen);
     _optionConnections.Add(
         row->GetComponent<engine::Button>()->onClick().Subscribe([onChosen, index] { onChosen(index); }));
     _options.push_back(row);
     return *row;
 }
 
-void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& versions,
+void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& versions, int chosen,
                                              std::function<void(int)> onChosen) {
     engine::Image* panel = versionFilterList.TryGet();
     engine::Button* pattern = versionOption.TryGet();
@@ -68,7 +69,8 @@ void AddonListScreenView::ShowVersionOptions(const std::vector<std::string>& ver
     HideSortOptions();
     ClearOptions();
     for (std::size_t i = 0; i <= versions.size(); ++i) {
-        engine::GameObject& row = AddOption(*pattern, "versionOption", static_cast<int>(i), onChosen);
+        const int index = static_cast<int>(i);
+        engine::GameObject& row = AddOption(*pattern, "versionOption", index, index == chosen, onChosen);
         if (engine::GameObject* label = row.Find("Label")) {
             if (i == 0)
                 SetLabel(*label, "search.allVersions", {}, "All versions");
@@ -113,9 +115,9 @@ void AddonListScreenView::ShowSortOptions(const std::vector<std::string>& entrie
     HideVersionOptions();
     ClearOptions();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        engine::GameObject& row = AddOption(*pattern, "sortOption", static_cast<int>(i), onChosen);
+        const int index = static_cast<int>(i);
+        engine::GameObject& row = AddOption(*pattern, "sortOption", index, index == chosen, onChosen);
         if (engine::GameObject* label = row.Find("Label")) SetLabel(*label, entries[i], {}, entries[i]);
-        if (engine::GameObject* mark = row.Find("Chosen")) mark->SetActive(static_cast<int>(i) == chosen);
     }
     panel->gameObject().SetActive(true);
 }

@@ -40,8 +40,9 @@ public:
 
     // The label of the filter button: all versions, or the version given.
     void ShowFilter(const std::string& version);
-    // Opens the version list: the first row is "All versions", then one row per version.
-    void ShowVersionOptions(const std::vector<std::string>& versions, std::function<void(int)> onChosen);
+    // Opens the version list: the first row is "All versions", then one row per version; the row at
+    // `chosen` (0 = all versions) is marked.
+    void ShowVersionOptions(const std::vector<std::string>& versions, int chosen, std::function<void(int)> onChosen);
     void HideVersionOptions();
     bool VersionOptionsShown() const;
     // The no-result text for the query (or for the version alone when the query is empty); hidden when
@@ -60,7 +61,7 @@ private:
     void ClearOptions();
     // A row of an open list, copied from the pattern beside it and named `name` + index.
     engine::GameObject& AddOption(engine::Button& pattern, const std::string& name, int index,
-                                  const std::function<void(int)>& onChosen);
+                                  bool isChosen, const std::function<void(int)>& onChosen);
 
     std::vector<engine::Handle<engine::GameObject>> _options{};
     engine::Connections _optionConnections{};

@@ -161,9 +161,12 @@ engine::Task<void> AddonListScreenViewModel::OpenVersions(std::shared_ptr<AddonL
     self->_options = co_await std::move(options);
     if (self->IsLeaving() || !self->viewHandle()) co_return;
     std::vector<std::string> versions;
-    for (std::size_t i = 1; i < self->_options.size(); ++i)
+    int chosen = 0;
+    for (std::size_t i = 1; i < self->_options.size(); ++i) {
         versions.push_back(self->_options[i].version()->ToString());
-    self->view().ShowVersionOptions(versions, self->Handler(&AddonListScreenViewModel::OnVersionChosen));
+        if (self->_options[i] == self->_state->filter) chosen = static_cast<int>(i);
+    }
+    self->view().ShowVersionOptions(versions, chosen, self->Handler(&AddonListScreenViewModel::OnVersionChosen));
 }
 
 void AddonListScreenViewModel::OnVersionChosen(int option) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/MainLoop.h"
+#include "engine/render/RichText.h"
 #include "engine/scene/KeepAlive.h"
 #include "engine/tasks/Waits.h"
 
@@ -27,6 +28,7 @@ void OpenAddonScreenView::ResetProgressIndicators() {
     openAddonButton->gameObject().SetActive(false);
     if (progressValueText) progressValueText->SetText("0");
     if (progressBar) progressBar->SetFillAmount(0.f);
+    if (titleText) titleText->SetEntry(kInstallingEntry);
 }
 
 engine::Task<void> OpenAddonScreenView::Show() {
@@ -75,6 +77,11 @@ engine::Task<void> OpenAddonScreenView::Animate(engine::Handle<OpenAddonScreenVi
 void OpenAddonScreenView::ShowOnLoadedButtons() {
     openAddonButton->gameObject().SetActive(true);
     rateUsButton->gameObject().SetActive(true);
+    if (titleText) titleText->SetEntry(kInstalledEntry);
+}
+
+void OpenAddonScreenView::SetAddonName(const std::string& name) {
+    if (addonNameText) addonNameText->SetText(addonNameText->supportRichText() ? engine::RichText::Escape(name) : name);
 }
 
 }  // namespace screens

@@ -57,6 +57,7 @@ engine::Task<void> OpenAddonScreenViewModel::OnEnter(std::optional<int> addonID)
                                Handler(&OpenAddonScreenViewModel::OnRateUsButtonClicked),
                                Handler(&OpenAddonScreenViewModel::OpenShareButton),
                                Handler(&OpenAddonScreenViewModel::OnBackToAddonsButtonsClicked));
+    ShowAddonName(engine::KeepAlive(*this)).Forget();
     // The copy runs beside the wait for the leave signal, so leaving never waits for it.
     CopyUntilDone(engine::KeepAlive(*this)).Forget();
     co_return;
@@ -82,6 +83,26 @@ engine::Task<void> OpenAddonScreenViewModel::CopyUntilDone(std::shared_ptr<OpenA
     // A cancelled copy (the user chose to leave) ends here without a word.
     if (self->_loadResult == delivery::LoadStatus::Success && !self->IsLeaving())
         self->ShowButtonsIfSuccess();
+}
+
+engine::Task<std::string> OpenAddonScreenViewModel::ReadAddonName(std::shared_ptr<OpenAddonScreenViewModel> self) {
+    auto settings = engine::LocalizationSettings::TryCurrent();
+    const std::string locale = settings ? settings->SelectedLocale().code : std::string("en");
+    std::string name;
+    try {
+        auto read = self->_screenModel->GetAddonName(self->_addonID, locale);
+        name = co_await std::move(read);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    }
+    co_return name;
+}
+
+engine::Task<void> OpenAddonScreenViewModel::ShowAddonName(std::shared_ptr<OpenAddonScreenViewModel> self) {
+    // A name that cannot be read leaves the line empty; the copy goes on all the same.
+    auto read = ReadAddonName(self);
+    const std::string name = co_await std::move(read);
+    if (self->viewHandle()) self->view().SetAddonName(name);
 }
 
 engine::Task<delivery::LoadStatus> OpenAddonScreenViewModel::StartLoad() {
@@ -161,15 +182,8 @@ void OpenAddonScreenViewModel::OpenShareButton() {
 
 engine::Task<void> OpenAddonScreenViewModel::Share(std::shared_ptr<OpenAddonScreenViewModel> self) {
     // The add-on's name in the language shown, before the store link.
-    auto settings = engine::LocalizationSettings::TryCurrent();
-    const std::string locale = settings ? settings->SelectedLocale().code : std::string("en");
-    std::string name;
-    try {
-        auto read = self->_screenModel->GetAddonName(self->_addonID, locale);
-        name = co_await std::move(read);
-    } catch (const std::exception& e) {
-        engine::Log::Exception(e);
-    }
+    auto read = ReadAddonName(self);
+    const std::string name = co_await std::move(read);
     const std::string url = self->_storePage->Url();
     std::string text = url;
     if (!name.empty()) {

@@ -68,6 +68,9 @@ protected:
 private:
     enum class Destination { AddonPage, AddonList };
     static engine::Task<void> CopyUntilDone(std::shared_ptr<OpenAddonScreenViewModel> self);
+    static engine::Task<void> ShowAddonName(std::shared_ptr<OpenAddonScreenViewModel> self);
+    // The add-on's name in the language shown; empty (and logged) when it cannot be read.
+    static engine::Task<std::string> ReadAddonName(std::shared_ptr<OpenAddonScreenViewModel> self);
     static engine::Task<void> Leave(std::shared_ptr<OpenAddonScreenViewModel> self, Destination destination);
     static engine::Task<void> Share(std::shared_ptr<OpenAddonScreenViewModel> self);
     void ShowGameStoreButton();

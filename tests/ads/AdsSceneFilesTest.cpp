@@ -4,12 +4,14 @@
 #include "ads/AdsComponents.h"
 #include "ads/admob/native/NativeAdBoxColliderDisabler.h"
 #include "ads/admob/native/NativeComponentsContainer.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/core/AppLifecycle.h"
 #include "engine/scene/serialization/ComponentRegistry.h"
 #include "engine/scene/serialization/SceneLoader.h"
 #include "engine/sdk/AdmobNativeAd.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/StyleSheet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 
@@ -23,6 +25,10 @@ protected:
         engine::RegisterUiComponents(registry);
         ads::RegisterAdsComponents(registry);
         loader.LoadStyleSheet("style/style.json");
+        auto assets = std::make_shared<engine::AssetCatalogue>(
+            std::vector<std::filesystem::path>{APP_SOURCE_DIR "/content", APP_BINARY_DIR "/package"});
+        auto style = engine::StyleSheet::Load(assets, "style/style.json", 0.5f);
+        loader.SetAssetLoader<engine::Sprite>([style](const std::string& key) { return style->SpriteOrAsset(key); });
         engine::AppPaths::SetPackageFolder(APP_SOURCE_DIR "/content");
     }
     ~AdsSceneFilesTest() override { engine::AppPaths::SetPackageFolder({}); }

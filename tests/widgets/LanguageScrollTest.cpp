@@ -59,7 +59,7 @@ protected:
         LocalizationSettings::SetCurrent(nullptr);
     }
 
-    void Build() {
+    void Build(float flagWidth = 800) {
         LocalizationOptions options;
         options.contentRoots = {folder.path()};
         options.store = store;
@@ -70,7 +70,7 @@ protected:
         settings->OnSelectedLocaleChanged().Subscribe([this](const Locale& l) { selections.push_back(l.code); }).Release();
 
         auto flagTemplate = scene.CreateTemplate("Flag");
-        flagTemplate->rectTransform().SetSizeDelta({800, 400});
+        flagTemplate->rectTransform().SetSizeDelta({flagWidth, 400});
         flagTemplate->AddComponent<Image>()->SetSprite(assets->LoadSprite("placeholder.svg"));
         flagTemplate->AddComponent<widgets::ImageSpriteController>();
         auto flag = flagTemplate->AddComponent<LanguageScrollImage>();
@@ -163,6 +163,23 @@ TEST_F(LanguageScrollTest, PagingSelectsTheLocaleOnceTheScrollReportsTheNewCentr
     EXPECT_EQ(settings->SelectedLocale().code, "en");
     EXPECT_EQ(selections, (std::vector<std::string>{"de", "ru", "en"}));
     EXPECT_EQ(store->stored, "en");  // the choice outlives the run
+}
+
+TEST_F(LanguageScrollTest, ATapOnASideFlagGlidesItToTheCentreAndSelectsItsLocale) {
+    Build(300);  // three 300-wide flags in the 800-wide viewport: en left, ru centred, de right
+    Open();
+    Tap(Px(540, 960));  // the centred flag is already the choice
+    Frame(5);
+    EXPECT_TRUE(selections.empty());
+    Tap(Px(240, 960));
+    EXPECT_EQ(selections, (std::vector<std::string>{"en"}));
+    FramesUntil([this] { return !fixed->isGliding(); });
+    EXPECT_EQ(fixed->CurrentChild(), 0);
+    EXPECT_NEAR(content->rectTransform().localPosition().x, fixed->GetLerpToPosition(0).x, 0.5f);
+    Tap(Px(840, 960));  // de now stands right of en
+    FramesUntil([this] { return !fixed->isGliding(); });
+    EXPECT_EQ(selections, (std::vector<std::string>{"en", "ru"}));
+    EXPECT_EQ(store->stored, "ru");
 }
 
 TEST_F(LanguageScrollTest, AFlagThatCannotLoadShowsThePlaceholderAndTheOtherLanguagesStayChoosable) {

@@ -58,6 +58,15 @@ engine::Task<void> LanguageScroll::CreateFlagsAsync(engine::Handle<LanguageScrol
     for (const engine::Locale& locale : settings->AvailableLocales()) {
         auto flag = strip.scene().Instantiate(*strip._imageTemplate, &content);
         flag->gameObject().SetActive(true);
+        // A tap glides the flag to the centre, which selects it as a swipe there would.
+        const int index = content.childCount() - 1;
+        flag->OnTapped()
+            .Subscribe([self, index] {
+                auto* s = self.TryGet();
+                auto* scroll = s ? s->_scrollRect.TryGet() : nullptr;
+                if (scroll && s->IsConnected()) scroll->SetChildWithLerp(index);
+            })
+            .Release();  // the flag's own event goes with the flag
         flags.push_back(flag->SetLocale(settings, locale));
     }
     co_await engine::WhenAll(std::move(flags));

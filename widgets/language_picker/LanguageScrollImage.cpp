@@ -65,4 +65,8 @@ void LanguageScrollImage::Reveal(std::shared_ptr<engine::Sprite> sprite, bool is
     if (canvasGroup) engine::Tweens::Fade(canvasGroup, 1.f, FadeInSeconds);
 }
 
+void LanguageScrollImage::OnPointerClick(engine::PointerEventData&) {
+    _tapped.Invoke();
+}
+
 }  // namespace widgets

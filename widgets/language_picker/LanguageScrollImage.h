@@ -16,6 +16,8 @@
 #include "engine/scene/Field.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
+#include "engine/core/Event.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "widgets/images/ImageSpriteController.h"
 #include "engine/ui/Text.h"
@@ -26,7 +28,7 @@ class LocalizationSettings;
 
 namespace widgets {
 
-class LanguageScrollImage final : public engine::ComponentT<LanguageScrollImage> {
+class LanguageScrollImage final : public engine::ComponentT<LanguageScrollImage>, public engine::IPointerClickHandler {
 public:
     static constexpr double FadeInSeconds = 0.25;
 
@@ -49,6 +51,10 @@ public:
     // Whether the flag's own asset is shown (false while loading and for the placeholder).
     bool ShowsFlag() const { return _showsFlag; }
 
+    // Raised by a tap on the flag (not by a drag across it).
+    engine::Event<>& OnTapped() { return _tapped; }
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+
     void Awake() override;
 
 private:
@@ -58,6 +64,7 @@ private:
 
     std::optional<engine::Locale> _locale{};
     bool _showsFlag{false};
+    engine::Event<> _tapped{};
 };
 
 }  // namespace widgets

@@ -65,6 +65,11 @@ protected:
             scene.CreateGameObject(name, viewTemplate.Get())->AddComponent<engine::Button>();
         scene.CreateGameObject("progressValueText", viewTemplate.Get())->AddComponent<engine::Text>();
         scene.CreateGameObject("progressBar", viewTemplate.Get())->AddComponent<engine::Image>();
+        auto title = scene.CreateGameObject("titleText", viewTemplate.Get());
+        title->AddComponent<engine::Text>();
+        title->AddComponent<engine::LocalizedText>()->SetReference({"UI", OpenAddonScreenView::kInstallingEntry});
+        auto name = scene.CreateGameObject("addonNameText", viewTemplate.Get());
+        name->AddComponent<engine::Text>();
         auto store = scene.CreateGameObject("gameStoreButton", viewTemplate.Get());
         store->AddComponent<engine::Button>();
         store->SetActive(false);
@@ -136,6 +141,9 @@ protected:
     }
     bool OpenShown() const { return view->openAddonButton->gameObject().activeSelf(); }
     std::string Percent() const { return view->progressValueText->text(); }
+    std::string Shown(const char* widget) const {
+        return engine::BindWidget<engine::Text>(view->gameObject(), widget)->text();
+    }
     void FinishCopy(LoadStatus status) {
         loader->finish = status;
         RunUntil([&] { return !model->IsLoading(); });
@@ -250,6 +258,21 @@ TEST_F(OpenAddonScreenTest, ACopyClimbsTo100ThenOpenHandsTheFileOverAndEachFailu
     EXPECT_EQ(urls, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=game.id"}));
     EXPECT_FALSE(English("FileMissing").empty());
     EXPECT_FALSE(entering.IsCompleted());  // the screen stays after every hand-off
+}
+
+TEST_F(OpenAddonScreenTest, TheScreenNamesTheAddonAndItsTitleTurnsToInstalledOnlyWhenTheCopyIsWhole) {
+    Enter(1);
+    RunUntil([&] { return !Shown("addonNameText").empty(); });
+    EXPECT_EQ(Shown("addonNameText"), "Cozy Furniture");
+    EXPECT_EQ(Shown("titleText"), "Installing");
+    FinishCopy(LoadStatus::DiskIsFull);
+    EXPECT_EQ(Shown("titleText"), "Installing");  // a failed copy is not installed
+    TapOnPopup("retryButton");
+    RunUntil([&] { return loader && loader->running; });
+    FinishCopy(LoadStatus::Success);
+    EXPECT_EQ(Percent(), "100");
+    EXPECT_EQ(Shown("titleText"), "Installed");
+    EXPECT_EQ(Shown("addonNameText"), "Cozy Furniture");
 }
 
 TEST_F(OpenAddonScreenTest, EachFailedCopyIsToldInItsMessageWithTheErrorPopupAndRetryStartsAgainFromZero) {

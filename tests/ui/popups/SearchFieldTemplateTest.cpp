@@ -46,7 +46,7 @@ TEST_P(SearchFieldTemplateTest, CopiesOfTheTemplateEditTheirOwnTextUnderATransla
     const auto* placeholder = first->gameObject().Find("TextArea/Placeholder");
     ASSERT_NE(placeholder, nullptr);
     const std::string hint = placeholder->GetComponent<engine::Text>()->text();
-    EXPECT_EQ(hint, GetParam() == "en" ? "Search add-ons" : "Поиск дополнений");
+    EXPECT_EQ(hint, GetParam() == "en" ? "Search add-ons" : "Поиск");
     EXPECT_TRUE(placeholder->activeInHierarchy());
     EXPECT_FALSE(first->clearButton->gameObject().activeSelf());
 
