@@ -85,6 +85,13 @@ void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop
             case engine::PlatformEventType::Quit:
                 loop.RequestQuit(0);
                 break;
+#if defined(__ANDROID__)
+            case engine::PlatformEventType::Resized:
+                // A turn: the bars' insets change with the size.
+                app::AndroidStartup::ReadDisplay();
+                ui.HandleEvent(e);
+                break;
+#endif
             default:
                 ui.HandleEvent(e);
                 break;

@@ -48,4 +48,10 @@ float AndroidPlatform::Dpi() {
             .CallStatic<int>("dpi", "(Landroid/app/Activity;)I", {JavaVm::CurrentActivity()}));
 }
 
+std::string AndroidPlatform::Orientations() {
+    return AndroidJavaClass(DisplayInfoClass)
+        .CallStatic<std::string>("orientations", "(Landroid/app/Activity;)Ljava/lang/String;",
+                                 {JavaVm::CurrentActivity()});
+}
+
 }  // namespace engine::android
