@@ -1,0 +1,36 @@
+#include "ui/layout/SafeAreaBleed.h"
+
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+namespace ui {
+
+void SafeAreaBleed::Fit() {
+    const engine::GameObject* parent = gameObject().parent();
+    if (!parent) return;
+    // Pixels per unit of the parent: the insets are pixels, offsets are the parent's units.
+    const engine::Rect local = parent->rectTransform().rect();
+    const engine::Rect world = parent->rectTransform().WorldRect();
+    if (local.width <= 0.f || local.height <= 0.f || world.width <= 0.f || world.height <= 0.f) return;
+    const float sx = world.width / local.width, sy = world.height / local.height;
+    const engine::Rect safe = engine::Screen::safeArea();
+    const float screenWidth = static_cast<float>(engine::Screen::width());
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    const engine::Vec2 min{left ? -safe.x / sx : 0.f, bottom ? -safe.y / sy : 0.f};
+    const engine::Vec2 max{right ? (screenWidth - safe.xMax()) / sx : 0.f,
+                           top ? (screenHeight - safe.yMax()) / sy : 0.f};
+    // Set only on a change of more than rounding, so a still screen marks no layout.
+    const auto differs = [](engine::Vec2 a, engine::Vec2 b) {
+        return std::abs(a.x - b.x) > 0.01f || std::abs(a.y - b.y) > 0.01f;
+    };
+    engine::RectTransform& rt = rectTransform();
+    if (rt.anchorMin() != engine::Vec2{0.f, 0.f} || rt.anchorMax() != engine::Vec2{1.f, 1.f})
+        rt.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    if (differs(rt.offsetMin(), min)) rt.SetOffsetMin(min);
+    if (differs(rt.offsetMax(), max)) rt.SetOffsetMax(max);
+}
+
+}  // namespace ui
