@@ -8,6 +8,12 @@
 
 namespace ui {
 
+void SafeAreaBleed::Awake() {
+    _authoredMin = rectTransform().offsetMin();
+    _authoredMax = rectTransform().offsetMax();
+    Fit();
+}
+
 void SafeAreaBleed::Fit() {
     const engine::GameObject* parent = gameObject().parent();
     if (!parent) return;
@@ -19,16 +25,15 @@ void SafeAreaBleed::Fit() {
     const engine::Rect safe = engine::Screen::safeArea();
     const float screenWidth = static_cast<float>(engine::Screen::width());
     const float screenHeight = static_cast<float>(engine::Screen::height());
-    const engine::Vec2 min{left ? -safe.x / sx : 0.f, bottom ? -safe.y / sy : 0.f};
-    const engine::Vec2 max{right ? (screenWidth - safe.xMax()) / sx : 0.f,
-                           top ? (screenHeight - safe.yMax()) / sy : 0.f};
+    const engine::Vec2 min{_authoredMin.x - (left ? safe.x / sx : 0.f),
+                           _authoredMin.y - (bottom ? safe.y / sy : 0.f)};
+    const engine::Vec2 max{_authoredMax.x + (right ? (screenWidth - safe.xMax()) / sx : 0.f),
+                           _authoredMax.y + (top ? (screenHeight - safe.yMax()) / sy : 0.f)};
     // Set only on a change of more than rounding, so a still screen marks no layout.
     const auto differs = [](engine::Vec2 a, engine::Vec2 b) {
         return std::abs(a.x - b.x) > 0.01f || std::abs(a.y - b.y) > 0.01f;
     };
     engine::RectTransform& rt = rectTransform();
-    if (rt.anchorMin() != engine::Vec2{0.f, 0.f} || rt.anchorMax() != engine::Vec2{1.f, 1.f})
-        rt.SetAnchors({0.f, 0.f}, {1.f, 1.f});
     if (differs(rt.offsetMin(), min)) rt.SetOffsetMin(min);
     if (differs(rt.offsetMax(), max)) rt.SetOffsetMax(max);
 }
