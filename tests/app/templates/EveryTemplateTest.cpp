@@ -127,3 +127,42 @@ TEST(EveryTemplateTest, EveryScreenWithABackButtonHasTheSameHeader) {
         EXPECT_GE(h.title.x, h.back.xMax()) << h.key;
     }
 }
+
+// The install screen keeps its card and buttons together: each button shown follows the one before
+// at the column's spacing, the bottom row right after the last, so a tall screen has no empty band
+// between them; the whole column ends above the banner strip.
+TEST(EveryTemplateTest, TheInstallScreensButtonsFollowItsCard) {
+    testsupport::TemplateStage stage("ru", [](engine::ComponentRegistry& r) { app::RegisterAppComponents(r); });
+    auto stored = stage.loader->LoadTemplate("templates/screens/OpenAddonScreenView");
+    auto view = stage.scene.Instantiate(*stored, stage.saveZone.Get());
+    view->SetActive(true);
+    struct State {
+        const char* name;
+        std::vector<std::string> shown;  // the optional buttons shown, in the column's order
+    };
+    for (const State& state : {State{"copying", {}}, State{"copied", {"openAddonButton", "rateUsButton"}},
+                               State{"refused", {"openAddonButton", "rateUsButton", "gameStoreButton"}}}) {
+        SCOPED_TRACE(state.name);
+        for (const char* name : {"openAddonButton", "rateUsButton", "gameStoreButton"})
+            if (engine::GameObject* button = FindNamed(*view, name)) button->SetActive(std::find(state.shown.begin(), state.shown.end(), name) !=
+                                              state.shown.end());
+        stage.Frames(2);
+        for (const char* name : {"ProgressCard", "BottomRow", "Header"})
+            ASSERT_TRUE(FindNamed(*view, name)) << name;
+        const float pixelsPerUnit = view->rectTransform().WorldRect().height / view->rectTransform().rect().height;
+        std::vector<std::string> column = {"ProgressCard"};
+        column.insert(column.end(), state.shown.begin(), state.shown.end());
+        column.push_back("BottomRow");
+        for (std::size_t i = 1; i < column.size(); ++i) {
+            const engine::Rect above = FindNamed(*view, column[i - 1])->rectTransform().WorldRect();
+            const engine::Rect below = FindNamed(*view, column[i])->rectTransform().WorldRect();
+            EXPECT_NEAR((above.y - below.yMax()) / pixelsPerUnit, 40.f, 1.f) << column[i - 1] << " to " << column[i];
+        }
+        // Above the banner's strip (220 units from the bottom) and below the header.
+        const engine::Rect row = FindNamed(*view, "BottomRow")->rectTransform().WorldRect();
+        const engine::Rect screen = view->rectTransform().WorldRect();
+        EXPECT_GE((row.y - screen.y) / pixelsPerUnit, 220.f);
+        const engine::Rect card = FindNamed(*view, "ProgressCard")->rectTransform().WorldRect();
+        EXPECT_LE(card.yMax(), FindNamed(*view, "Header")->rectTransform().WorldRect().y);
+    }
+}
