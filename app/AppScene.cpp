@@ -22,6 +22,7 @@
 #include "frame/navigation/ScreenStateMachine.h"
 #include "persistence/DataPersistenceManager.h"
 #include "persistence/PersistenceSettings.h"
+#include "ui/sound/AudioSystem.h"
 
 namespace app {
 
@@ -85,6 +86,13 @@ engine::Handle<engine::GameObject> AppScene::LoadPreview(const std::string& key)
     // The widget gallery draws its panels with the style sheet's own sprites, so it has a loader of its own.
     if (key == "gallery")
         return engine::WidgetGallery::BuildFromContent(_scene, _assets);
+    // Every button's sound player takes the app's audio system: a preview has one of its own, silent as a
+    // new one is, on an object that outlives the preview canvases.
+    if (!_container->HasBinding<ui::AudioSystem>()) {
+        auto systems = _scene.CreateGameObject("PreviewSystems");
+        _container->Bind<ui::AudioSystem>().FromInstance(systems->AddComponent<ui::AudioSystem>());
+        _container->Build();
+    }
     auto canvas = _scene.CreateGameObject("PreviewCanvas");
     canvas->rectTransform().StretchToParent();
     canvas->AddComponent<engine::Canvas>();

@@ -8,84 +8,16 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace persistence {
 namespace {
 
-std::u16string Utf8ToUtf16(const std::string& text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        char32_t code;
-        std::size_t length;
-        if (c < 0x80) {
-            code = c;
-            length = 1;
-        } else if ((c & 0xE0) == 0xC0) {
-            code = c & 0x1F;
-            length = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            code = c & 0x0F;
-            length = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            code = c & 0x07;
-            length = 4;
-        } else {
-            throw engine::ArgumentError("The text is not valid UTF-8.");
-        }
-        if (i + length > text.size()) throw engine::ArgumentError("The text is not valid UTF-8.");
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) throw engine::ArgumentError("The text is not valid UTF-8.");
-            code = (code << 6) | (next & 0x3F);
-        }
-        i += length;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (code >> 10));
-            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            // Lone surrogates are kept as units: the scramble works on units, whatever they are.
-            out += static_cast<char16_t>(code);
-        }
-    }
-    return out;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-std::string Utf16ToUtf8(const std::u16string& units) {
-    std::string out;
-    out.reserve(units.size());
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000) {
-            AppendUtf8(out,
-                       0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
+// Lone surrogates are kept as units both ways: the scramble works on units, whatever they are.
+std::u16string ToUnits(const std::string& text) {
+    if (engine::Utf8::FindInvalid(text, engine::Utf8::Surrogates::Keep) != std::string::npos)
+        throw engine::ArgumentError("The text is not valid UTF-8.");
+    return engine::Utf8::ToUtf16(text, engine::Utf8::Surrogates::Keep);
 }
 
 int SavedId(const nlohmann::json& id, const char* field) {
@@ -129,10 +61,10 @@ std::string FileDataHandler::FullPath() const {
 }
 
 std::string FileDataHandler::EncryptDecrypt(const std::string& data) const {
-    std::u16string units = Utf8ToUtf16(data);
+    std::u16string units = ToUnits(data);
     for (std::size_t i = 0; i < units.size(); ++i)
         units[i] = static_cast<char16_t>(units[i] ^ static_cast<char16_t>(_encryptionCodeWord[i % 4]));
-    return Utf16ToUtf8(units);
+    return engine::Utf8::FromUtf16(units, engine::Utf8::Surrogates::Keep);
 }
 
 std::string FileDataHandler::ToJson(const GameData& data) {

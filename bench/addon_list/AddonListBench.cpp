@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,14 @@ int RunOne(int addons, double flingSpeed, const Display& display) {
     std::string pattern = (fs::temp_directory_path() / "bench_addon_list-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return 2;
     const fs::path root = pattern;
+    // The fill and the data folder go whichever way the run ends.
+    struct RemoveOnExit {
+        fs::path path;
+        ~RemoveOnExit() {
+            std::error_code error;
+            fs::remove_all(path, error);
+        }
+    } removeRoot{root};
     const fs::path package = MakePackage(root, addons);
     engine::AppPaths::SetPackageFolder(package);
     engine::AppPaths::SetDataFolder(root / "data");
@@ -119,9 +128,26 @@ int RunOne(int addons, double flingSpeed, const Display& display) {
            "{\"cmd\":\"tap\",\"target\":\"adCloseButton\"}\n"
            "{\"cmd\":\"wait_for\",\"target\":\"addonListButton\",\"state\":\"visible\",\"timeout\":60}\n"
            "{\"cmd\":\"wait\",\"seconds\":1}\n"
-           "{\"cmd\":\"wait\",\"seconds\":100000}\n";
+           // Keeps the script (and so the run) going while the bench takes over; a script's wait is at
+           // most a day.
+           "{\"cmd\":\"wait\",\"seconds\":86400}\n";
 
-    engine::Log::SetConsoleEnabled(false);
+    // The log stays off the console (BENCH_LOG=1 shows it); its warnings and errors are kept, to say
+    // why the menu did not show.
+    engine::Log::SetConsoleEnabled(std::getenv("BENCH_LOG") != nullptr);
+    std::mutex logMutex;
+    std::vector<std::string> problems;
+    const engine::Connection logListener = engine::Log::Subscribe([&](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Info) return;
+        const std::lock_guard lock(logMutex);
+        if (problems.size() < 20) problems.push_back(std::string(engine::LogLevelName(level)) + ": " + text);
+    });
+    auto failed = [&](const std::string& what) {
+        std::fprintf(stderr, "addon_list: %s\n", what.c_str());
+        const std::lock_guard lock(logMutex);
+        for (const std::string& line : problems) std::fprintf(stderr, "  log %s\n", line.c_str());
+        return 1;
+    };
     engine::MainLoop loop;
     std::unique_ptr<bench_support::FrameTarget> target;
     try {
@@ -145,17 +171,17 @@ int RunOne(int addons, double flingSpeed, const Display& display) {
 
     // To the main menu, as a person would get there.
     engine::GameObject* menuButton = nullptr;
-    for (int frame = 0; frame < 100000 && !menuButton; ++frame) {
-        automation.Tick(loop, scene, &renderer);
+    // Each wait of the script gives up after 60 s of game time; two minutes bound the whole way.
+    while (!menuButton && loop.GameClock().Time() < 120.0) {
+        // The script ends only by failing (its last wait outlasts the bench).
+        if (const std::optional<int> status = automation.Tick(loop, scene, &renderer))
+            return failed("the script to the main menu ended with status " + std::to_string(*status));
         loop.Step(kStep);
         if (engine::GameObject* found = scene.Find("addonListButton");
             found && found->activeInHierarchy() && loop.GameClock().Time() > 6.0)
             menuButton = found;
     }
-    if (!menuButton) {
-        std::fprintf(stderr, "the main menu did not show\n");
-        return 1;
-    }
+    if (!menuButton) return failed("the main menu did not show");
     for (int i = 0; i < 90; ++i) loop.Step(kStep);  // the menu's fade-in and the banner settle
 
     Figures figures;
@@ -265,8 +291,6 @@ int RunOne(int addons, double flingSpeed, const Display& display) {
         addons, figures.searchShown, figures.longestSearchFrame);
     std::fflush(stdout);
     engine::AppLifecycle::ReportQuit();
-    std::error_code error;
-    fs::remove_all(root, error);
     const bool flingMet = software ? !reference || (figures.flingMedian < 4 && figures.flingP99 < 8)
                                    : figures.flingMedian < 2;
     const bool met = figures.firstName >= 0 && figures.firstName < 500 && figures.longestFillFrame < 50 &&

@@ -2,6 +2,8 @@
 // What a benchmark draws with: the software renderer offscreen, or the accelerated one on a window
 // (needs a display: under Xvfb, Mesa draws). `--size WxH` and `--renderer software|accelerated`.
 
+#include <SDL_hints.h>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -24,11 +26,17 @@ inline std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     return std::make_pair(w, h);
 }
 
-class FrameTarget {
+// Keeps SDL from catching SIGINT and SIGTERM as a quit event no benchmark reads, so that those signals
+// end a benchmark as they end any program; set before the window starts SDL.
+struct DefaultQuitSignals {
+    DefaultQuitSignals() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
+};
+
+class FrameTarget : private DefaultQuitSignals {
 public:
     // Throws when the accelerated renderer was asked for and cannot be had.
     FrameTarget(int width, int height, bool accelerated)
-        : _window("bench", width, height,
+        : DefaultQuitSignals(), _window("bench", width, height,
                   accelerated ? engine::WindowMode::Windowed : engine::WindowMode::Headless) {
         if (accelerated && _window.headless())
             throw std::runtime_error("no display for the accelerated renderer");

@@ -12,14 +12,9 @@ namespace engine::android {
 
 class JniText {
 public:
-    // A malformed byte sequence becomes U+FFFD.
-    static std::u16string ToUtf16(std::string_view utf8);
-    // An unpaired surrogate becomes U+FFFD.
-    static std::string ToUtf8(std::u16string_view utf16);
-
-    // A new local java.lang.String; AndroidError when Java refuses it.
+    // A new local java.lang.String (malformed UTF-8 arrives as U+FFFD); AndroidError when Java refuses it.
     static jstring NewString(JNIEnv& env, std::string_view utf8);
-    // The text of a Java string; empty for null.
+    // The text of a Java string (an unpaired surrogate becomes U+FFFD); empty for null.
     static std::string Read(JNIEnv& env, jstring text);
 };
 

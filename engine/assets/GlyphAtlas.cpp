@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -13,7 +15,6 @@ constexpr int kAtlasWidth = 1024;
 constexpr int kFirstHeight = 128;
 constexpr int kMaxHeight = 8192;  // far more glyphs than an interface shows at one size
 constexpr int kPadding = 1;  // keeps filtered neighbours out of a glyph's edge
-constexpr char32_t kReplacement = 0xFFFD;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(TTF_Font* face)
@@ -22,23 +23,7 @@ GlyphAtlas::GlyphAtlas(TTF_Font* face)
       _texture(kAtlasWidth, kFirstHeight) {}
 
 char32_t GlyphAtlas::NextCodepoint(std::string_view s, std::size_t& at) const {
-    const auto lead = static_cast<unsigned char>(s[at]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + static_cast<std::size_t>(length) > s.size()) {
-        ++at;
-        return kReplacement;
-    }
-    char32_t codepoint = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) {
-            ++at;
-            return kReplacement;
-        }
-        codepoint = codepoint << 6 | (next & 0x3F);
-    }
-    at += static_cast<std::size_t>(length);
-    return codepoint;
+    return Utf8::Next(s, at).value_or(Utf8::kReplacement);
 }
 
 int GlyphAtlas::Kerning(char32_t previous, char32_t codepoint) const {

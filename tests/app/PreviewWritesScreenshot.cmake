@@ -1,6 +1,6 @@
-# Runs the app's preview of the gallery and checks that it wrote a PNG.
+# Runs the app's preview of one template (TEMPLATE) and checks that it wrote a PNG.
 file(REMOVE ${OUT})
-execute_process(COMMAND ${APP} --headless --preview gallery --screenshot ${OUT} --data-dir ${DATA} RESULT_VARIABLE rc)
+execute_process(COMMAND ${APP} --headless --preview ${TEMPLATE} --screenshot ${OUT} --data-dir ${DATA} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the preview exited with ${rc}")
 endif()

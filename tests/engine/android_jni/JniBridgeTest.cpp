@@ -110,9 +110,9 @@ TEST_F(JniBridgeTest, TextsCrossTheBridgeIntactBothWays) {
     const AndroidJavaObject brick("java.lang.String", "(Ljava/lang/String;)V", {"🧱"});
     EXPECT_EQ(brick.Call<int>("codePointAt", "(I)I", {0}), 0x1F9F1);
     // Malformed input does not reach Java as garbage.
-    EXPECT_EQ(engine::android::JniText::ToUtf8(engine::android::JniText::ToUtf16("a\xF0\x9F"
-                                                                                 "b")),
-              "a\uFFFDb");
+    const AndroidJavaObject broken("java.lang.String", "(Ljava/lang/String;)V", {std::string("a\xF0\x9F"
+                                                                                           "b")});
+    EXPECT_EQ(broken.Call<std::string>("toString", "()Ljava/lang/String;"), "a\uFFFDb");
 }
 
 TEST_F(JniBridgeTest, AThreadTheBridgeAttachedIsDetachedWhenItEnds) {

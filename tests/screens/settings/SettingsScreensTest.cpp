@@ -25,6 +25,7 @@
 #include "screens/privacy_policy/PrivacyPolicyScreenViewModel.h"
 #include "screens/settings/SettingsScreenInstaller.h"
 #include "screens/settings/SettingsScreenViewModel.h"
+#include "support/FrameWait.h"
 #include "support/ScreenStage.h"
 #include "tests/ui/popups/PopupScene.h"
 #include "support/TemplateStage.h"
@@ -67,10 +68,7 @@ protected:
     // Frames until the condition holds; the other language's tables load on a worker.
     template <class Predicate>
     void FramesUntil(Predicate done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            if (loop.OutstandingWork() > 0) loop.WaitForPosted(std::chrono::milliseconds(50));
-            Frames(1);
-        }
+        EXPECT_TRUE(testsupport::FramesUntil(loop, done)) << "the condition never held";
     }
     std::string Other() const { return GetParam() == "en" ? "ru" : "en"; }
 

@@ -4,28 +4,11 @@
 #include <system_error>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Utf8.h"
 #include "tools/fill_converter/files/FileOperations.h"
 
 namespace fill_converter {
 namespace {
-
-void AppendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 [[noreturn]] void ThrowBadText(const std::string& origin, const std::string& encoding) {
     throw engine::ArgumentError("Файл " + origin + " повреждён: это не текст в кодировке " + encoding);
@@ -51,7 +34,7 @@ std::string FromUtf16(const std::string& bytes, std::size_t start, bool bigEndia
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
             ThrowBadText(origin, "UTF-16");
         }
-        AppendUtf8(out, c);
+        engine::Utf8::Append(out, c);
     }
     return out;
 }
@@ -67,7 +50,7 @@ std::string FromUtf32(const std::string& bytes, bool bigEndian, const std::strin
             c = (c << 8) | byte;
         }
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) ThrowBadText(origin, "UTF-32");
-        AppendUtf8(out, c);
+        engine::Utf8::Append(out, c);
     }
     return out;
 }
@@ -83,35 +66,7 @@ bool StartsWith(const std::string& bytes, std::initializer_list<unsigned char> p
 }  // namespace
 
 std::size_t TextFileReader::FindInvalidUtf8(const std::string& text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        std::uint32_t min = 0;
-        std::uint32_t value = 0;
-        if ((c & 0xE0) == 0xC0) {
-            length = 2, min = 0x80, value = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, min = 0x800, value = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, min = 0x10000, value = c & 0x07;
-        } else {
-            return i;
-        }
-        if (i + length > n) return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return i;
-            value = (value << 6) | (s[i + k] & 0x3F);
-        }
-        if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return i;
-        i += length;
-    }
-    return std::string::npos;
+    return engine::Utf8::FindInvalid(text);
 }
 
 std::string TextFileReader::Decode(const std::string& bytes, const std::string& origin) {

@@ -6,22 +6,16 @@
 
 #include <cstdint>
 
+#include "engine/core/Utf8.h"
+
 namespace fill_converter {
 namespace {
 
 // The code point that starts at `i` and its length; invalid bytes count as one non-space unit.
 std::pair<std::uint32_t, std::size_t> CodePointAt(std::string_view s, std::size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t length = c < 0x80             ? 1
-                         : (c & 0xE0) == 0xC0 ? 2
-                         : (c & 0xF0) == 0xE0 ? 3
-                         : (c & 0xF8) == 0xF0 ? 4
-                                              : 1;
-    if (i + length > s.size()) return {0xFFFD, 1};
-    std::uint32_t value = length == 1 ? c : c & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k)
-        value = (value << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return {value, length};
+    std::size_t next = i;
+    const char32_t c = engine::Utf8::Next(s, next).value_or(engine::Utf8::kReplacement);
+    return {c, next - i};
 }
 
 // The start of the code point that ends just before `end`.
