@@ -27,11 +27,34 @@ using engine::android::AndroidJavaObject;
 using engine::android::AndroidServices;
 using engine::android::JavaVm;
 
-TEST(AndroidStartup, BindsTheJniServicesTheInternalStorageAndThePlatformsIdentityAndDisplay) {
+// What a start-up sets, put back as the other tests of the program expect it.
+class AndroidStartupTest : public ::testing::Test {
+protected:
+    ~AndroidStartupTest() override {
+        AndroidServices::UseDesktopStandIns();
+        engine::AppPaths::SetDataFolder({});
+        device::StorePage::SetPackageId("");
+        engine::Screen::SetSafeAreaInsets({});
+        engine::Screen::SetDpi(_dpi);
+        engine::Screen::SetSize(_width, _height);
+        SDL_ResetHint(SDL_HINT_ORIENTATIONS);
+        AndroidJavaClass("android.app.Activity")
+            .CallStatic<void>("setPackageName", "(Ljava/lang/String;)V", {"com.blockaddons.catalogue"});
+        AndroidJavaClass("android.content.res.Resources").CallStatic<void>("setSmallestScreenWidthDp", "(I)V", {411});
+        AndroidJavaClass("android.view.View")
+            .CallStatic<void>("setRootInsets", "(Landroid/view/WindowInsets;)V", {AndroidJavaObject()});
+        JavaVm::SetCurrentActivity(_activity);
+    }
+
     JavaVM* vm = StartHostJvm();
-    const auto previousActivity = std::make_shared<AndroidJavaObject>(JavaVm::CurrentActivity());
-    const float previousDpi = engine::Screen::dpi();
-    const int previousWidth = engine::Screen::width(), previousHeight = engine::Screen::height();
+
+private:
+    std::shared_ptr<AndroidJavaObject> _activity = std::make_shared<AndroidJavaObject>(JavaVm::CurrentActivity());
+    float _dpi = engine::Screen::dpi();
+    int _width = engine::Screen::width(), _height = engine::Screen::height();
+};
+
+TEST_F(AndroidStartupTest, BindsTheJniServicesTheInternalStorageAndThePlatformsIdentityAndDisplay) {
     engine::Screen::SetSize(1080, 2340);
     AndroidServices::UseDesktopStandIns();
     AndroidJavaClass("android.app.Activity")
@@ -58,26 +81,12 @@ TEST(AndroidStartup, BindsTheJniServicesTheInternalStorageAndThePlatformsIdentit
     const engine::Rect safe = engine::Screen::safeArea();  // origin bottom-left
     EXPECT_FLOAT_EQ(safe.y, 126.f);
     EXPECT_FLOAT_EQ(safe.height, 2340.f - 72.f - 126.f);
-
-    AndroidServices::UseDesktopStandIns();
-    engine::AppPaths::SetDataFolder({});
-    device::StorePage::SetPackageId("");
-    engine::Screen::SetSafeAreaInsets({});
-    engine::Screen::SetDpi(previousDpi);
-    engine::Screen::SetSize(previousWidth, previousHeight);
-    AndroidJavaClass("android.app.Activity")
-        .CallStatic<void>("setPackageName", "(Ljava/lang/String;)V", {"com.blockaddons.catalogue"});
-    JavaVm::SetCurrentActivity(previousActivity);
 }
 
 // Phones (smallest width under 600 dp) stay portrait, tablets turn: the activity asks for it before
 // its first frame, and the start-up hands SDL's window the same rule. A turn's resize reads the
 // insets again (the navigation bar moves to a side).
-TEST(AndroidStartup, PhonesStayPortraitTabletsTurnAndATurnReadsTheInsetsAgain) {
-    JavaVM* vm = StartHostJvm();
-    const auto previousActivity = std::make_shared<AndroidJavaObject>(JavaVm::CurrentActivity());
-    const int previousWidth = engine::Screen::width(), previousHeight = engine::Screen::height();
-    const float previousDpi = engine::Screen::dpi();
+TEST_F(AndroidStartupTest, PhonesStayPortraitTabletsTurnAndATurnReadsTheInsetsAgain) {
     const AndroidJavaClass resources("android.content.res.Resources");
     const AndroidJavaClass view("android.view.View");
     constexpr int kPortrait = 1, kFullUser = 13;  // ActivityInfo's values
@@ -114,17 +123,6 @@ TEST(AndroidStartup, PhonesStayPortraitTabletsTurnAndATurnReadsTheInsetsAgain) {
     EXPECT_FLOAT_EQ(turned.y, 0.f);
     EXPECT_FLOAT_EQ(turned.xMax(), 2560.f - 96.f);
     EXPECT_FLOAT_EQ(turned.yMax(), 1600.f - 48.f);
-
-    resources.CallStatic<void>("setSmallestScreenWidthDp", "(I)V", {411});
-    view.CallStatic<void>("setRootInsets", "(Landroid/view/WindowInsets;)V", {AndroidJavaObject()});
-    SDL_ResetHint(SDL_HINT_ORIENTATIONS);
-    AndroidServices::UseDesktopStandIns();
-    engine::AppPaths::SetDataFolder({});
-    device::StorePage::SetPackageId("");
-    engine::Screen::SetSafeAreaInsets({});
-    engine::Screen::SetDpi(previousDpi);
-    engine::Screen::SetSize(previousWidth, previousHeight);
-    JavaVm::SetCurrentActivity(previousActivity);
 }
 
 }  // namespace
