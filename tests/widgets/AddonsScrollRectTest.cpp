@@ -403,3 +403,24 @@ TEST_F(TurnedListTest, PhonesAndOneColumnListsKeepOneColumnInLandscape) {
     Turn(1920, 1200);
     ExpectPlacedIn(1);
 }
+
+// Favourites drop their cards one by one: in two columns the rest close up row by row, with the ads
+// re-laid, and the list ends the padding below its last row.
+TEST_F(TurnedListTest, RemovingCardsInTwoColumnsClosesTheRowsUp) {
+    Turn(1920, 1200);
+    list->SpawnAndInitializeCards(Ids(8), {});
+    Settle();
+    ExpectPlacedIn(2);
+    auto& content = list->cardTemplateParent->rectTransform();
+    const float before = content.rect().height;
+    for (const int id : {2, 5}) {
+        list->RemoveCardFromList(id);
+        Frame();
+        Settle();
+        ExpectPlacedIn(2);
+    }
+    // 6 cards and 2 ads, the ads re-laid as a removal does: C1 C3 | A C4 | C6 C7 | C8 A.
+    EXPECT_EQ(Order(), "C1 C3 A C4 C6 C7 C8 A");
+    EXPECT_FLOAT_EQ(content.rect().height, 32.f + 300.f + 28.f + 440.f + 28.f + 300.f + 28.f + 440.f + 48.f);
+    EXPECT_LT(content.rect().height, before);
+}
