@@ -21,6 +21,7 @@ void AndroidStartup::Run(JavaVM* vm, jobject activity, const std::filesystem::pa
     device::StorePage::SetPackageId(engine::android::AndroidPlatform::PackageName());
     engine::Screen::SetSafeAreaInsets(engine::android::AndroidPlatform::SafeArea());
     engine::Screen::SetDpi(engine::android::AndroidPlatform::Dpi());
+    engine::Screen::SetFontScale(engine::android::AndroidPlatform::FontScale());
     // SDL requests the activity's orientation again when it makes the window (a resizable one with
     // no hint would turn on a phone too): the hint keeps it to the activity's own rule.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, engine::android::AndroidPlatform::Orientations().c_str());
@@ -30,8 +31,9 @@ void AndroidStartup::ReadDisplay() {
     try {
         engine::Screen::SetSafeAreaInsets(engine::android::AndroidPlatform::SafeArea());
         engine::Screen::SetDpi(engine::android::AndroidPlatform::Dpi());
+        engine::Screen::SetFontScale(engine::android::AndroidPlatform::FontScale());
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("The display's insets could not be read again: ") + e.what());
+        engine::Log::Warning(std::string("The display's insets, density and text size could not be read again: ") + e.what());
     }
 }
 

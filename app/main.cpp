@@ -80,6 +80,10 @@ void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop
                 engine::AppLifecycle::ReportPause(true);
                 break;
             case engine::PlatformEventType::Resumed:
+#if defined(__ANDROID__)
+                // The text size may have been changed in the system's settings meanwhile.
+                app::AndroidStartup::ReadDisplay();
+#endif
                 engine::AppLifecycle::ReportPause(false);
                 break;
             case engine::PlatformEventType::Quit:

@@ -36,11 +36,13 @@ protected:
         device::StorePage::SetPackageId("");
         engine::Screen::SetSafeAreaInsets({});
         engine::Screen::SetDpi(_dpi);
+        engine::Screen::SetFontScale(_fontScale);
         engine::Screen::SetSize(_width, _height);
         SDL_ResetHint(SDL_HINT_ORIENTATIONS);
         AndroidJavaClass("android.app.Activity")
             .CallStatic<void>("setPackageName", "(Ljava/lang/String;)V", {"com.blockaddons.catalogue"});
         AndroidJavaClass("android.content.res.Resources").CallStatic<void>("setSmallestScreenWidthDp", "(I)V", {411});
+        AndroidJavaClass("android.content.res.Resources").CallStatic<void>("setFontScalePercent", "(I)V", {100});
         AndroidJavaClass("android.view.View")
             .CallStatic<void>("setRootInsets", "(Landroid/view/WindowInsets;)V", {AndroidJavaObject()});
         JavaVm::SetCurrentActivity(_activity);
@@ -51,6 +53,7 @@ protected:
 private:
     std::shared_ptr<AndroidJavaObject> _activity = std::make_shared<AndroidJavaObject>(JavaVm::CurrentActivity());
     float _dpi = engine::Screen::dpi();
+    float _fontScale = engine::Screen::fontScale();
     int _width = engine::Screen::width(), _height = engine::Screen::height();
 };
 
@@ -63,6 +66,7 @@ TEST_F(AndroidStartupTest, BindsTheJniServicesTheInternalStorageAndThePlatformsI
         .CallStatic<void>("setRootInsets", "(Landroid/view/WindowInsets;)V",
                           {AndroidJavaObject("android.view.WindowInsets", "(IIII)V", {0, 72, 0, 126})});
     AndroidJavaClass("android.content.res.Resources").CallStatic<void>("setDensityDpi", "(I)V", {480});
+    AndroidJavaClass("android.content.res.Resources").CallStatic<void>("setFontScalePercent", "(I)V", {115});
     const AndroidJavaObject activity(kActivityClass, "()V");
 
     app::AndroidStartup::Run(vm, activity.Raw(), "/data/user/0/org.example.catalogue.debug/files");
@@ -81,6 +85,13 @@ TEST_F(AndroidStartupTest, BindsTheJniServicesTheInternalStorageAndThePlatformsI
     const engine::Rect safe = engine::Screen::safeArea();  // origin bottom-left
     EXPECT_FLOAT_EQ(safe.y, 126.f);
     EXPECT_FLOAT_EQ(safe.height, 2340.f - 72.f - 126.f);
+    EXPECT_FLOAT_EQ(engine::Screen::fontScale(), 1.15f);
+
+    // Changed in the system's settings while the app was away: read again on coming back, kept to the
+    // largest size the layouts are made for.
+    AndroidJavaClass("android.content.res.Resources").CallStatic<void>("setFontScalePercent", "(I)V", {200});
+    app::AndroidStartup::ReadDisplay();
+    EXPECT_FLOAT_EQ(engine::Screen::fontScale(), 1.3f);
 }
 
 // Phones (smallest width under 600 dp) stay portrait, tablets turn: the activity asks for it before

@@ -6,7 +6,7 @@ import android.view.View;
 import android.view.WindowInsets;
 
 /**
- * What the root canvas needs of the display: the safe-area insets and the density; and which
+ * What the root canvas needs of the display: the safe-area insets, the density and the text size; and which
  * orientations the app takes: phones stay portrait, tablets turn.
  */
 public final class DisplayInfo {
@@ -47,6 +47,14 @@ public final class DisplayInfo {
         if (insets == null) return new int[] {0, 0, 0, 0};
         return new int[] {insets.getSystemWindowInsetLeft(), insets.getSystemWindowInsetTop(),
                 insets.getSystemWindowInsetRight(), insets.getSystemWindowInsetBottom()};
+    }
+
+    /**
+     * The user's text size setting in hundredths (100 is normal): the bridge passes whole numbers, and
+     * a hundredth is finer than any step the system's settings offer.
+     */
+    public static int fontScalePercent(Activity activity) {
+        return Math.round(activity.getResources().getConfiguration().fontScale * 100f);
     }
 
     /** Dots per inch of the display (160 is density 1). */

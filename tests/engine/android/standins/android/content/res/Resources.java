@@ -14,6 +14,10 @@ public class Resources {
         configuration.smallestScreenWidthDp = dp;
     }
 
+    public static void setFontScalePercent(int percent) {
+        configuration.fontScale = percent / 100f;
+    }
+
     public Configuration getConfiguration() {
         return configuration;
     }
