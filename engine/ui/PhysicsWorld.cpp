@@ -41,9 +41,8 @@ bool HasBody(const BoxCollider& c) {
     return static_cast<bool>(c.gameObject().GetComponent<Rigidbody>());
 }
 
-bool MayCollide(const BoxCollider& a, const BoxCollider& b) {
-    return (a.layerMask() & (1u << b.layer())) && (b.layerMask() & (1u << a.layer())) &&
-           (HasBody(a) || HasBody(b));
+bool LayersMeet(const BoxCollider& a, const BoxCollider& b) {
+    return (a.layerMask() & (1u << b.layer())) && (b.layerMask() & (1u << a.layer()));
 }
 
 template <class F>
@@ -61,17 +60,23 @@ void PhysicsWorld::Step(Scene& scene) {
     for (auto& contact : _contacts) contact.seen = false;
     // Only pairs with a body collide: without any body (click areas only, as in lists of ad cards) no
     // pair is looked at, so many colliders cost a pass over them, not one over their pairs.
+    // Each collider's body and bounds are looked up once a frame, not once a pair: a list of ad cards
+    // has dozens of colliders, half of them with bodies, and a body is a search of the object's
+    // components.
     _hasBody.assign(_colliders.size(), false);
     bool anyBody = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) anyBody |= (_hasBody[i] = HasBody(*_colliders[i]));
+    _bounds.clear();
+    if (anyBody)
+        for (const BoxCollider* c : _colliders) _bounds.push_back(c->WorldBounds());
 
     for (std::size_t i = 0; anyBody && i < _colliders.size(); ++i) {
         for (std::size_t j = i + 1; j < _colliders.size(); ++j) {
             if (!_hasBody[i] && !_hasBody[j]) continue;
             BoxCollider& a = *_colliders[i];
             BoxCollider& b = *_colliders[j];
-            if (&a.gameObject() == &b.gameObject() || !MayCollide(a, b)) continue;
-            if (!a.WorldBounds().Overlaps(b.WorldBounds())) continue;
+            if (&a.gameObject() == &b.gameObject() || !LayersMeet(a, b)) continue;
+            if (!_bounds[i].Overlaps(_bounds[j])) continue;
             auto it = std::find_if(_contacts.begin(), _contacts.end(), [&](const Contact& c) {
                 return (c.a.TryGet() == &a && c.b.TryGet() == &b) ||
                        (c.a.TryGet() == &b && c.b.TryGet() == &a);

@@ -28,6 +28,7 @@ private:
 
     std::vector<BoxCollider*> _colliders;  // reused each frame
     std::vector<bool> _hasBody;            // of each collider, reused each frame
+    std::vector<Rect> _bounds;             // of each collider in world space, reused each frame
     std::vector<Contact> _contacts;
 };
 
