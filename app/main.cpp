@@ -209,6 +209,8 @@ int Run(const app::AppOptions& given) {
         return app::kContentExitCode;
     }
     engine::android::DeviceOverlayHost::Shared()->AttachScene(scene, loop);
+    if (engine::AutomationDriver* driver = automation->driver())
+        driver->SetResizer([&window](int w, int h) { window.Resize(w, h); });
 
     using Clock = std::chrono::steady_clock;
     // Without a fixed step, frames are paced at 60 per second as a display's refresh would.

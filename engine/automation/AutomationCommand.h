@@ -29,6 +29,7 @@ enum class AutomationCommandKind {
     Focus,
     Blur,
     Network,
+    Resize,
     Quit,
 };
 
@@ -68,9 +69,11 @@ struct AutomationCommand {
     std::optional<bool> expectIsOn;
     std::optional<bool> expectActive;
     std::optional<int> expectCount;  // the number of active matches
+    std::optional<int> expectColumns;  // the columns the active matches on the screen stand in
     bool optional = false;           // tap: go on when nothing matches; wait_for: go on at the timeout
     std::string file;
     bool connected = true;  // network
+    int width = 0, height = 0;  // resize: window pixels
 };
 
 }  // namespace engine

@@ -216,6 +216,8 @@ bool AutomationDriver::Run(const AutomationCommand& command, Context& context) {
         case AutomationCommandKind::Network:
             android::DesktopConnectivity::SetOverride(command.connected);
             return true;
+        case AutomationCommandKind::Resize:
+            return RunResize(command);
         case AutomationCommandKind::Quit:
             return true;
     }
@@ -454,6 +456,47 @@ void AutomationDriver::RunCheckLayout(const AutomationCommand& command, Context&
     Log::Warning("Automation line " + std::to_string(command.line) + ": " + message);
 }
 
+bool AutomationDriver::RunResize(const AutomationCommand& command) {
+    if (_step == 0) {
+        if (!_resizer) Fail("this run has no window to resize");
+        _resizer(command.width, command.height);
+        EventLog::Write("resize", {{"width", command.width}, {"height", command.height}});
+        _step = 1;
+        return false;
+    }
+    // The window reports the new size with the next frame's events.
+    if (Screen::width() == command.width && Screen::height() == command.height) return true;
+    constexpr int kResizeFrames = 120;
+    if (++_counter > kResizeFrames)
+        Fail("the window did not take the size " + std::to_string(command.width) + "x" +
+             std::to_string(command.height) + " (it is " + std::to_string(Screen::width()) + "x" +
+             std::to_string(Screen::height()) + ")");
+    return false;
+}
+
+void AutomationDriver::ExpectColumns(const AutomationCommand& command, AutomationFinder& finder) {
+    AutomationSelector all = command.selector;
+    all.index = 0;
+    // The left edges, in whole pixels, of the matches the screen shows.
+    const Rect screen{0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    std::vector<float> lefts;
+    for (GameObject* object : finder.FindAll(all)) {
+        const Rect r = object->rectTransform().WorldRect();
+        if (r.xMax() <= screen.xMin() || r.xMin() >= screen.xMax() || r.yMax() <= screen.yMin() ||
+            r.yMin() >= screen.yMax())
+            continue;
+        const float left = std::round(r.xMin());
+        if (std::none_of(lefts.begin(), lefts.end(), [left](float x) { return std::fabs(x - left) <= 1.f; }))
+            lefts.push_back(left);
+    }
+    std::sort(lefts.begin(), lefts.end());
+    if (static_cast<int>(lefts.size()) == *command.expectColumns) return;
+    std::string at;
+    for (const float x : lefts) at += (at.empty() ? "" : ", ") + Format(x);
+    Fail(all.Describe() + " stands in " + std::to_string(lefts.size()) + " columns on the screen (left edges " +
+         (at.empty() ? "none" : at) + "), expected " + std::to_string(*command.expectColumns));
+}
+
 void AutomationDriver::RunExpect(const AutomationCommand& command, Context& context) {
     if (command.selector.text || command.expectText || command.expectIsOn) Ui(command);
     AutomationFinder finder(context.scene, _ui);
@@ -464,6 +507,10 @@ void AutomationDriver::RunExpect(const AutomationCommand& command, Context& cont
         if (count != *command.expectCount)
             Fail(all.Describe() + " has " + std::to_string(count) + " active matches, expected " +
                  std::to_string(*command.expectCount));
+        if (!command.expectText && !command.expectIsOn && !command.expectActive && !command.expectColumns) return;
+    }
+    if (command.expectColumns) {
+        ExpectColumns(command, finder);
         if (!command.expectText && !command.expectIsOn && !command.expectActive) return;
     }
     GameObject* object = finder.Find(command.selector, command.expectActive.has_value());

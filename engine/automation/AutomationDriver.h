@@ -17,6 +17,7 @@
 namespace engine {
 
 class GameObject;
+class AutomationFinder;
 class IAutomationUi;
 class MainLoop;
 class Renderer;
@@ -42,6 +43,10 @@ public:
     // quit with it). `renderer` may be null when nothing takes screenshots.
     std::optional<int> Tick(MainLoop& loop, Scene& scene, Renderer* renderer);
 
+    // What `resize` calls with the new size in window pixels; the window then reports it as a resize
+    // would (without it, `resize` fails).
+    void SetResizer(std::function<void(int, int)> resizer) { _resizer = std::move(resizer); }
+
     // wait_idle also waits until every probe answers false (running tweens, pending loads...).
     void AddBusyProbe(std::function<bool()> busy) { _busyProbes.push_back(std::move(busy)); }
 
@@ -66,6 +71,8 @@ private:
     bool RunWaitIdle(const AutomationCommand& command, Context& context);
     void RunExpect(const AutomationCommand& command, Context& context);
     void RunCheckLayout(const AutomationCommand& command, Context& context);
+    bool RunResize(const AutomationCommand& command);
+    void ExpectColumns(const AutomationCommand& command, AutomationFinder& finder);
 
     IAutomationUi& Ui(const AutomationCommand& command);
     GameObject& Require(const AutomationCommand& command, Context& context);
@@ -82,6 +89,7 @@ private:
     IAutomationUi* _ui;
     WallClock _wallClock;
     std::vector<std::function<bool()>> _busyProbes;
+    std::function<void(int, int)> _resizer;
 
     std::size_t _index = 0;
     std::optional<int> _exitCode;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -44,7 +45,7 @@ const CommandShape kShapes[] = {
     {"wait", AutomationCommandKind::Wait, {"seconds", "clock"}},
     {"wait_for", AutomationCommandKind::WaitFor, {"target", "text", "index", "state", "timeout", "optional"}},
     {"wait_idle", AutomationCommandKind::WaitIdle, {"timeout"}},
-    {"expect", AutomationCommandKind::Expect, {"target", "text", "index", "is_on", "active", "count"}},
+    {"expect", AutomationCommandKind::Expect, {"target", "text", "index", "is_on", "active", "count", "columns"}},
     {"screenshot", AutomationCommandKind::Screenshot, {"file"}},
     {"dump_tree", AutomationCommandKind::DumpTree, {"file"}},
     {"check_layout", AutomationCommandKind::CheckLayout, {"optional"}},
@@ -53,6 +54,7 @@ const CommandShape kShapes[] = {
     {"focus", AutomationCommandKind::Focus, {}},
     {"blur", AutomationCommandKind::Blur, {}},
     {"network", AutomationCommandKind::Network, {"connected"}},
+    {"resize", AutomationCommandKind::Resize, {"width", "height"}},
     {"quit", AutomationCommandKind::Quit, {}},
 };
 
@@ -205,9 +207,13 @@ public:
                         Fail("\"count\" must be a whole number, 0 or more");
                     command.expectCount = static_cast<int>(count);
                 }
+                if (object.contains("columns")) {
+                    if (!byTarget) Fail("\"columns\" needs a \"target\"");
+                    command.expectColumns = WholeNumber("columns", 1, 100);
+                }
                 if (byTarget && !command.expectText && !command.expectIsOn && !command.expectActive &&
-                    !command.expectCount)
-                    Fail("\"expect\" needs \"text\", \"is_on\", \"active\" or \"count\"");
+                    !command.expectCount && !command.expectColumns)
+                    Fail("\"expect\" needs \"text\", \"is_on\", \"active\", \"count\" or \"columns\"");
                 break;
             }
             case AutomationCommandKind::Network:
@@ -216,6 +222,11 @@ public:
                 break;
             case AutomationCommandKind::CheckLayout:
                 if (object.contains("optional")) command.optional = Bool("optional");
+                break;
+            case AutomationCommandKind::Resize:
+                // The same bounds as the command line's --size.
+                command.width = WholeNumber("width", 1, 8192);
+                command.height = WholeNumber("height", 1, 8192);
                 break;
             case AutomationCommandKind::Screenshot:
             case AutomationCommandKind::DumpTree:
@@ -259,6 +270,14 @@ private:
         }
         if (!Field(name).is_number()) Fail(std::string("\"") + name + "\" must be a number");
         return Field(name).get<double>();
+    }
+
+    int WholeNumber(const char* name, int least, int most) const {
+        const double value = Number(name, true, 0.0);
+        if (value != std::floor(value) || value < least || value > most)
+            Fail(std::string("\"") + name + "\" must be a whole number from " + std::to_string(least) + " to " +
+                 std::to_string(most));
+        return static_cast<int>(value);
     }
 
     // Waits and timeouts end within a day: a longer one would stall the run's clock for good.

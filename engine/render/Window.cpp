@@ -60,7 +60,24 @@ void Window::Present(Renderer& renderer) {
     renderer.Present(_window);
 }
 
+void Window::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    // SDL reports the window's own change too; the same size twice changes nothing downstream.
+    if (_window) SDL_SetWindowSize(_window, width, height);
+    _width = width;
+    _height = height;
+    _resizePending = true;
+}
+
 void Window::PollEvents(std::vector<PlatformEvent>& out) {
+    if (_resizePending) {
+        _resizePending = false;
+        PlatformEvent resized;
+        resized.type = PlatformEventType::Resized;
+        resized.width = _width;
+        resized.height = _height;
+        out.push_back(std::move(resized));
+    }
     SDL_Event e;
     auto world = [this](float x, float y) { return Vec2{x, static_cast<float>(_height) - y}; };
     while (SDL_PollEvent(&e)) {

@@ -33,12 +33,16 @@ public:
     void Present(Renderer& renderer);
     // Appends what happened since the last call.
     void PollEvents(std::vector<PlatformEvent>& out);
+    // Gives the window a new size in pixels (a headless one too): the next PollEvents reports it as
+    // a resize, as a user's drag of the window's edge or a turned device would.
+    void Resize(int width, int height);
 
 private:
     SDL_Window* _window = nullptr;
     int _width;
     int _height;
     bool _mouseDown = false;
+    bool _resizePending = false;
 };
 
 }  // namespace engine

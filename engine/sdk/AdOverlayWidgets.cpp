@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/localization/SystemLanguage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/ConsentDialogSession.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/StyleSheet.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine::sdk {
 namespace {
@@ -19,6 +23,29 @@ constexpr Color kInk{0.13f, 0.13f, 0.15f, 1.f};
 constexpr Color kMuted{0.4f, 0.4f, 0.45f, 1.f};
 constexpr Color kAccent{0.10f, 0.45f, 0.91f, 1.f};
 constexpr Color kBannerBack{0.86f, 0.9f, 0.97f, 1.f};
+
+// The consent form's words in the system's language, as the networks' own forms are (English
+// elsewhere): the app's language setting is the app's, not the SDK's.
+struct ConsentWords {
+    const char* title;
+    const char* body;
+    const char* accept;
+    const char* decline;
+};
+
+ConsentWords ConsentWordsForTheSystem() {
+    if (SystemLanguage::FromEnvironment() == "ru")
+        return {"Ваша конфиденциальность",
+                "Это приложение показывает рекламу двух тестовых рекламных сетей. С вашего согласия они "
+                "могут использовать данные о вашем устройстве, чтобы подбирать рекламу для вас. Без "
+                "согласия реклама тоже будет, только не персонализированная.",
+                "Согласиться", "Не соглашаться"};
+    return {"Your privacy",
+            "This app shows ads from two test ad networks. With your consent they may use data about your "
+            "device to personalise the ads you see. Without it you still see ads, only not personalised "
+            "ones.",
+            "Consent", "Do not consent"};
+}
 
 std::shared_ptr<Sprite> Rounded(float radius) {
     static std::shared_ptr<Sprite> cache[64];
@@ -102,32 +129,43 @@ Handle<GameObject> AdOverlayWidgets::BuildConsentDialog(
     GameObject& root = dim->gameObject();
     root.rectTransform().StretchToParent();
 
-    constexpr float width = 920.f, height = 1040.f, side = 56.f;
+    // A column sized to what it holds: the texts wrap at the panel's width and take the height their
+    // lines need (at any system text size, in any language), and the buttons follow right below.
+    constexpr float width = 920.f, side = 56.f, buttonHeight = 132.f;
     auto card = Panel(root, "Panel", kSurface, 36.f);
     GameObject& panel = card->gameObject();
-    panel.rectTransform().SetSizeDelta({width, height});
-    // Rows from the top of the panel: y is the row's top edge below the panel's top.
-    auto row = [&](GameObject& object, float y, float rowHeight) {
-        auto& rt = object.rectTransform();
-        rt.SetAnchors({0.f, 1.f}, {1.f, 1.f});
-        rt.SetPivot({0.5f, 1.f});
-        rt.SetOffsetMin({side, -y - rowHeight});
-        rt.SetOffsetMax({-side, -y});
+    panel.rectTransform().SetSizeDelta({width, 0.f});
+    auto column = panel.AddComponent<VerticalLayoutGroup>();
+    column->SetPadding({side, side, side, side});
+    column->SetSpacing(28.f);
+    column->SetChildControlWidth(true);
+    column->SetChildControlHeight(true);
+    column->SetChildForceExpandWidth(true);
+    column->SetChildForceExpandHeight(false);
+    panel.AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    // Texts that grow with their lines instead of shrinking into a box.
+    auto flowing = [](const Handle<Text>& text) {
+        text->SetResizeTextForBestFit(false);
+        text->SetVerticalOverflow(Text::VerticalWrapMode::Overflow);
     };
-    auto title = Label(panel, "Title", "Your privacy", 56, kInk, TextAnchor::MiddleLeft);
+    auto fixedHeight = [](GameObject& object, float height) {
+        auto element = object.AddComponent<LayoutElement>();
+        element->SetMinHeight(height);
+        element->SetPreferredHeight(height);
+    };
+    const ConsentWords words = ConsentWordsForTheSystem();
+    auto title = Label(panel, "Title", words.title, 56, kInk, TextAnchor::MiddleLeft);
     title->SetFontStyle(Text::FontStyleKind::Bold);
-    row(title->gameObject(), 56.f, 90.f);
-    auto body = Label(panel, "Body",
-                      "This app shows ads from two test ad networks. With your consent they may use data "
-                      "about your device to personalise the ads you see. Without it you still see ads, "
-                      "only not personalised ones.",
-                      38, kMuted, TextAnchor::UpperLeft);
+    flowing(title);
+    auto body = Label(panel, "Body", words.body, 38, kMuted, TextAnchor::UpperLeft);
     body->SetLineSpacing(1.15f);
-    row(body->gameObject(), 176.f, 420.f);
+    flowing(body);
+    // A little more room between the text and the buttons than between the rows.
+    fixedHeight(*panel.scene().CreateGameObject("Gap", &panel), 8.f);
 
     std::weak_ptr<ConsentDialogSession> weak = session;
-    auto accept = TextButton(panel, "consentAcceptButton", "Consent", kAccent, kSurface);
-    row(accept->gameObject(), 660.f, 132.f);
+    auto accept = TextButton(panel, "consentAcceptButton", words.accept, kAccent, kSurface);
+    fixedHeight(accept->gameObject(), buttonHeight);
     // The dialog's buttons keep their handlers for their life.
     accept->onClick()
         .Subscribe([weak] {
@@ -135,8 +173,8 @@ Handle<GameObject> AdOverlayWidgets::BuildConsentDialog(
         })
         .Release();
     auto decline =
-        TextButton(panel, "consentDeclineButton", "Do not consent", Color(0.92f, 0.93f, 0.95f, 1.f), kAccent);
-    row(decline->gameObject(), 820.f, 132.f);
+        TextButton(panel, "consentDeclineButton", words.decline, Color(0.92f, 0.93f, 0.95f, 1.f), kAccent);
+    fixedHeight(decline->gameObject(), buttonHeight);
     decline->onClick()
         .Subscribe([weak] {
             if (auto s = weak.lock()) s->Decline();

@@ -9,6 +9,7 @@
 #include "engine/sdk/FullScreenAdSession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Text.h"
 
 namespace engine::sdk {
@@ -41,8 +42,21 @@ Handle<FullScreenAdView> FullScreenAdView::Build(GameObject& parent,
     GameObject& root = back->gameObject();
     root.rectTransform().StretchToParent();
 
-    auto creative = AdOverlayWidgets::Panel(root, "Creative", Color(0.16f, 0.38f, 0.85f, 1.f), 40.f);
-    AdOverlayWidgets::Place(creative->gameObject(), {0.08f, 0.32f}, {0.92f, 0.78f});
+    // The ad's content and its close button keep to the safe area (the dark back fills the screen):
+    // nothing to tap under a cut-out. The close button has a strip of its own along the top, and the
+    // creative the rest, so the two never meet, whatever the screen's shape.
+    auto safe = parent.scene().CreateGameObject("SafeArea", &root);
+    safe->rectTransform().StretchToParent();
+    safe->AddComponent<SafeAreaFitter>();
+    constexpr float closeSize = 120.f, closeMargin = 40.f, closeStrip = closeSize + 2.f * closeMargin;
+
+    auto area = parent.scene().CreateGameObject("CreativeArea", safe.Get());
+    auto& art = area->rectTransform();
+    art.StretchToParent();
+    art.SetOffsetMin({closeMargin, closeMargin});
+    art.SetOffsetMax({-closeMargin, -closeStrip});
+    auto creative = AdOverlayWidgets::Panel(*area, "Creative", Color(0.16f, 0.38f, 0.85f, 1.f), 40.f);
+    AdOverlayWidgets::Place(creative->gameObject(), {0.04f, 0.25f}, {0.96f, 0.85f});
     auto title = AdOverlayWidgets::Label(creative->gameObject(), "Title", "Test Ad", 120, Color::White());
     title->SetFontStyle(Text::FontStyleKind::Bold);
     AdOverlayWidgets::Place(title->gameObject(), {0.f, 0.5f}, {1.f, 0.9f});
@@ -54,16 +68,16 @@ Handle<FullScreenAdView> FullScreenAdView::Build(GameObject& parent,
                                         Color(0.75f, 0.82f, 1.f, 1.f));
     AdOverlayWidgets::Place(unit->gameObject(), {0.f, 0.1f}, {1.f, 0.3f});
 
-    auto status = AdOverlayWidgets::Label(root, "Status", "", 44, Color(0.9f, 0.9f, 0.95f, 1.f));
-    AdOverlayWidgets::Place(status->gameObject(), {0.f, 0.2f}, {1.f, 0.3f});
+    auto status = AdOverlayWidgets::Label(*area, "Status", "", 44, Color(0.9f, 0.9f, 0.95f, 1.f));
+    AdOverlayWidgets::Place(status->gameObject(), {0.f, 0.08f}, {1.f, 0.2f});
 
-    auto close = AdOverlayWidgets::TextButton(root, "adCloseButton", "×", Color(1.f, 1.f, 1.f, 0.9f),
+    auto close = AdOverlayWidgets::TextButton(*safe, "adCloseButton", "×", Color(1.f, 1.f, 1.f, 0.9f),
                                               Color(0.07f, 0.08f, 0.12f, 1.f));
     auto& crt = close->rectTransform();
     crt.SetAnchors({1.f, 1.f}, {1.f, 1.f});
     crt.SetPivot({1.f, 1.f});
-    crt.SetSizeDelta({120.f, 120.f});
-    crt.SetAnchoredPosition({-40.f, -60.f});
+    crt.SetSizeDelta({closeSize, closeSize});
+    crt.SetAnchoredPosition({-closeMargin, -closeMargin});
     std::weak_ptr<FullScreenAdSession> weak = session;
     close->onClick()
         .Subscribe([weak] {

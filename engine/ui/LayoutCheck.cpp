@@ -41,6 +41,7 @@ struct LayoutCheckWidget {
     Rect rect;
     std::optional<Rect> visible;  // nullopt when a mask hides all of it
     bool scrolled = false;        // inside a scroll view, which can bring the rest in
+    const ScrollRect* scroll = nullptr;  // the nearest one
     std::size_t order = 0;        // drawing order: later ones are on top
 };
 
@@ -48,8 +49,10 @@ LayoutCheckWidget Measure(const GameObject& object) {
     LayoutCheckWidget widget{&object, object.rectTransform().WorldRect(), {}, false};
     std::optional<Rect> visible = widget.rect;
     for (const GameObject* o = object.parent(); o; o = o->parent()) {
-        if (auto scroll = o->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+        if (auto scroll = o->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled()) {
+            if (!widget.scrolled) widget.scroll = scroll.TryGet();
             widget.scrolled = true;
+        }
         if (auto mask = o->GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled() && visible)
             visible = Intersect(*visible, o->rectTransform().WorldRect());
     }
@@ -107,6 +110,22 @@ void CheckWidgets(const Scene& scene, const LayoutCheck::Area& area, std::vector
             continue;
         }
         const Rect& shown = *w.visible;
+        if (w.scroll && (!w.scroll->horizontal() || !w.scroll->vertical())) {
+            // Along the axis it does not scroll, a scroll view brings nothing in: what lies past its
+            // sides stays out of reach.
+            const RectTransform* view =
+                w.scroll->viewport() ? w.scroll->viewport().TryGet() : &w.scroll->rectTransform();
+            const Rect port = view->WorldRect();
+            const bool outX = !w.scroll->horizontal() &&
+                              (w.rect.x < port.x - kLayoutSlack || w.rect.xMax() > port.xMax() + kLayoutSlack);
+            const bool outY = !w.scroll->vertical() &&
+                              (w.rect.y < port.y - kLayoutSlack || w.rect.yMax() > port.yMax() + kLayoutSlack);
+            if (outX || outY)
+                faults.push_back(fmt::format("{} {} lies past the {} of the scroll view {} {}, which does not "
+                                             "scroll that way",
+                                             w.object->Path(), Describe(w.rect), outX ? "sides" : "top or bottom",
+                                             w.scroll->gameObject().Path(), Describe(port)));
+        }
         if (!w.scrolled && !Inside(shown, area.window))
             faults.push_back(fmt::format("{} {} lies outside the window {} and outside every scroll view",
                                          w.object->Path(), Describe(shown), Describe(area.window)));

@@ -3,7 +3,8 @@
 # one). With THEN, a second run on the same data folder follows (a restart) and must pass its script
 # too. ADS names the ad stand-ins' settings for both runs.
 # The device counts as connected whatever the machine's network (a script's `network` command still
-# switches it), unless DEVICE names other device settings.
+# switches it), unless DEVICE names other device settings. SIZE (WxH) and SAFE_AREA (L,T,R,B) set the
+# screen's shape.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ads_option)
@@ -14,6 +15,12 @@ if(NOT DEVICE)
   set(DEVICE ${CMAKE_CURRENT_LIST_DIR}/scripts/device_online.json)
 endif()
 list(APPEND ads_option --device-settings ${DEVICE})
+if(SIZE)
+  list(APPEND ads_option --size ${SIZE})
+endif()
+if(SAFE_AREA)
+  list(APPEND ads_option --safe-area ${SAFE_AREA})
+endif()
 execute_process(COMMAND ${APP} --headless --fixed-step 0.02 --data-dir ${WORK}/data
                         --event-log ${WORK}/events.jsonl --automation ${SCRIPT} ${ads_option}
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)

@@ -4,9 +4,8 @@
 #include "engine/core/LogCapture.h"
 #include <cmath>
 
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 
 using cardtest::CardScrollFixture;
 
@@ -199,11 +198,6 @@ TEST_F(LongListTest, OnlyAWindowOfCardsLivesWhileScrollingAndEachShowsTheAddonOf
     auto& content = list->cardTemplateParent->rectTransform();
     content.SetAnchors({0.f, 1.f}, {1.f, 1.f});
     content.SetPivot({0.5f, 1.f});
-    auto layout = list->cardTemplateParent->AddComponent<engine::VerticalLayoutGroup>();
-    layout->SetChildControlHeight(false);
-    layout->SetChildControlWidth(false);
-    list->cardTemplateParent->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
     auto& scroll = *list->ScrollRect();
     scroll.SetContent(engine::Handle<engine::RectTransform>(&content));
     scroll.SetVertical(true);
@@ -270,4 +264,142 @@ TEST_F(LongListTest, OnlyAWindowOfCardsLivesWhileScrollingAndEachShowsTheAddonOf
     EXPECT_EQ(list->Cards().front()->ViewModel->AddonId, 1);
     // An ad slot keeps its card (and its ad) over the scrolling: back at the top it is the same one.
     EXPECT_EQ(list->AdCards().front().TryGet(), firstAd.TryGet());
+}
+
+namespace {
+// The list over the whole canvas, which scales as the app's does (the reference fitted into the
+// screen), with the screens' paddings and gaps: a turn is a resize of the screen.
+class TurnedListTest : public CardScrollFixture {
+protected:
+    TurnedListTest() : CardScrollFixture(100) {
+        auto scaler = canvas->GetComponent<engine::CanvasScaler>();
+        scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+        scaler->SetFitSafeArea(true);
+        adTemplate->rectTransform().SetSizeDelta({1000, 440});
+        auto& view = list->rectTransform();
+        view.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+        view.SetSizeDelta({0.f, 0.f});
+        auto& content = list->cardTemplateParent->rectTransform();
+        content.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        content.SetPivot({0.5f, 1.f});
+        content.SetSizeDelta({0.f, 0.f});
+        list->padding = engine::RectOffset{40.f, 40.f, 32.f, 48.f};
+        list->spacing = 28.f;
+        auto& scroll = *list->ScrollRect();
+        scroll.SetContent(engine::Handle<engine::RectTransform>(&content));
+        scroll.SetVertical(true);
+        scroll.SetHorizontal(false);
+    }
+    ~TurnedListTest() override { Turn(540, 960); }
+
+    void Turn(int width, int height) {
+        engine::PlatformEvent resized;
+        resized.type = engine::PlatformEventType::Resized;
+        resized.width = width;
+        resized.height = height;
+        ui.HandleEvent(resized);
+        Frame(3);
+        Settle();
+    }
+
+    engine::Rect View() const { return list->rectTransform().WorldRect(); }
+    static bool Meet(const engine::Rect& a, const engine::Rect& b) {
+        constexpr float slack = 0.5f;
+        return a.xMin() < b.xMax() - slack && b.xMin() < a.xMax() - slack && a.yMin() < b.yMax() - slack &&
+               b.yMin() < a.yMax() - slack;
+    }
+    // The top card of those the viewport shows (the left one of a row).
+    int FirstVisible() const {
+        const widgets::AddonScrollRectCardView* first = nullptr;
+        for (const auto& handle : list->Cards()) {
+            const engine::Rect r = handle->rectTransform().WorldRect();
+            if (!Meet(r, View())) continue;
+            const engine::Rect best = first ? first->rectTransform().WorldRect() : engine::Rect{};
+            if (!first || r.yMax() > best.yMax() + 0.5f || (std::fabs(r.yMax() - best.yMax()) <= 0.5f && r.x < best.x))
+                first = handle.TryGet();
+        }
+        return first ? first->ViewModel->AddonId : -1;
+    }
+    bool Shows(int addonId) const {
+        for (const auto& handle : list->Cards())
+            if (handle->ViewModel->AddonId == addonId) return Meet(handle->rectTransform().WorldRect(), View());
+        return false;
+    }
+    // No two cards (ad cards included) overlap, each lies within the content's width, and the cards'
+    // left edges are `columns` in number.
+    void ExpectPlacedIn(int columns) const {
+        EXPECT_EQ(list->Columns(), columns);
+        std::vector<engine::Rect> rects;
+        std::vector<float> lefts;
+        for (const auto& card : list->Cards()) {
+            rects.push_back(card->rectTransform().WorldRect());
+            const float left = std::round(rects.back().x);
+            if (std::find(lefts.begin(), lefts.end(), left) == lefts.end()) lefts.push_back(left);
+        }
+        for (const auto& ad : list->AdCards()) rects.push_back(ad->rectTransform().WorldRect());
+        EXPECT_EQ(lefts.size(), static_cast<std::size_t>(columns));
+        const engine::Rect content = list->cardTemplateParent->rectTransform().WorldRect();
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            EXPECT_GE(rects[i].xMin(), content.xMin() - 0.5f) << i;
+            EXPECT_LE(rects[i].xMax(), content.xMax() + 0.5f) << i;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Meet(rects[i], rects[j])) << j << " and " << i << " overlap";
+        }
+    }
+};
+}  // namespace
+
+// Upright (a phone, a tablet) one column; a tablet turned to landscape two, the first card in view
+// still in view, the window's cards from the same small pool; the end of the list right; and back.
+TEST_F(TurnedListTest, ATabletInLandscapeShowsTwoColumnsAndATurnKeepsTheFirstCardInView) {
+    list->SpawnAndInitializeCards(Ids(100), {});
+    Settle();
+    ExpectPlacedIn(1);
+    Turn(1200, 1920);  // a tablet upright
+    ExpectPlacedIn(1);
+    list->ScrollRect()->SetVerticalNormalizedPosition(0.5f);
+    Frame();
+    Settle();
+    const int upright = FirstVisible();
+    ASSERT_GT(upright, 1);
+
+    Turn(1920, 1200);
+    ExpectPlacedIn(2);
+    EXPECT_TRUE(Shows(upright)) << "card " << upright << " left the screen with the turn";
+    EXPECT_EQ(static_cast<std::size_t>(pool->NumActive()), list->Cards().size());
+    EXPECT_LT(pool->NumTotal(), 50);  // a window of cards, not the list
+
+    // The end: the last slot (the ad after card 100) ends the padding's height above the content's end.
+    list->ScrollRect()->SetVerticalNormalizedPosition(0.f);
+    Frame();
+    Settle();
+    ExpectPlacedIn(2);
+    EXPECT_TRUE(Shows(100));
+    const engine::Rect content = list->cardTemplateParent->rectTransform().WorldRect();
+    float lowest = content.yMax();
+    for (const auto& ad : list->AdCards()) lowest = std::min(lowest, ad->rectTransform().WorldRect().y);
+    const float scale = content.height / list->cardTemplateParent->rectTransform().rect().height;
+    EXPECT_NEAR(lowest - content.y, 48.f * scale, 0.5f);
+
+    list->ScrollRect()->SetVerticalNormalizedPosition(0.4f);
+    Frame();
+    Settle();
+    const int landscape = FirstVisible();
+    Turn(1200, 1920);
+    ExpectPlacedIn(1);
+    EXPECT_TRUE(Shows(landscape)) << "card " << landscape << " left the screen with the turn";
+    Turn(540, 960);  // a phone
+    ExpectPlacedIn(1);
+    EXPECT_TRUE(Shows(landscape));
+}
+
+// A phone held sideways stays in one column (its smaller side is under 600 dp); a list asked for
+// one column in landscape too keeps to it.
+TEST_F(TurnedListTest, PhonesAndOneColumnListsKeepOneColumnInLandscape) {
+    list->SpawnAndInitializeCards(Ids(20), {});
+    Settle();
+    Turn(960, 540);
+    ExpectPlacedIn(1);
+    list->tabletLandscapeColumns = 1;
+    Turn(1920, 1200);
+    ExpectPlacedIn(1);
 }

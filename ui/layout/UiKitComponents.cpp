@@ -6,6 +6,7 @@
 #include "ui/layout/LinkInText.h"
 #include "ui/layout/OnTransformParentChangedNotifier.h"
 #include "ui/layout/RectTransformSizeChangedNotifier.h"
+#include "ui/layout/SafeAreaBleed.h"
 #include "ui/layout/SaveZoneFitter.h"
 #include "ui/layout/core/SaveZoneFitter.h"
 #include "ui/loading/BubbleFadeAnimation.h"
@@ -46,6 +47,7 @@ void RegisterUiKitComponents(engine::ComponentRegistry& r) {
     r.Register<HorizontalLoadingElement>("HorizontalLoadingElement");
 
     r.Register<SaveZoneFitter>("SaveZoneFitter");
+    r.Register<SafeAreaBleed>("SafeAreaBleed");
     r.Register<core::SaveZoneFitter>("Core.SaveZoneFitter");
     r.Register<ChildrensListChangedNotifier>("ChildrensListChangedNotifier");
     r.Register<RectTransformSizeChangedNotifier>("RectTransformSizeChangedNotifier");

@@ -114,7 +114,37 @@ Vec2 FixedScrollRect::GetLerpToPosition(int childIndex) const {
     if (childIndex < 0 || childIndex >= content->gameObject().childCount()) return {};
     const engine::GameObject* child = content->gameObject().GetChild(childIndex);
     const Vec2 local = content->WorldToLocalPoint(child->rectTransform().WorldPosition());
-    return -local;
+    return keepChildrenInView ? KeepChildrenInView(-local) : -local;
+}
+
+Vec2 FixedScrollRect::KeepChildrenInView(Vec2 position) const {
+    const engine::RectTransform* content = Content();
+    const ScrollRectWithEvents* scroll = _scrollRect.TryGet();
+    const engine::GameObject* parent = content ? content->gameObject().parent() : nullptr;
+    if (!scroll || !parent || content->gameObject().childCount() == 0) return position;
+    const engine::RectTransform& viewport = scroll->viewport() ? *scroll->viewport() : scroll->rectTransform();
+    // The viewport in the content's parent's space, where the content's position is.
+    const engine::Rect view = viewport.WorldRect();
+    const engine::RectTransform& space = parent->rectTransform();
+    const Vec2 viewMin = space.WorldToLocalPoint({view.x, view.y});
+    const Vec2 viewMax = space.WorldToLocalPoint({view.xMax(), view.yMax()});
+    // The children's extent in the content's own space.
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (int i = 0; i < content->gameObject().childCount(); ++i) {
+        const engine::Rect r = content->gameObject().GetChild(i)->rectTransform().WorldRect();
+        const Vec2 a = content->WorldToLocalPoint({r.x, r.y});
+        const Vec2 b = content->WorldToLocalPoint({r.xMax(), r.yMax()});
+        low = {std::min({low.x, a.x, b.x}), std::min({low.y, a.y, b.y})};
+        high = {std::max({high.x, a.x, b.x}), std::max({high.y, a.y, b.y})};
+    }
+    const auto keep = [](float at, float lo, float hi, float viewLo, float viewHi) {
+        if (hi - lo < viewHi - viewLo) return (viewLo + viewHi) / 2.f - (lo + hi) / 2.f;
+        return std::clamp(at, viewHi - hi, viewLo - lo);
+    };
+    if (scroll->horizontal()) position.x = keep(position.x, low.x, high.x, viewMin.x, viewMax.x);
+    if (scroll->vertical()) position.y = keep(position.y, low.y, high.y, viewMin.y, viewMax.y);
+    return position;
 }
 
 void FixedScrollRect::LateUpdate() {

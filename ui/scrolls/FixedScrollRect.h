@@ -25,6 +25,10 @@ public:
     // Squared distance below which the glide snaps onto its target.
     engine::Value<float> minLerpedMagnitude{this, "minLerpedMagnitude", 0.25f};
     engine::Value<bool> setContentPositionToFirstChildOnStart{this, "setContentPositionToFirstChildOnStart", true};
+    // Where the viewport is wider than a child, the first and last children rest at the viewport's
+    // edges rather than centred with a blank band beside them, and children that do not fill the
+    // viewport rest centred as a group: the strip stays full on wide screens.
+    engine::Value<bool> keepChildrenInView{this, "keepChildrenInView", false};
 
     int CurrentChild() const { return _currentChild; }
     // Stores a different index and raises OnCurrentChildChanged; the same index does nothing.
@@ -62,6 +66,7 @@ public:
 
 private:
     engine::RectTransform* Content() const;
+    engine::Vec2 KeepChildrenInView(engine::Vec2 position) const;
     int ChildCount() const;
     void PlaceContent(engine::Vec2 position);
     static engine::Task<void> AfterTwoFrames(engine::Handle<FixedScrollRect> self,

@@ -1,6 +1,8 @@
 #include "widgets/addon_cards/AddonsScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "catalogue/addons/SelectAddonCommand.h"
 #include "engine/core/Errors.h"
@@ -11,7 +13,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/tasks/TaskPool.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "widgets/addon_cards/AddonsScrollRectCardModel.h"
 
 namespace widgets {
@@ -123,12 +124,12 @@ void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> re
         _restoredOffset.reset();
         return;
     }
-    MeasureCardHeight(records.front());
+    MeasureCardSize(records.front());
     auto& slots = _slots;
     slots.reserve(records.size() + records.size() / ADCardsInterval + 1);
     const bool ads = adCardTemplate.TryGet() != nullptr;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        slots.push_back(Slot{std::move(records[i]), {}, {}, 0.f});
+        slots.push_back(Slot{std::move(records[i]), {}, {}});
         if (ads && i % ADCardsInterval == 0) slots.push_back(Slot{});
     }
     _cardCount = records.size();
@@ -136,32 +137,66 @@ void AddonsScrollRect::Place(std::vector<std::shared_ptr<const AddonCardDto>> re
     UpdateWindow(true);
 }
 
-void AddonsScrollRect::MeasureCardHeight(const std::shared_ptr<const AddonCardDto>& record) {
-    // Pooled cards are copies of one template: one card's height is every card's.
-    if (_cardHeight >= 0.f || !_addonCardViewsPool) return;
+void AddonsScrollRect::MeasureCardSize(const std::shared_ptr<const AddonCardDto>& record) {
+    // Pooled cards are copies of one template: one card's size is every card's.
+    if (_cardSize.y >= 0.f || !_addonCardViewsPool) return;
     engine::Handle<AddonScrollRectCardView> card = _addonCardViewsPool->Spawn(record);
-    _cardHeight = card->rectTransform().sizeDelta().y;
+    _cardSize = card->rectTransform().sizeDelta();
     _addonCardViewsPool->Despawn(*card);
 }
 
+int AddonsScrollRect::WantedColumns() const {
+    const bool landscape = engine::Screen::width() > engine::Screen::height();
+    return engine::Screen::isTablet() && landscape ? std::max(1, tabletLandscapeColumns.get()) : 1;
+}
+
+int AddonsScrollRect::ColumnsNow(float contentWidth) const {
+    // Every slot is a card or an ad: the wider of the two sets the columns' width.
+    const ads::admob::NativeComponentsContainer* adTemplate = adCardTemplate.TryGet();
+    const float widest = std::max(_cardSize.x, adTemplate ? adTemplate->rectTransform().sizeDelta().x : 0.f);
+    return CardGrid::ColumnsThatFit(WantedColumns(), contentWidth, widest, spacing.get(), padding.get());
+}
+
+float AddonsScrollRect::ContentWidth() const {
+    const engine::GameObject* parent = cardTemplateParent.TryGet();
+    return parent ? parent->rectTransform().rect().width : 0.f;
+}
+
 void AddonsScrollRect::LayOutSlots() {
-    engine::GameObject* parent = cardTemplateParent.TryGet();
-    engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
-    if (parent)
-        if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>()) layout = group.TryGet();
-    if (layout && !_basePaddingKnown) {
-        _basePadding = layout->padding();
-        _basePaddingKnown = true;
+    std::vector<engine::Vec2> sizes;
+    sizes.reserve(_slots.size());
+    for (const Slot& slot : _slots) sizes.push_back(SlotSize(slot));
+    const float width = ContentWidth();
+    _grid.Lay(sizes, ColumnsNow(width), width, spacing.get(), padding.get());
+    _laidWidth = width;
+    if (engine::GameObject* parent = cardTemplateParent.TryGet()) {
+        engine::RectTransform& content = parent->rectTransform();
+        if (std::abs(content.rect().height - _grid.height()) > 0.01f)
+            content.SetSizeWithCurrentAnchors(engine::Axis::Vertical, _grid.height());
     }
-    _spacing = layout ? layout->spacing() : 0.f;
-    float y = _basePadding.top;
-    for (Slot& slot : _slots) {
-        slot.top = y;
-        y += SlotHeight(slot) + _spacing;
-    }
-    if (!_slots.empty()) y -= _spacing;
-    _columnHeight = y + _basePadding.bottom;
     _relaid = true;
+}
+
+void AddonsScrollRect::FollowScreenShape() {
+    if (_slots.empty()) return;
+    const float width = ContentWidth();
+    if (ColumnsNow(width) == _grid.columns() && std::abs(width - _laidWidth) < 0.5f) return;
+    const float offset = ScrollOffset();
+    const std::size_t anchor = _grid.FirstSlotBelow(offset);
+    const float below = anchor < _grid.size() ? _grid[anchor].top - offset : 0.f;
+    LayOutSlots();
+    engine::GameObject* parent = cardTemplateParent.TryGet();
+    if (parent && anchor < _grid.size()) {
+        engine::RectTransform& content = parent->rectTransform();
+        engine::ScrollRect* scroll = _scrollRect.TryGet();
+        const engine::RectTransform* viewport =
+            scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
+        const float furthest = std::max(0.f, _grid.height() - (viewport ? viewport->rect().height : 0.f));
+        content.SetAnchoredPosition(
+            {content.anchoredPosition().x, std::clamp(_grid[anchor].top - below, 0.f, furthest)});
+        if (scroll) scroll->StopMovement();
+    }
+    UpdateWindow(true);
 }
 
 void AddonsScrollRect::UpdateWindow(bool force) {
@@ -169,8 +204,8 @@ void AddonsScrollRect::UpdateWindow(bool force) {
     engine::GameObject* parent = cardTemplateParent.TryGet();
     if (!parent) return;
     std::size_t first = 0, last = 0;
-    if (!slots.empty()) {
-        // The visible band in the column's own units, measured down from its top.
+    if (!slots.empty() && _grid.size() == slots.size()) {
+        // The visible band in the content's own units, measured down from its top.
         const engine::RectTransform& content = parent->rectTransform();
         const engine::Rect contentRect = content.WorldRect();
         const float localHeight = content.rect().height;
@@ -185,13 +220,7 @@ void AddonsScrollRect::UpdateWindow(bool force) {
         const float margin = view.height * std::max(0.f, windowMarginScreens.get());
         const float from = (contentRect.yMax() - view.yMax() - margin) / scale;
         const float to = (contentRect.yMax() - view.y + margin) / scale;
-        auto bottomOf = [this](const Slot& slot) { return slot.top + SlotHeight(slot); };
-        const auto firstIt = std::partition_point(slots.begin(), slots.end(),
-                                                  [&](const Slot& slot) { return bottomOf(slot) < from; });
-        const auto lastIt =
-            std::partition_point(firstIt, slots.end(), [&](const Slot& slot) { return slot.top <= to; });
-        first = static_cast<std::size_t>(firstIt - slots.begin());
-        last = static_cast<std::size_t>(lastIt - slots.begin());
+        std::tie(first, last) = _grid.Window(from, to);
     }
     if (!force && !_relaid && first == _windowFirst && last == _windowLast) return;
     // Slots leaving the window give their cards back first, so the ones entering can reuse them.
@@ -206,7 +235,8 @@ void AddonsScrollRect::UpdateWindow(bool force) {
             object = ObjectOf(slot);
             if (!object) continue;
             // A new card goes next to its neighbour in the window; the cards already there keep their
-            // order, and ad cards on their way out keep their places until the frame ends.
+            // order (drawing and the hierarchy follow the list's order), and ad cards on their way out
+            // keep their places until the frame ends.
             if (i + 1 == last)
                 object->SetAsLastSibling();
             else if (previous)
@@ -214,33 +244,32 @@ void AddonsScrollRect::UpdateWindow(bool force) {
             else
                 object->SetAsFirstSibling();
         }
+        PlaceInGrid(i);
         previous = object;
     }
     _windowFirst = first;
     _windowLast = last;
     _relaid = false;
-    // The padding stands in for the slots above and below the window.
-    if (auto group = parent->GetComponent<engine::VerticalLayoutGroup>(); group && _basePaddingKnown) {
-        engine::RectOffset padding = _basePadding;
-        if (first < last) {
-            const Slot& end = slots[last - 1];
-            padding.top = slots[first].top;
-            padding.bottom = _columnHeight - (end.top + SlotHeight(end));
-        } else if (!slots.empty()) {
-            padding.top = _columnHeight - padding.bottom;
-        }
-        const engine::RectOffset& now = group->padding();
-        if (now.top != padding.top || now.bottom != padding.bottom || now.left != padding.left ||
-            now.right != padding.right)
-            group->SetPadding(padding);
-    }
     CollectWindow();
 }
 
-float AddonsScrollRect::SlotHeight(const Slot& slot) const {
-    if (slot.record) return std::max(0.f, _cardHeight);
+void AddonsScrollRect::PlaceInGrid(std::size_t slot) {
+    engine::GameObject* object = ObjectOf(_slots[slot]);
+    if (!object || slot >= _grid.size()) return;
+    // Anchored to the content's top-left corner, as a layout group places its children.
+    engine::RectTransform& rect = object->rectTransform();
+    const engine::Vec2 size = rect.sizeDelta(), pivot = rect.pivot();
+    const CardGrid::Place& place = _grid[slot];
+    const engine::Vec2 corner{0.f, 1.f};
+    if (rect.anchorMin() != corner || rect.anchorMax() != corner) rect.SetAnchors(corner, corner);
+    const engine::Vec2 position{place.left + size.x * pivot.x, -place.top - size.y * (1.f - pivot.y)};
+    if (rect.anchoredPosition() != position) rect.SetAnchoredPosition(position);
+}
+
+engine::Vec2 AddonsScrollRect::SlotSize(const Slot& slot) const {
+    if (slot.record) return {std::max(0.f, _cardSize.x), std::max(0.f, _cardSize.y)};
     const ads::admob::NativeComponentsContainer* adTemplate = adCardTemplate.TryGet();
-    return adTemplate ? adTemplate->rectTransform().sizeDelta().y : 0.f;
+    return adTemplate ? adTemplate->rectTransform().sizeDelta() : engine::Vec2{};
 }
 
 engine::GameObject* AddonsScrollRect::ObjectOf(const Slot& slot) {
@@ -403,6 +432,7 @@ void AddonsScrollRect::OnOpenAddonButtonClicked(int addonID) {
 }
 
 void AddonsScrollRect::LateUpdate() {
+    FollowScreenShape();
     ApplyRestoredOffset();
     UpdateWindow(false);
 }
@@ -422,7 +452,7 @@ void AddonsScrollRect::ApplyRestoredOffset() {
     if (!offset || !parent || _filling || _slots.empty()) return;
     engine::RectTransform& content = parent->rectTransform();
     // The layout gives the content the column's height in a frame's layout pass after the placing.
-    if (content.rect().height + 0.5f < _columnHeight) return;
+    if (content.rect().height + 0.5f < _grid.height()) return;
     engine::ScrollRect* scroll = _scrollRect.TryGet();
     const engine::RectTransform* viewport =
         scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();

@@ -1,15 +1,17 @@
 #pragma once
-// The scrolling column of add-on cards that the list screens share: given add-on ids it reads their
+// The scrolling list of add-on cards that the list screens share: given add-on ids it reads their
 // card data, and places a native ad card after the first card and after every third card from there
 // on. Only the newest fill places cards: a fill whose data comes back after a newer fill started, or
 // after the list was cleared for good, places nothing.
-// The column is kept as data (its slots: add-ons and ads, with their heights); only the slots on the
+// The list is kept as data (its slots: add-ons and ads, with their sizes), placed by a CardGrid: one
+// column, or `tabletLandscapeColumns` side by side on a tablet in landscape where they fit, switched
+// when the screen turns or is resized (the first card in view stays in view). Only the slots on the
 // screen and about a screen above and below have a card (a pooled add-on card bound to the slot's
 // add-on, or the slot's own ad card, made when the slot first comes into the window and parked while
 // it is out of it). Ad cards are never pooled: every fill and every re-lay makes new ones, which ask
-// for new ads. The layout group's padding stands in for the slots above and below, so the content
-// keeps the column's full height and a frame costs the window, not the catalogue. Add-on cards
-// leaving the window go back to their pool with their loads cancelled.
+// for new ads. The list places the window's cards itself and gives the content the whole grid's
+// height, so a frame costs the window, not the catalogue. Add-on cards leaving the window go back to
+// their pool with their loads cancelled.
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +31,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "widgets/addon_cards/AddonCardDto.h"
 #include "widgets/addon_cards/AddonScrollRectCardView.h"
+#include "widgets/addon_cards/CardGrid.h"
 #include "widgets/addon_cards/AddonsScrollRectCardViewPool.h"
 
 namespace widgets {
@@ -43,6 +46,11 @@ public:
     engine::Ref<engine::GameObject> cardTemplateParent{this, "cardTemplateParent"};
     // How far beyond the visible area (in viewport heights) slots keep their cards.
     engine::Value<float> windowMarginScreens{this, "windowMarginScreens", 1.f};
+    // Around and between the cards, in the content's units.
+    engine::Value<engine::RectOffset> padding{this, "padding"};
+    engine::Value<float> spacing{this, "spacing", 0.f};
+    // Columns on a tablet in landscape (as many of them as fit the content's width); one elsewhere.
+    engine::Value<int> tabletLandscapeColumns{this, "tabletLandscapeColumns", 2};
 
     engine::Event<int> OnCardClick;
 
@@ -81,6 +89,10 @@ public:
     const std::vector<engine::Handle<engine::GameObject>>& AdCards() const { return _adCardViews; }
     // A fill is gathering its data or placing its cards.
     bool IsFilling() const { return _filling; }
+    // The columns the cards stand in now.
+    int Columns() const { return _grid.columns(); }
+    // The columns this screen shape asks for: `tabletLandscapeColumns` on a tablet in landscape, else one.
+    int WantedColumns() const;
 
     void Awake() override;
     void LateUpdate() override;
@@ -108,13 +120,18 @@ private:
         std::shared_ptr<const AddonCardDto> record;
         engine::Handle<AddonScrollRectCardView> card;
         engine::Handle<engine::GameObject> ad;
-        float top = 0.f;
     };
     void Place(std::vector<std::shared_ptr<const AddonCardDto>> records);
-    void MeasureCardHeight(const std::shared_ptr<const AddonCardDto>& record);
+    void MeasureCardSize(const std::shared_ptr<const AddonCardDto>& record);
     void LayOutSlots();
+    // Lays the slots out again when the columns or the content's width changed (a turn, a resize),
+    // scrolled so that the first card in view stands as far below the viewport's top as before.
+    void FollowScreenShape();
+    float ContentWidth() const;
+    int ColumnsNow(float contentWidth) const;
     void UpdateWindow(bool force);
-    float SlotHeight(const Slot& slot) const;
+    void PlaceInGrid(std::size_t slot);
+    engine::Vec2 SlotSize(const Slot& slot) const;
     static engine::GameObject* ObjectOf(const Slot& slot);
     void Bind(Slot& slot);
     void Release(Slot& slot);
@@ -137,9 +154,10 @@ private:
     std::size_t _cardCount{0};
     // The slots [first, last) that have their cards.
     std::size_t _windowFirst{0}, _windowLast{0};
-    float _cardHeight{-1.f}, _spacing{0.f}, _columnHeight{0.f};
-    engine::RectOffset _basePadding{};
-    bool _basePaddingKnown{false};
+    // Pooled cards are copies of one template: the first card's size is every card's (y < 0 unknown).
+    engine::Vec2 _cardSize{0.f, -1.f};
+    CardGrid _grid{};
+    float _laidWidth{0.f};
     std::optional<float> _restoredOffset{};
     // The slots moved since the last window pass.
     bool _relaid{true};

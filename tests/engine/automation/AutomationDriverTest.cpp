@@ -12,6 +12,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/tasks/Waits.h"
+#include "engine/ui/Screen.h"
 #include "support/FileFaults.h"
 
 using namespace engine;
@@ -35,6 +36,7 @@ struct DriverFixture : ::testing::Test {
     EventLog log{folder / "events.jsonl", loop};
     double wall = 0.0;
     std::optional<AutomationDriver> driver;
+    std::function<void(int, int)> resizer;  // handed to each run's driver when set
 
     Handle<GameObject> canvas, button, toggle, hidden, scroll, content;
 
@@ -84,6 +86,7 @@ struct DriverFixture : ::testing::Test {
     // Runs the script to its end, a frame of 1/60 s per tick (the fake wall clock keeps pace).
     int Run(const std::string& script, Renderer* renderer = nullptr, int maxFrames = 5000) {
         driver.emplace(AutomationScript::Parse(script), &ui, [this] { return wall; });
+        if (resizer) driver->SetResizer(resizer);
         for (int i = 0; i < maxFrames; ++i) {
             if (auto code = driver->Tick(loop, scene, renderer)) return *code;
             loop.Step(1.0 / 60.0);
@@ -401,4 +404,47 @@ TEST_F(DriverFixture, IndexPicksTheNthActiveMatchCountCountsThemAndOptionalTapsG
         EXPECT_EQ(Run(line + "\n{\"cmd\":\"quit\"}\n"), AutomationDriver::kFailureExitCode);
     }
     EXPECT_NE(driver->failure()->reason.find("(index 2)"), std::string::npos) << driver->failure()->reason;
+}
+
+// resize hands the size to the window and goes on once the screen has it; without a window, or when
+// the window never takes it, the run fails. columns counts the left edges of the matches on the screen.
+TEST_F(DriverFixture, ResizeWaitsForTheWindowsReportAndColumnsCountTheMatchesLeftEdges) {
+    const int width = Screen::width(), height = Screen::height();
+    std::vector<std::pair<int, int>> asked;
+    int applyIn = -1;  // frames until the fake window reports the size
+    std::pair<int, int> pending;
+    const Connection reporting = loop.AddPhaseHandler(FramePhase::Update, [&] {
+        if (applyIn > 0 && --applyIn == 0) Screen::SetSize(pending.first, pending.second);
+    });
+    resizer = [&](int w, int h) {
+        asked.emplace_back(w, h);
+        pending = {w, h};
+        applyIn = 3;
+    };
+    EXPECT_EQ(Run("{\"cmd\":\"resize\",\"width\":1920,\"height\":1200}\n{\"cmd\":\"quit\"}\n"), 0)
+        << (driver->failure() ? driver->failure()->reason : "");
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1920, 1200}}));
+    EXPECT_EQ(Screen::width(), 1920);
+    const auto resized = Events("resize");
+    ASSERT_EQ(resized.size(), 1u);
+    EXPECT_EQ(resized[0]["height"], 1200);
+
+    resizer = [](int, int) {};  // a window that keeps its size
+    EXPECT_EQ(Run("{\"cmd\":\"resize\",\"width\":800,\"height\":600}\n"), AutomationDriver::kFailureExitCode);
+    EXPECT_NE(driver->failure()->reason.find("did not take the size 800x600"), std::string::npos)
+        << driver->failure()->reason;
+    resizer = {};
+    EXPECT_EQ(Run("{\"cmd\":\"resize\",\"width\":800,\"height\":600}\n"), AutomationDriver::kFailureExitCode);
+    EXPECT_NE(driver->failure()->reason.find("no window"), std::string::npos);
+    Screen::SetSize(width, height);
+    loop.Step(1.0 / 60.0);
+
+    // Two cards side by side and one below the first: two columns; the one off the screen is not counted.
+    for (const Vec2 at : {Vec2{-150.f, 0.f}, Vec2{0.f, 0.f}, Vec2{-150.f, -100.f}, Vec2{5000.f, 0.f}})
+        Make("Tile", canvas.Get(), at, {100.f, 60.f});
+    loop.Step(1.0 / 60.0);
+    EXPECT_EQ(Run("{\"cmd\":\"expect\",\"target\":\"Tile\",\"columns\":2}\n{\"cmd\":\"quit\"}\n"), 0)
+        << (driver->failure() ? driver->failure()->reason : "");
+    EXPECT_EQ(Run("{\"cmd\":\"expect\",\"target\":\"Tile\",\"columns\":1}\n"), AutomationDriver::kFailureExitCode);
+    EXPECT_NE(driver->failure()->reason.find("stands in 2 columns"), std::string::npos) << driver->failure()->reason;
 }

@@ -80,6 +80,27 @@ TEST_F(LayoutCheckTest, AButtonOffTheWindowIsAFaultUnlessAScrollViewCanBringItIn
     EXPECT_TRUE(Mentions(faults, "under the banner")) << faults[0];
 }
 
+// A scroll view only brings things in along the axis it scrolls: a card placed past the sides of a
+// list that scrolls up and down is out of reach (two columns that do not fit).
+TEST_F(LayoutCheckTest, AButtonPastTheSidesOfAnUpAndDownScrollViewIsAFault) {
+    auto scroll = Box("List", nullptr, {0, 400, 1080, 1000});
+    scroll->AddComponent<RectMask2D>();
+    auto content = Box("Content", scroll.Get(), {0, -2000, 1080, 3000});
+    auto rect = scroll->AddComponent<ScrollRect>();
+    rect->SetContent(Handle<RectTransform>(&content->rectTransform()));
+    rect->SetHorizontal(false);
+    ButtonAt("left", content.Get(), {40, 2600, 480, 140});
+    ButtonAt("below", content.Get(), {40, 100, 480, 140});  // scrolled away downwards: fine
+    ButtonAt("right", content.Get(), {700, 2600, 480, 140});  // 100 units past the right side
+    auto faults = Check();
+    ASSERT_EQ(faults.size(), 1u) << faults.front();
+    EXPECT_TRUE(Mentions(faults, "Content/right")) << faults[0];
+    EXPECT_TRUE(Mentions(faults, "past the sides of the scroll view Canvas/List")) << faults[0];
+    // A list that scrolls sideways too can bring it in.
+    rect->SetHorizontal(true);
+    EXPECT_TRUE(Check().empty()) << Check().front();
+}
+
 TEST_F(LayoutCheckTest, ATextThatNeedsMoreRoomThanItsBoxIsAFaultUnlessItWrapsIntoIt) {
     const std::string words = "Several words that need more than one short line";
     auto tight = Box("tight", nullptr, {0, 0, 200, 60})->AddComponent<Text>();

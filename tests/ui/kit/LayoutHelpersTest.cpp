@@ -15,6 +15,7 @@
 #include "ui/layout/OnTransformParentChangedNotifier.h"
 #include "ui/layout/RectTransformExtensions.h"
 #include "ui/layout/RectTransformSizeChangedNotifier.h"
+#include "ui/layout/SafeAreaBleed.h"
 #include "ui/layout/SaveZoneFitter.h"
 #include "ui/layout/SceneObjectExtensions.h"
 #include "ui/layout/TextAutoSizeExtensions.h"
@@ -68,6 +69,40 @@ TEST_F(LayoutHelpersTest, FittersAnchorToTheSafeAreaAndAboveTheBanner) {
     auto both = Box("Both", nullptr, {0, 0, 10, 10});
     both->AddComponent<ui::core::SaveZoneFitter>();
     EXPECT_FLOAT_EQ(both->rectTransform().anchorMin().y, (48.f + 100.f) / 960.f);
+}
+
+// A background carried past the safe area grows by the insets on its chosen edges only, over the
+// offsets it was authored with, and follows the insets when they change.
+TEST_F(LayoutHelpersTest, SafeAreaBleedGrowsByTheInsetsOnItsEdges) {
+    // A notch of 96 pixels at the top, a bar of 48 at the bottom, 27 and 54 at the sides.
+    Screen::SetSafeAreaInsets({27.f, 48.f, 54.f, 96.f});
+    auto zone = Box("Zone", nullptr, {0, 0, 10, 10});
+    zone->AddComponent<ui::SaveZoneFitter>();
+    zone->rectTransform().SetOffsetMin({0.f, 0.f});
+    zone->rectTransform().SetOffsetMax({0.f, 0.f});
+    Frame();
+    const Rect safe = zone->rectTransform().WorldRect();
+    // A strip authored as 20 units above the zone's top edge, carried over the top and the sides.
+    auto strip = Box("Strip", zone.Get(), {0, 0, 0, 0});
+    auto& rt = strip->rectTransform();
+    rt.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    rt.SetOffsetMin({0.f, 0.f});
+    rt.SetOffsetMax({0.f, 20.f});
+    auto bleed = strip->AddComponent<ui::SafeAreaBleed>();
+    bleed->bottom = false;
+    Frame();
+    Rect shown = rt.WorldRect();
+    EXPECT_NEAR(shown.x, 0.f, 0.01f);
+    EXPECT_NEAR(shown.xMax(), 540.f, 0.01f);
+    EXPECT_NEAR(shown.y, safe.yMax(), 0.01f);           // the bottom edge stays where it was authored
+    EXPECT_NEAR(shown.yMax(), 960.f + 10.f, 0.01f);      // 96 pixels of inset and the authored 20 units
+    Screen::SetSafeAreaInsets({0.f, 0.f, 0.f, 40.f});
+    zone->GetComponent<ui::SaveZoneFitter>()->Awake();
+    Frame();
+    shown = rt.WorldRect();
+    EXPECT_NEAR(shown.x, 0.f, 0.01f);
+    EXPECT_NEAR(shown.yMax(), 960.f + 10.f, 0.01f);
+    EXPECT_NEAR(shown.y, 920.f, 0.01f);
 }
 
 TEST_F(LayoutHelpersTest, PivotChangesKeepTheRectangleInPlace) {

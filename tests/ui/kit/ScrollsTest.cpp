@@ -162,6 +162,38 @@ TEST_F(FixedScrollTest, RemovedPagesMoveTheCurrentPageBackTwoFramesLater) {
     ExpectAt({-1600, 0});
 }
 
+// On a viewport wider than a page (a tablet), pages kept in view: the first and the last rest at the
+// viewport's edges, the ones between centred; pages that do not fill the viewport rest centred as a
+// group. Without the setting the first page rests centred with a blank band at its left.
+TEST_F(ScrollsTest, AFixedScrollKeepsItsPagesInViewOnAWideViewport) {
+    struct Case {
+        int pages;
+        bool keep;
+        int page;
+        float left, right;  // where the pages' extent lies in the viewport's space, -540 to 540
+    };
+    // Pages 400 wide in a 1080-wide viewport.
+    const Case cases[] = {
+        {5, true, 0, -540.f, 1460.f},  {5, true, 2, -1000.f, 1000.f}, {5, true, 4, -1460.f, 540.f},
+        {2, true, 0, -400.f, 400.f},   {2, true, 1, -400.f, 400.f},   {5, false, 0, -200.f, 1800.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pages) + " pages, page " + std::to_string(c.page));
+        auto strip = MakeScroll<ScrollRectWithEvents>("Wide", nullptr, {0, 760, 1080, 400}, true, false);
+        GameObject& content = strip->content()->gameObject();
+        for (int i = 0; i < c.pages; ++i) Item(content, "Page" + std::to_string(i), {400.f * i, 0}, {400, 400});
+        auto fixed = strip->gameObject().AddComponent<FixedScrollRect>();
+        fixed->keepChildrenInView = c.keep;
+        Frame();
+        fixed->SetChildWithoutLerp(c.page);
+        const float x = content.rectTransform().localPosition().x;
+        EXPECT_NEAR(x - 200.f, c.left, 1e-3f);
+        EXPECT_NEAR(x + 400.f * (c.pages - 1) + 200.f, c.right, 1e-3f);
+        scene.Destroy(strip->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(ScrollsTest, FixedScrollWarnsWhenTheViewportIsNotCentred) {
     LogCapture log;
     auto view = Panel("Strip", nullptr, {0, 0, 800, 400});  // pivot at the corner
