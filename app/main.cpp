@@ -80,11 +80,22 @@ void Dispatch(const std::vector<engine::PlatformEvent>& events, engine::MainLoop
                 engine::AppLifecycle::ReportPause(true);
                 break;
             case engine::PlatformEventType::Resumed:
+#if defined(__ANDROID__)
+                // The text size may have been changed in the system's settings meanwhile.
+                app::AndroidStartup::ReadDisplay();
+#endif
                 engine::AppLifecycle::ReportPause(false);
                 break;
             case engine::PlatformEventType::Quit:
                 loop.RequestQuit(0);
                 break;
+#if defined(__ANDROID__)
+            case engine::PlatformEventType::Resized:
+                // A turn: the bars' insets change with the size.
+                app::AndroidStartup::ReadDisplay();
+                ui.HandleEvent(e);
+                break;
+#endif
             default:
                 ui.HandleEvent(e);
                 break;

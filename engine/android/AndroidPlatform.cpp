@@ -48,4 +48,17 @@ float AndroidPlatform::Dpi() {
             .CallStatic<int>("dpi", "(Landroid/app/Activity;)I", {JavaVm::CurrentActivity()}));
 }
 
+float AndroidPlatform::FontScale() {
+    return static_cast<float>(AndroidJavaClass(DisplayInfoClass)
+                                  .CallStatic<int>("fontScalePercent", "(Landroid/app/Activity;)I",
+                                                   {JavaVm::CurrentActivity()})) /
+           100.f;
+}
+
+std::string AndroidPlatform::Orientations() {
+    return AndroidJavaClass(DisplayInfoClass)
+        .CallStatic<std::string>("orientations", "(Landroid/app/Activity;)Ljava/lang/String;",
+                                 {JavaVm::CurrentActivity()});
+}
+
 }  // namespace engine::android

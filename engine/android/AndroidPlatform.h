@@ -23,6 +23,11 @@ public:
     // The system bars' and cut-outs' insets in pixels, and the density in dots per inch.
     static SafeAreaInsets SafeArea();
     static float Dpi();
+    // The user's text size setting (1 is normal).
+    static float FontScale();
+    // The orientations the app takes on this device, in the words of SDL's orientation hint
+    // (portrait alone on a phone, every one on a tablet).
+    static std::string Orientations();
 };
 
 }  // namespace engine::android

@@ -262,8 +262,57 @@ TEST_F(LongListTest, OnlyAWindowOfCardsLivesWhileScrollingAndEachShowsTheAddonOf
     // The pool never made more than one window's worth of cards (and the one that measured them).
     EXPECT_LE(static_cast<std::size_t>(pool->NumTotal()), most + 1);
     EXPECT_EQ(list->Cards().front()->ViewModel->AddonId, 1);
-    // An ad slot keeps its card (and its ad) over the scrolling: back at the top it is the same one.
+    // The first ad slot was far from the window on the way: it shows a new card (and ad) again.
+    ASSERT_FALSE(list->AdCards().empty());
+    EXPECT_FALSE(firstAd.TryGet());
+}
+
+// Ad cards that leave the window are parked with their ads while they stay near it (back in the window
+// a slot shows the same ad), but only `parkedAdCards` of them: a fling through a long list would
+// otherwise keep an ad card, its ad and its pictures for every ad slot it passed.
+TEST_F(LongListTest, AnAdSlotNearTheWindowKeepsItsCardAndOnlyAFewAreParked) {
+    adTemplate->rectTransform().SetSizeDelta({1000, 100});
+    auto& content = list->cardTemplateParent->rectTransform();
+    content.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    content.SetPivot({0.5f, 1.f});
+    auto& scroll = *list->ScrollRect();
+    scroll.SetContent(engine::Handle<engine::RectTransform>(&content));
+    scroll.SetVertical(true);
+    scroll.SetHorizontal(false);
+    list->parkedAdCards = 4;
+    list->SpawnAndInitializeCards(Ids(1000), {});
+    Settle();
+    ASSERT_FALSE(list->AdCards().empty());
+    const engine::Handle<engine::GameObject> firstAd = list->AdCards().front();
+    // The ad cards that exist, in the window or parked under the list.
+    auto adCardsAlive = [&] {
+        std::size_t alive = 0;
+        for (const engine::GameObject* parent : {&list->gameObject(), list->cardTemplateParent.TryGet()})
+            for (const auto& child : parent->children())
+                if (child->name() == "AdCardSlot" && !child->IsDestroyed()) ++alive;
+        return alive;
+    };
+    const float columnHeight = content.rect().height;
+    // A little past the window and back: the first ad slot shows its own card again.
+    scroll.SetVerticalNormalizedPosition(1.f - 8000.f / columnHeight);
+    Frame();
+    Settle();
+    EXPECT_EQ(std::count(list->AdCards().begin(), list->AdCards().end(), firstAd), 0);
+    scroll.SetVerticalNormalizedPosition(1.f);
+    Frame();
+    Settle();
+    ASSERT_FALSE(list->AdCards().empty());
     EXPECT_EQ(list->AdCards().front().TryGet(), firstAd.TryGet());
+    // Down the whole column a window at a time: the parked ones stay at four.
+    std::size_t most = 0;
+    for (float offset = 0.f; offset <= columnHeight; offset += 3000.f) {
+        scroll.SetVerticalNormalizedPosition(1.f - std::min(1.f, offset / columnHeight));
+        Frame();
+        Settle();
+        most = std::max(most, adCardsAlive() - list->AdCards().size());
+    }
+    EXPECT_EQ(most, 4u);
+    EXPECT_FALSE(firstAd.TryGet()) << "the first ad card was kept after the list passed it by far";
 }
 
 namespace {
@@ -402,4 +451,25 @@ TEST_F(TurnedListTest, PhonesAndOneColumnListsKeepOneColumnInLandscape) {
     list->tabletLandscapeColumns = 1;
     Turn(1920, 1200);
     ExpectPlacedIn(1);
+}
+
+// Favourites drop their cards one by one: in two columns the rest close up row by row, with the ads
+// re-laid, and the list ends the padding below its last row.
+TEST_F(TurnedListTest, RemovingCardsInTwoColumnsClosesTheRowsUp) {
+    Turn(1920, 1200);
+    list->SpawnAndInitializeCards(Ids(8), {});
+    Settle();
+    ExpectPlacedIn(2);
+    auto& content = list->cardTemplateParent->rectTransform();
+    const float before = content.rect().height;
+    for (const int id : {2, 5}) {
+        list->RemoveCardFromList(id);
+        Frame();
+        Settle();
+        ExpectPlacedIn(2);
+    }
+    // 6 cards and 2 ads, the ads re-laid as a removal does: C1 C3 | A C4 | C6 C7 | C8 A.
+    EXPECT_EQ(Order(), "C1 C3 A C4 C6 C7 C8 A");
+    EXPECT_FLOAT_EQ(content.rect().height, 32.f + 300.f + 28.f + 440.f + 28.f + 300.f + 28.f + 440.f + 48.f);
+    EXPECT_LT(content.rect().height, before);
 }

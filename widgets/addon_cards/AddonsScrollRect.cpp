@@ -250,7 +250,21 @@ void AddonsScrollRect::UpdateWindow(bool force) {
     _windowFirst = first;
     _windowLast = last;
     _relaid = false;
+    TrimParkedAdCards();
     CollectWindow();
+}
+
+void AddonsScrollRect::TrimParkedAdCards() {
+    const std::size_t keep = static_cast<std::size_t>(std::max(0, parkedAdCards.get()));
+    auto distance = [this](std::size_t slot) {
+        return slot < _windowFirst ? _windowFirst - slot : slot + 1 - std::min(slot + 1, _windowLast);
+    };
+    while (_parkedAds.size() > keep) {
+        const auto farthest = std::max_element(_parkedAds.begin(), _parkedAds.end(),
+                                               [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+        if (*farthest < _slots.size()) DropAdCard(_slots[*farthest]);
+        _parkedAds.erase(farthest);
+    }
 }
 
 void AddonsScrollRect::PlaceInGrid(std::size_t slot) {
@@ -287,6 +301,7 @@ void AddonsScrollRect::Bind(Slot& slot) {
         if (engine::GameObject* parked = slot.ad.TryGet()) {
             if (parent) parked->SetParent(parent);
             parked->SetActive(true);
+            std::erase(_parkedAds, static_cast<std::size_t>(&slot - _slots.data()));
         } else {
             slot.ad = MakeAdCard();
         }
@@ -318,6 +333,7 @@ void AddonsScrollRect::Release(Slot& slot) {
             // Parked (inactive) under this object until its slot comes back into the window.
             ad->SetActive(false);
             ad->SetParent(&gameObject());
+            _parkedAds.push_back(static_cast<std::size_t>(&slot - _slots.data()));
         }
     }
 }
@@ -358,6 +374,7 @@ void AddonsScrollRect::ClearContent() {
     // Ad cards are never reused by another fill: the next one asks for new ads.
     for (Slot& slot : slots) DropAdCard(slot);
     slots.clear();
+    _parkedAds.clear();
     _cardCount = 0;
     _windowFirst = 0;
     _windowLast = 0;
@@ -393,6 +410,7 @@ void AddonsScrollRect::AdjustAdCards() {
     std::vector<Slot> old;
     old.swap(slots);
     for (Slot& slot : old) DropAdCard(slot);
+    _parkedAds.clear();
     const std::size_t n = _cardCount;
     const std::size_t interval = ADCardsInterval;
     const std::size_t adsWanted = adCardTemplate.TryGet() && n >= interval ? n / interval : 0;

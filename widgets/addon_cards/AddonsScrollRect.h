@@ -8,8 +8,10 @@
 // when the screen turns or is resized (the first card in view stays in view). Only the slots on the
 // screen and about a screen above and below have a card (a pooled add-on card bound to the slot's
 // add-on, or the slot's own ad card, made when the slot first comes into the window and parked while
-// it is out of it). Ad cards are never pooled: every fill and every re-lay makes new ones, which ask
-// for new ads. The list places the window's cards itself and gives the content the whole grid's
+// it is out of it, as long as it is among the `parkedAdCards` nearest the window; one farther away is
+// destroyed with its ad, and its slot makes a new card when it comes back, so a long fling holds a
+// bounded number of ads). Ad cards are never pooled: every fill and every re-lay makes new ones, which
+// ask for new ads. The list places the window's cards itself and gives the content the whole grid's
 // height, so a frame costs the window, not the catalogue. Add-on cards leaving the window go back to
 // their pool with their loads cancelled.
 
@@ -46,6 +48,8 @@ public:
     engine::Ref<engine::GameObject> cardTemplateParent{this, "cardTemplateParent"};
     // How far beyond the visible area (in viewport heights) slots keep their cards.
     engine::Value<float> windowMarginScreens{this, "windowMarginScreens", 1.f};
+    // Ad cards out of the window that keep their ads (the ones nearest to it).
+    engine::Value<int> parkedAdCards{this, "parkedAdCards", 8};
     // Around and between the cards, in the content's units.
     engine::Value<engine::RectOffset> padding{this, "padding"};
     engine::Value<float> spacing{this, "spacing", 0.f};
@@ -138,6 +142,8 @@ private:
     void CollectWindow();
     engine::Handle<engine::GameObject> MakeAdCard();
     void DropAdCard(Slot& slot);
+    // Destroys the parked ad cards farthest from the window past `parkedAdCards`.
+    void TrimParkedAdCards();
     void AdjustAdCards();
     void ApplyRestoredOffset();
     void OnOpenAddonButtonClicked(int addonID);
@@ -154,6 +160,8 @@ private:
     std::size_t _cardCount{0};
     // The slots [first, last) that have their cards.
     std::size_t _windowFirst{0}, _windowLast{0};
+    // The ad slots whose cards are parked, by index.
+    std::vector<std::size_t> _parkedAds{};
     // Pooled cards are copies of one template: the first card's size is every card's (y < 0 unknown).
     engine::Vec2 _cardSize{0.f, -1.f};
     CardGrid _grid{};

@@ -3,8 +3,10 @@ package android.app;
 import android.content.ActivityNotFoundException;
 import android.content.Context;
 import android.content.Intent;
+import android.content.pm.ActivityInfo;
 import android.content.res.Resources;
 import android.net.ConnectivityManager;
+import android.os.Bundle;
 import android.os.Handler;
 import android.os.Looper;
 import android.view.Window;
@@ -27,6 +29,7 @@ public class Activity extends Context {
     public final ConnectivityManager connectivity = new ConnectivityManager();
     private final Window window = new Window();
     private final Resources resources = new Resources();
+    private int requestedOrientation = ActivityInfo.SCREEN_ORIENTATION_UNSPECIFIED;
 
     static {
         reset();
@@ -69,6 +72,16 @@ public class Activity extends Context {
 
     public Window getWindow() {
         return window;
+    }
+
+    protected void onCreate(Bundle savedInstanceState) {}
+
+    public void setRequestedOrientation(int orientation) {
+        requestedOrientation = orientation;
+    }
+
+    public int getRequestedOrientation() {
+        return requestedOrientation;
     }
 
     @Override
