@@ -187,21 +187,24 @@ TEST_F(AddonsScrollRectTest, ClicksReportTheBoundIdAndTheStarChangesOnlyTheUsers
 namespace {
 class LongListTest : public CardScrollFixture {
 protected:
-    LongListTest() : CardScrollFixture(1000) {}
+    LongListTest() : CardScrollFixture(1000) {
+        // 300-high cards and 100-high ads, laid out top down: the column repeats every 1000 units as
+        // "C(3k+1) at 0, ad at 300, C(3k+2) at 400, C(3k+3) at 700".
+        adTemplate->rectTransform().SetSizeDelta({1000, 100});
+        engine::RectTransform& content = list->cardTemplateParent->rectTransform();
+        content.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        content.SetPivot({0.5f, 1.f});
+        engine::ScrollRect& scroll = *list->ScrollRect();
+        scroll.SetContent(engine::Handle<engine::RectTransform>(&content));
+        scroll.SetVertical(true);
+        scroll.SetHorizontal(false);
+    }
 };
 }  // namespace
 
 TEST_F(LongListTest, OnlyAWindowOfCardsLivesWhileScrollingAndEachShowsTheAddonOfItsSlot) {
-    // 300-high cards and 100-high ads, laid out top down: the column repeats every 1000 units as
-    // "C(3k+1) at 0, ad at 300, C(3k+2) at 400, C(3k+3) at 700".
-    adTemplate->rectTransform().SetSizeDelta({1000, 100});
     auto& content = list->cardTemplateParent->rectTransform();
-    content.SetAnchors({0.f, 1.f}, {1.f, 1.f});
-    content.SetPivot({0.5f, 1.f});
     auto& scroll = *list->ScrollRect();
-    scroll.SetContent(engine::Handle<engine::RectTransform>(&content));
-    scroll.SetVertical(true);
-    scroll.SetHorizontal(false);
 
     list->SpawnAndInitializeCards(Ids(1000), {});
     Settle();
@@ -271,14 +274,8 @@ TEST_F(LongListTest, OnlyAWindowOfCardsLivesWhileScrollingAndEachShowsTheAddonOf
 // a slot shows the same ad), but only `parkedAdCards` of them: a fling through a long list would
 // otherwise keep an ad card, its ad and its pictures for every ad slot it passed.
 TEST_F(LongListTest, AnAdSlotNearTheWindowKeepsItsCardAndOnlyAFewAreParked) {
-    adTemplate->rectTransform().SetSizeDelta({1000, 100});
     auto& content = list->cardTemplateParent->rectTransform();
-    content.SetAnchors({0.f, 1.f}, {1.f, 1.f});
-    content.SetPivot({0.5f, 1.f});
     auto& scroll = *list->ScrollRect();
-    scroll.SetContent(engine::Handle<engine::RectTransform>(&content));
-    scroll.SetVertical(true);
-    scroll.SetHorizontal(false);
     list->parkedAdCards = 4;
     list->SpawnAndInitializeCards(Ids(1000), {});
     Settle();
