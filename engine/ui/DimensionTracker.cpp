@@ -1,5 +1,8 @@
 #include "engine/ui/DimensionTracker.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -8,15 +11,34 @@ namespace engine {
 
 int DimensionTracker::Check(Scene& scene) {
     if (scene.LayoutVersion() == _version) return 0;
-    ++_pass;
     int notified = 0;
-    _index = 0;
+    _previous.swap(_sizes);
+    _sizes.clear();
+    _cursor = 0;
+    _sortedMade = false;
     const Vec2 screen = scene.ScreenSize();
     for (const auto& root : scene.Roots()) Visit(*root, screen, notified);
-    if (_index < _sizes.size()) _sizes.resize(_index);
-    _moved.clear();
     _version = scene.LayoutVersion();
     return notified;
+}
+
+const DimensionTracker::Seen* DimensionTracker::Find(const RectTransform& rect) {
+    if (_cursor < _previous.size() && _previous[_cursor].rect == &rect) return &_previous[_cursor++];
+    // The tree changed here (objects came, went or moved).
+    if (!_sortedMade) {
+        _sorted.clear();
+        for (std::size_t i = 0; i < _previous.size(); ++i) _sorted.push_back({_previous[i].rect, i});
+        std::sort(_sorted.begin(), _sorted.end(),
+                  [](const Earlier& a, const Earlier& b) { return std::less<>()(a.rect, b.rect); });
+        _sortedMade = true;
+    }
+    const auto it = std::lower_bound(_sorted.begin(), _sorted.end(), &rect, [](const Earlier& e, const RectTransform* r) {
+        return std::less<>()(e.rect, r);
+    });
+    if (it == _sorted.end() || it->rect != &rect) return nullptr;
+    // The walk goes on in step with the previous one from here (past entries of objects that went).
+    if (it->index >= _cursor) _cursor = it->index + 1;
+    return &_previous[it->index];
 }
 
 void DimensionTracker::Visit(GameObject& object, Vec2 parentSize, int& notified) {
@@ -24,27 +46,10 @@ void DimensionTracker::Visit(GameObject& object, Vec2 parentSize, int& notified)
     const RectTransform& rt = object.rectTransform();
     // A rectangle's size is its anchors' span of the parent plus its size delta; no matrices needed.
     const Vec2 size = parentSize.Scale(rt.anchorMax() - rt.anchorMin()) + rt.sizeDelta();
-    bool known = false;
-    Vec2 previous;
-    if (_index < _sizes.size() && _sizes[_index].rect == &rt) {
-        known = true;
-        previous = _sizes[_index].size;
-        _sizes[_index].size = size;
-    } else {
-        // The tree changed here: remember what the old entries knew, then take this slot.
-        for (std::size_t i = _index; i < _sizes.size(); ++i)
-            if (_sizes[i].rect) _moved.emplace(_sizes[i].rect, _sizes[i].size);
-        if (auto it = _moved.find(&rt); it != _moved.end()) {
-            known = true;
-            previous = it->second;
-        }
-        if (_index < _sizes.size()) {
-            _sizes.resize(_index);
-        }
-        _sizes.push_back({&rt, size});
-    }
-    ++_index;
-    if (known && previous != size) {
+    const Seen* before = Find(rt);
+    const bool changed = before && before->size != size;
+    _sizes.push_back({&rt, size});
+    if (changed) {
         ++notified;
         // Handlers may change the tree; walk the components by index.
         const auto& components = object.components();

@@ -6,7 +6,6 @@
 // Performance rule: the size table is reused; it grows only when new objects appear.
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Math.h"
@@ -27,14 +26,24 @@ private:
         const RectTransform* rect = nullptr;
         Vec2 size;
     };
+    struct Earlier {
+        const RectTransform* rect;
+        std::size_t index;  // in the previous walk
+    };
     void Visit(GameObject& object, Vec2 parentSize, int& notified);
+    // The previous walk's entry of that rectangle, or null: the one at the cursor when the tree is
+    // as it was, else a binary search of the previous walk sorted by rectangle (made at the first
+    // change), after which the cursor goes on from the entry found.
+    const Seen* Find(const RectTransform& rect);
 
-    // In walk order; an entry that no longer matches its object (the tree changed) is replaced.
+    // Both walks in walk order, swapped at each check; their storage and the sorted index are reused,
+    // so a frame in which cards come and go allocates nothing once they have grown.
     std::vector<Seen> _sizes;
-    std::unordered_map<const RectTransform*, Vec2> _moved;
-    std::size_t _index = 0;
+    std::vector<Seen> _previous;
+    std::vector<Earlier> _sorted;
+    bool _sortedMade = false;
+    std::size_t _cursor = 0;
     unsigned long long _version = 0;
-    std::uint32_t _pass = 0;
 };
 
 }  // namespace engine

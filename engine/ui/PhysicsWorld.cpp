@@ -41,11 +41,6 @@ bool HasBody(const BoxCollider& c) {
     return static_cast<bool>(c.gameObject().GetComponent<Rigidbody>());
 }
 
-bool MayCollide(const BoxCollider& a, const BoxCollider& b) {
-    return (a.layerMask() & (1u << b.layer())) && (b.layerMask() & (1u << a.layer())) &&
-           (HasBody(a) || HasBody(b));
-}
-
 template <class F>
 void Notify(BoxCollider& self, BoxCollider& other, F&& fn) {
     ExecuteEvents::Execute<ICollisionHandler>(&self.gameObject(),
@@ -58,29 +53,43 @@ void PhysicsWorld::Step(Scene& scene) {
     for (const auto& h : EnabledColliders())
         if (BoxCollider* c = h.TryGet(); c && &c->gameObject().scene() == &scene && c->isActiveAndEnabled())
             _colliders.push_back(c);
-    for (auto& contact : _contacts) contact.seen = false;
-    // Only pairs with a body collide: without any body (click areas only, as in lists of ad cards) no
-    // pair is looked at, so many colliders cost a pass over them, not one over their pairs.
-    _hasBody.assign(_colliders.size(), false);
+    // Only pairs with a body collide: without any body (click areas only) no pair is looked at. A list
+    // of ad cards has dozens of colliders in view, half of them with bodies, so what a pair reads is
+    // gathered once a frame: each collider's body (a search of its object's components), bounds,
+    // object and layers, and each known contact's colliders (a handle lookup each).
+    _entries.clear();
     bool anyBody = false;
-    for (std::size_t i = 0; i < _colliders.size(); ++i) anyBody |= (_hasBody[i] = HasBody(*_colliders[i]));
+    for (BoxCollider* c : _colliders) {
+        const bool body = HasBody(*c);
+        anyBody |= body;
+        _entries.push_back({&c->gameObject(), {}, 1u << c->layer(), c->layerMask(), body});
+    }
+    _known.clear();
+    for (auto& contact : _contacts) {
+        contact.seen = false;
+        _known.emplace_back(contact.a.TryGet(), contact.b.TryGet());
+    }
+    if (anyBody)
+        for (std::size_t i = 0; i < _colliders.size(); ++i) _entries[i].bounds = _colliders[i]->WorldBounds();
 
-    for (std::size_t i = 0; anyBody && i < _colliders.size(); ++i) {
-        for (std::size_t j = i + 1; j < _colliders.size(); ++j) {
-            if (!_hasBody[i] && !_hasBody[j]) continue;
+    for (std::size_t i = 0; anyBody && i < _entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < _entries.size(); ++j) {
+            const Entry& ei = _entries[i];
+            const Entry& ej = _entries[j];
+            if (!ei.body && !ej.body) continue;
+            if (ei.object == ej.object || !(ei.mask & ej.layerBit) || !(ej.mask & ei.layerBit)) continue;
+            if (!ei.bounds.Overlaps(ej.bounds)) continue;
             BoxCollider& a = *_colliders[i];
             BoxCollider& b = *_colliders[j];
-            if (&a.gameObject() == &b.gameObject() || !MayCollide(a, b)) continue;
-            if (!a.WorldBounds().Overlaps(b.WorldBounds())) continue;
-            auto it = std::find_if(_contacts.begin(), _contacts.end(), [&](const Contact& c) {
-                return (c.a.TryGet() == &a && c.b.TryGet() == &b) ||
-                       (c.a.TryGet() == &b && c.b.TryGet() == &a);
+            const auto known = std::find_if(_known.begin(), _known.end(), [&](const auto& pair) {
+                return (pair.first == &a && pair.second == &b) || (pair.first == &b && pair.second == &a);
             });
-            if (it != _contacts.end()) {
-                it->seen = true;
+            if (known != _known.end()) {
+                _contacts[static_cast<std::size_t>(known - _known.begin())].seen = true;
                 continue;
             }
             _contacts.push_back({Handle<BoxCollider>(&a), Handle<BoxCollider>(&b), true});
+            _known.emplace_back(&a, &b);
             Handle<BoxCollider> ha(&a), hb(&b);
             Notify(a, b, [](ICollisionHandler& h, BoxCollider& o) { h.OnCollisionEnter(o); });
             if (ha && hb) Notify(b, a, [](ICollisionHandler& h, BoxCollider& o) { h.OnCollisionEnter(o); });

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -201,6 +204,53 @@ TEST_F(LayoutTest, SizeChangesAreNotifiedAndQuietFramesDoNoLayout) {
     EXPECT_EQ(count, 1);
     EXPECT_EQ(ui.lastFrame().layoutRebuilds, 0);
     EXPECT_FALSE(LayoutRebuilder::HasDirty(scene));
+}
+
+// Cards coming into a list, leaving it and moving among their siblings: each object is told of its
+// own size change once, in the frame it changed, wherever it now stands; a new object is not.
+TEST_F(LayoutTest, SizeChangesAreNotifiedAcrossObjectsComingGoingAndMoving) {
+    struct Watcher : ComponentT<Watcher> {
+        int count = 0;
+        void OnRectTransformDimensionsChange() override { ++count; }
+    };
+    auto list = Box("List", nullptr, {0, 0, 100, 500});
+    std::vector<Handle<GameObject>> cards;
+    std::vector<Handle<Watcher>> watchers;
+    for (int i = 0; i < 6; ++i) {
+        cards.push_back(Box("Card" + std::to_string(i), list.Get(), {0, 0, 100, 50}));
+        Box("Inner", cards.back().Get(), {0, 0, 10, 10});
+        watchers.push_back(cards.back()->AddComponent<Watcher>());
+    }
+    Frame();
+    auto counts = [&] {
+        std::vector<int> out;
+        for (auto& w : watchers) out.push_back(std::exchange(w->count, 0));
+        return out;
+    };
+    counts();
+    // One leaves, one comes before the others, one moves from last to first, and three change size.
+    cards[1]->SetActive(false);
+    auto fresh = Box("Fresh", list.Get(), {0, 0, 100, 70});
+    fresh->SetSiblingIndex(0);
+    auto freshWatcher = fresh->AddComponent<Watcher>();
+    cards[5]->SetSiblingIndex(0);
+    cards[5]->rectTransform().SetSizeDelta({100, 60});
+    cards[0]->rectTransform().SetSizeDelta({100, 61});
+    cards[3]->rectTransform().SetSizeDelta({100, 62});
+    Frame();
+    EXPECT_EQ(counts(), (std::vector<int>{1, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(freshWatcher->count, 0);
+    // Back in the list with a new size: new to the walk, as it was out of the last one.
+    cards[1]->rectTransform().SetSizeDelta({100, 63});
+    cards[1]->SetActive(true);
+    cards[2]->SetSiblingIndex(6);
+    cards[4]->rectTransform().SetSizeDelta({100, 64});
+    Frame();
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0, 0, 1, 0}));
+    fresh->rectTransform().SetSizeDelta({100, 71});
+    Frame();
+    EXPECT_EQ(freshWatcher->count, 1);
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(LayoutTest, SafeAreaInsetsShrinkTheSafeArea) {
