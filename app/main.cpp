@@ -19,7 +19,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Input.h"
 #include "engine/core/QuitSignals.h"
-#include "engine/core/InstanceLock.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/OutputFileCheck.h"
@@ -125,7 +125,7 @@ int Run(const app::AppOptions& given) {
     // One run per data folder: a second would overwrite the first one's saves with its own. A preview
     // shows one template and writes nothing there, so it may run beside an app (and leaves its
     // temporaries alone).
-    std::optional<engine::InstanceLock> instance;
+    std::optional<engine::FolderLock> instance;
     if (options.preview.empty()) {
         const std::filesystem::path dataFolder = engine::AppPaths::DataFolder();
         std::error_code folderError;

@@ -34,7 +34,7 @@
 #include "tools/fill_converter/categories/CategoriesConverter.h"
 #include "tools/fill_converter/files/FileOperations.h"
 #include "tools/fill_converter/files/FillLinks.h"
-#include "tools/fill_converter/files/FolderLock.h"
+#include "engine/core/FolderLock.h"
 #include "tools/fill_converter/files/InterruptCleanup.h"
 #include "tools/fill_converter/files/TemporaryFolder.h"
 
@@ -80,7 +80,7 @@ engine::Task<void> FillConverter::Convert() {
     const fs::path database = _convertedFillFolderPath / FillFileNames::ObjectsListDataBaseFileName;
     bool registered = false;
     std::exception_ptr failure;
-    std::unique_ptr<FolderLock> outputLock;
+    std::unique_ptr<engine::FolderLock> outputLock;
     try {
         outputLock = LockOutput();
         FillLinks::RefuseLinksOutOf(_fillFolderPath);
@@ -123,8 +123,8 @@ engine::Task<void> FillConverter::Convert() {
     if (failure) std::rethrow_exception(failure);
 }
 
-std::unique_ptr<FolderLock> FillConverter::LockOutput() const {
-    auto lock = std::make_unique<FolderLock>(_convertedFillFolderPath);
+std::unique_ptr<engine::FolderLock> FillConverter::LockOutput() const {
+    auto lock = std::make_unique<engine::FolderLock>(_convertedFillFolderPath);
     if (lock->OpenError() == ENOENT)
         throw engine::FileNotFound("Папка результата " + _convertedFillFolderPath.string() + " не найдена");
     if (lock->OpenError() != 0)

@@ -10,6 +10,10 @@
 #include "catalogue/FillFileNames.h"
 #include "engine/tasks/Task.h"
 
+namespace engine {
+class FolderLock;
+}
+
 namespace catalogue {
 class CreateLocalizationCommand;
 class DataBaseCommandExecutor;
@@ -18,7 +22,6 @@ class DataBaseCommandExecutor;
 namespace fill_converter {
 
 class ConversionProgress;
-class FolderLock;
 
 class FillConverter : public std::enable_shared_from_this<FillConverter> {
 public:
@@ -39,7 +42,7 @@ public:
 
 private:
     // Two runs into one output would write one catalogue at once: the second is refused.
-    std::unique_ptr<FolderLock> LockOutput() const;
+    std::unique_ptr<engine::FolderLock> LockOutput() const;
 
     std::filesystem::path _fillFolderPath;
     std::filesystem::path _convertedFillFolderPath;

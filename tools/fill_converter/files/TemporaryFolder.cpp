@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/fill_converter/files/FileOperations.h"
-#include "tools/fill_converter/files/FolderLock.h"
+#include "engine/core/FolderLock.h"
 #include "tools/fill_converter/files/InterruptCleanup.h"
 
 namespace fill_converter {
@@ -45,7 +45,7 @@ std::shared_ptr<TemporaryFolder> TemporaryFolder::ForThisRun() {
         std::make_shared<TemporaryFolder>(std::string(kRunPrefix) + std::to_string(::getpid()) + "-");
     // Released by the system however the process ends: a folder left unlocked with its process gone is
     // abandoned.
-    folder->_lock = std::make_unique<FolderLock>(folder->_path);
+    folder->_lock = std::make_unique<engine::FolderLock>(folder->_path);
     return folder;
 }
 
@@ -69,7 +69,7 @@ void TemporaryFolder::RemoveAbandonedRunFolders() {
         if (::lstat(it->path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
             continue;
         // A process of another pid namespace may still hold it.
-        const FolderLock lock(it->path());
+        const engine::FolderLock lock(it->path());
         if (!lock.Held()) continue;
         std::error_code removeError;
         std::filesystem::remove_all(it->path(), removeError);

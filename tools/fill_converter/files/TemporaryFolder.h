@@ -10,9 +10,11 @@
 #include <memory>
 #include <string>
 
-namespace fill_converter {
-
+namespace engine {
 class FolderLock;
+}
+
+namespace fill_converter {
 
 class TemporaryFolder {
 public:
@@ -34,7 +36,7 @@ public:
 
 private:
     std::filesystem::path _path;
-    std::unique_ptr<FolderLock> _lock;  // run folders only
+    std::unique_ptr<engine::FolderLock> _lock;  // run folders only
 };
 
 }  // namespace fill_converter

@@ -1,10 +1,12 @@
 #pragma once
 // An advisory lock (flock) on a folder, held while the object lives. The system drops it however the
-// process ends, so a folder nobody holds locked has no live owner.
+// process ends, so a folder nobody holds locked has no live owner. The app holds its data folder this
+// way (a second run would write its saves over the first one's); the conversion tool its output and
+// scratch folders.
 
 #include <filesystem>
 
-namespace fill_converter {
+namespace engine {
 
 class FolderLock {
 public:
@@ -25,4 +27,4 @@ private:
     bool _held = false;
 };
 
-}  // namespace fill_converter
+}  // namespace engine

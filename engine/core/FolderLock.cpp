@@ -1,4 +1,4 @@
-#include "tools/fill_converter/files/FolderLock.h"
+#include "engine/core/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace fill_converter {
+namespace engine {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     _descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -18,7 +18,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 }
 
 FolderLock::~FolderLock() {
-    if (_descriptor >= 0) ::close(_descriptor);
+    if (_descriptor >= 0) ::close(_descriptor);  // closing drops the lock
 }
 
-}  // namespace fill_converter
+}  // namespace engine
