@@ -12,7 +12,6 @@
 #include "engine/android/JniConnectivity.h"
 #include "engine/android/JniContentOpener.h"
 #include "engine/android/JniShareChooser.h"
-#include "engine/android/JniText.h"
 #include "engine/android/JniToaster.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
