@@ -186,16 +186,8 @@ void AddonsScrollRect::FollowScreenShape() {
     const float below = anchor < _grid.size() ? _grid[anchor].top - offset : 0.f;
     LayOutSlots();
     engine::GameObject* parent = cardTemplateParent.TryGet();
-    if (parent && anchor < _grid.size()) {
-        engine::RectTransform& content = parent->rectTransform();
-        engine::ScrollRect* scroll = _scrollRect.TryGet();
-        const engine::RectTransform* viewport =
-            scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
-        const float furthest = std::max(0.f, _grid.height() - (viewport ? viewport->rect().height : 0.f));
-        content.SetAnchoredPosition(
-            {content.anchoredPosition().x, std::clamp(_grid[anchor].top - below, 0.f, furthest)});
-        if (scroll) scroll->StopMovement();
-    }
+    if (parent && anchor < _grid.size())
+        ScrollContentTo(parent->rectTransform(), _grid[anchor].top - below, _grid.height());
     UpdateWindow(true);
 }
 
@@ -471,14 +463,17 @@ void AddonsScrollRect::ApplyRestoredOffset() {
     engine::RectTransform& content = parent->rectTransform();
     // The layout gives the content the column's height in a frame's layout pass after the placing.
     if (content.rect().height + 0.5f < _grid.height()) return;
+    ScrollContentTo(content, *offset, content.rect().height);
+    offset.reset();
+}
+
+void AddonsScrollRect::ScrollContentTo(engine::RectTransform& content, float offset, float contentHeight) {
     engine::ScrollRect* scroll = _scrollRect.TryGet();
     const engine::RectTransform* viewport =
         scroll && scroll->viewport() ? scroll->viewport().TryGet() : &gameObject().rectTransform();
-    const float viewHeight = viewport ? viewport->rect().height : 0.f;
-    const float furthest = std::max(0.f, content.rect().height - viewHeight);
-    content.SetAnchoredPosition({content.anchoredPosition().x, std::clamp(*offset, 0.f, furthest)});
+    const float furthest = std::max(0.f, contentHeight - (viewport ? viewport->rect().height : 0.f));
+    content.SetAnchoredPosition({content.anchoredPosition().x, std::clamp(offset, 0.f, furthest)});
     if (scroll) scroll->StopMovement();
-    offset.reset();
 }
 
 void AddonsScrollRect::Dispose() {

@@ -146,6 +146,8 @@ private:
     void TrimParkedAdCards();
     void AdjustAdCards();
     void ApplyRestoredOffset();
+    // Puts the content at the offset, kept within what it can scroll, and stops a running fling.
+    void ScrollContentTo(engine::RectTransform& content, float offset, float contentHeight);
     void OnOpenAddonButtonClicked(int addonID);
 
     std::shared_ptr<AddonsScrollRectCardViewPool> _addonCardViewsPool;

@@ -4,7 +4,9 @@
 // columns as wide as the widest slot and centred between the paddings. One column is the plain
 // list. Positions are in the content's units, x from its left edge and y down from its top edge.
 
+#include <algorithm>
 #include <cstddef>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -48,15 +50,8 @@ private:
     // The first row from `from` on for which `before` is false (`before` holds for a leading run).
     template <typename Before>
     std::size_t RowIndex(Before before, std::size_t from) const {
-        std::size_t low = from, high = _rowTops.size();
-        while (low < high) {
-            const std::size_t mid = low + (high - low) / 2;
-            if (before(mid))
-                low = mid + 1;
-            else
-                high = mid;
-        }
-        return low;
+        const auto rows = std::views::iota(from, _rowTops.size());
+        return from + static_cast<std::size_t>(std::ranges::partition_point(rows, before) - rows.begin());
     }
 
     std::vector<Place> _places;
